@@ -1,0 +1,71 @@
+// The program: the application, the main window, then the timeline form, and
+// the message loop until the main window closes.
+#include "lesson/uf_Tarnby.h"
+#include "platform/realtime_driver.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#ifndef TARNBY_HOME_URL
+#define TARNBY_HOME_URL "https://www.edb.gov.hk/"
+#endif
+
+namespace {
+
+// Qt aborts with a trace when it finds no display; say it plainly instead.
+bool DisplayAvailable()
+{
+    const char* platformName = std::getenv("QT_QPA_PLATFORM");
+    if (platformName && *platformName) return true;
+    if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland && *wayland) return true;
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) return false;
+    // A local display ":N" has a socket; a remote one is left for Qt to try.
+    if (display[0] == ':') {
+        const QString number = QString::fromLatin1(display + 1).section(QLatin1Char('.'), 0, 0);
+        return QFile::exists(QStringLiteral("/tmp/.X11-unix/X") + number);
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!DisplayAvailable()) {
+        std::fprintf(stderr,
+                     "tarnby: no display found; run it on a desktop, or headless with: xvfb-run -a %s\n",
+                     argc > 0 ? argv[0] : "tarnby");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    Q_INIT_RESOURCE(tarnby_assets);
+    platform::InstallFontSubstitutions();
+
+    platform::SteadyClock clock;
+    platform::Runtime runtime(clock);
+    platform::InstallDesktopServices(runtime);
+    platform::RealtimeDriver driver(runtime);
+
+    // Seeded once from the clock: every lesson draws different questions.
+    uf_Tarnby::RandomEngine random(
+        static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    uf_Tarnby::TLessonSettings settings{QStringLiteral(TARNBY_HOME_URL),
+                                        QImage(QStringLiteral(":/tarnby/logo.png"))};
+
+    {
+        platform::TApplication application(runtime);
+        auto* fMain = new uf_Tarnby::TfMain(&application, random, settings);
+        auto* fAnimation = new uf_AnimationEffect::TfAnimation(&application);
+        fMain->AttachTimeline(*fAnimation);
+        fMain->Show();
+        QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
+        app.exec();
+    }  // forms and their scenes go before the QApplication
+    return 0;
+}

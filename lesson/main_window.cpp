@@ -1,0 +1,277 @@
+// The main window: its layout, first activation, the digit-count options, the
+// hover glow, the exercise-book grid and the link to the classroom's page.
+#include "pattern_buttons.h"
+#include "uf_Tarnby.h"
+
+#include <cmath>
+
+namespace uf_Tarnby {
+
+using uf_AnimationEffect::BoxSize;
+
+const std::array<TDigitCountOption, kDigitCounts> DigitCountOptions{{
+    {"一位數", "一位數加法", 72, 12, 5},
+    {"二位數", "二位數加法", 68, 14, 5},
+    {"三位數", "三位數加法", 64, 15, 6},
+    {"四位數", "四位數加法", 54, 18, 6},
+    {"五位數", "五位數加法", 48, 21, 7},
+}};
+
+namespace {
+constexpr int kClientWidth = 1024;
+constexpr int kClientHeight = 768;
+constexpr double kPatternPanelY = 105;
+constexpr double kPatternPanelLoadX = 15;
+constexpr double kPatternPanelShownX = 5;
+constexpr double kGridY = 245;
+constexpr double kCornerMargin = 5;
+constexpr double kRedMarginColumn = 2;  // the grid line at 2 cells is the margin
+const QString kHomePageHint = QStringLiteral("按此進入晨光教室");
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+TLabel* NewLabel(TfMain* form, double x, double y, double w, double h, const QString& text, const char* family,
+                 double size, TAlphaColor color)
+{
+    auto* label = new TLabel(form);
+    label->SetParent(form);
+    label->SetPosition(x, y);
+    label->SetSize(w, h);
+    label->SetText(text);
+    // The label's own font settings; only the style keeps the font style.
+    label->SetStyledSettings(ssStyle);
+    label->SetFontFamily(U(family));
+    label->SetFontSize(size);
+    label->SetFontColor(color);
+    return label;
+}
+
+// A caption in the style's font and its own colour, drawn on one line.
+TLabel* NewCaption(TfMain* form, double x, double y, const QString& text, TAlphaColor color)
+{
+    auto* label = new TLabel(form);
+    label->SetParent(form);
+    label->SetPosition(x, y);
+    label->SetText(text);
+    label->SetStyledSettings(ssFamily | ssSize | ssStyle);
+    label->SetFontColor(color);
+    label->SetWordWrap(false);
+    return label;
+}
+
+TLine* NewBorder(TfMain* form, double x, double y, double w, double h)
+{
+    auto* line = new TLine(form);
+    line->SetParent(form);
+    line->SetPosition(x, y);
+    line->SetSize(w, h);
+    line->SetStrokeColor(TAlphaColors::Blue);
+    line->SetHitTest(false);
+    return line;
+}
+}  // namespace
+
+TfMain::TfMain(TComponent* owner, RandomEngine& random, TLessonSettings settings)
+    : TForm(owner), random_(random), settings_(std::move(settings))
+{
+    SetClientSize(kClientWidth, kClientHeight);
+    SetCaption(U("晨光教室"));
+    OnActivate = [this](TObject* Sender) { FormActivate(Sender); };
+    CreateControls();
+}
+
+void TfMain::CreateControls()
+{
+    Rectangle1 = new TRectangle(this);
+    Rectangle1->SetParent(this);
+    Rectangle1->SetSize(kClientWidth, kClientHeight);
+    Rectangle1->SetFillColor(TAlphaColors::White);
+    Rectangle1->SetStrokeColor(TAlphaColors::White);
+    Rectangle1->SetHitTest(false);
+
+    Line1 = NewBorder(this, 0, 1, 1, 766);
+    Line2 = NewBorder(this, 0, 767, 1024, 1);
+    Line3 = NewBorder(this, 1023, 1, 1, 766);
+    Line4 = NewBorder(this, 0, 0, 1024, 1);
+
+    Label2 = NewLabel(this, 17, 1, 568, 48, U("加法計算示例"), FontNames::KaiLatin, 36, TAlphaColors::Aqua);
+
+    const std::array<TNotifyEvent, kDigitCounts> clicks{
+        [this](TObject* s) { P1click(s); }, [this](TObject* s) { P2click(s); },
+        [this](TObject* s) { P3click(s); }, [this](TObject* s) { P4click(s); },
+        [this](TObject* s) { P5click(s); }};
+    for (int i = 0; i < kDigitCounts; ++i) {
+        TLabel* option = NewLabel(this, 15 + 100 * i, 60, 80, 44, U(DigitCountOptions[i].caption),
+                                  FontNames::KaiLatin, 24, TAlphaColors::Navy);
+        option->SetHitTest(true);
+        option->OnClick = clicks[i];
+        option->OnMouseEnter = [this](TObject* s) { OptionMouseEnter(s); };
+        option->OnMouseLeave = [this](TObject* s) { OptionMouseLeave(s); };
+        OptionLabels[i] = option;
+    }
+    NumberingGlowEffect = new TGlowEffect(this);
+    NumberingGlowEffect->SetParent(btnNumbering1);
+    NumberingGlowEffect->SetGlowColor(TAlphaColors::Gold);
+    NumberingGlowEffect->SetSoftness(0.4);
+    NumberingGlowEffect->SetOpacity(0.9);
+    NumberingGlowEffect->SetEnabled(false);
+
+    // Stacked as the window was designed: four, five, three, two, one digits.
+    for (int index : {3, 4, 2, 1, 0}) {
+        auto* panel = new TPanel(this);
+        panel->SetParent(this);
+        panel->SetPosition(kPatternPanelLoadX, kPatternPanelY);
+        panel->SetSize(PatternPanelLoadSizes[index].width, PatternPanelLoadSizes[index].height);
+        panel->SetHitTest(false);
+        PatternPanels[index] = panel;
+    }
+    CreatePatternButtons();
+
+    paneCAL_Left = new TPanel(this);
+    paneCAL_Left->SetParent(this);
+    paneCAL_Left->SetHitTest(false);
+    paneCAL_Left->OnPaint = [this](TObject* s, TCanvas& c, const QRectF& r) { DrawBlanket(s, c, r); };
+
+    btnShowCalculation = new TButton(this);
+    btnShowCalculation->SetParent(this);
+    btnShowCalculation->SetSize(225, 41);
+    btnShowCalculation->SetText(U("展示計算過程"));
+    btnShowCalculation->SetFontSize(20);
+    btnShowCalculation->OnClick = [this](TObject* s) { ShowCalculation(s); };
+
+    txtDescription = NewLabel(this, 0, 0, 473, 48, QString(), FontNames::KaiLatin, 36, TAlphaColors::Aqua);
+    txtDescription->SetHorzAlign(TTextAlign::Trailing);
+
+    logoMIRO = new TImageControl(this);
+    logoMIRO->SetParent(this);
+    logoMIRO->SetSize(89, 121);
+    logoMIRO->SetImage(settings_.logo);
+    logoMIRO->SetCanFocus(false);
+    logoMIRO->SetHint(kHomePageHint);
+    logoMIRO->SetShowHint(true);
+    logoMIRO->OnClick = [this](TObject* s) { GotoMIROweb(s); };
+
+    txtMIRO = NewLabel(this, 0, 0, 281, 25, U("晨光教室"), FontNames::MingLiU, 16, TAlphaColors::Blue);
+    txtMIRO->SetHitTest(true);
+    txtMIRO->SetHint(kHomePageHint);
+    txtMIRO->SetShowHint(true);
+    txtMIRO->OnClick = [this](TObject* s) { GotoMIROweb(s); };
+
+    Label3 = NewCaption(this, 895, 14, QStringLiteral("performance"), TAlphaColors::Steelblue);
+    Label3->SetHorzAlign(TTextAlign::Center);
+
+    tbTime_Scale = new TTrackBar(this);
+    tbTime_Scale->SetParent(this);
+    tbTime_Scale->SetPosition(904, 32);
+    tbTime_Scale->SetMin(8);
+    tbTime_Scale->SetMax(125);
+    tbTime_Scale->SetValue(30);
+
+    Label1 = NewCaption(this, 895, 48, QStringLiteral("fast                       slow"), TAlphaColors::Steelblue);
+
+    timShowCalculation = new TTimer(this);
+    timShowCalculation->SetEnabled(false);
+    timShowCalculation->SetInterval(6800);
+    timShowCalculation->SetOnTimer([this](TObject* s) { timShowCalculationTimer(s); });
+}
+
+void TfMain::CreatePatternButtons()
+{
+    for (const TPatternButtonPlace& place : PatternButtonPlaces) {
+        auto* button = new TButton(this);
+        button->SetParent(PatternPanels[place.panel]);
+        button->SetPosition(place.x, place.y);
+        button->SetSize(place.width, place.height);
+        button->SetText(U(place.pattern));
+        button->SetTag(10101010);
+        button->OnClick = [this](TObject* s) { GenerateNumberAndDisplayFormula(s); };
+        PatternButtons.push_back(button);
+    }
+}
+
+void TfMain::FormActivate(TObject*)
+{
+    if (Tag() != 0) return;
+    SetTag(1);
+    for (TPanel* panel : PatternPanels) panel->SetPosition(kPatternPanelLoadX, kPatternPanelY);
+    logoMIRO->SetPosition(kCornerMargin, ClientHeight() - logoMIRO->Height() - kCornerMargin);
+    txtMIRO->SetPosition(logoMIRO->X() + logoMIRO->Width() + kCornerMargin,
+                         ClientHeight() - txtMIRO->Height() - kCornerMargin);
+    txtDescription->SetPosition(ClientWidth() - txtDescription->Width() - kCornerMargin,
+                                ClientHeight() - txtDescription->Height() - kCornerMargin);
+    // The opening notice. No question has set the time scale yet (it is 0), so
+    // the notice shows at once at its full size.
+    fAnimation->Create_Label_Animation(
+        paneCAL_Left, 0, 0, 0.1, 3.0,
+        U("此程式僅供香港小學數學科老師\r作示範之用，\r\r不可作商業用途。"), U(FontNames::Kai), 60,
+        TAlphaColors::Blue, ClientWidth() - 150, 350, TTextAlign::Center, TTextAlign::Center);
+    fAnimation->Start();
+    P1click(this);
+}
+
+void TfMain::ApplyDigitCount(int index)
+{
+    const TDigitCountOption& row = DigitCountOptions[index];
+    txtDescription->SetText(U(row.description));
+    BoxSize = row.boxSize;
+    nfSize = BoxSize * 3.0 / 4.0;
+    ddDelta = BoxSize / 4.0;
+    paneCAL_Left->SetSize(BoxSize * row.columns + 1, BoxSize * row.rows + 1);
+    paneCAL_Left->SetPosition((ClientWidth() - paneCAL_Left->Width()) / 2, kGridY);
+    for (int i = 0; i < kDigitCounts; ++i) {
+        TPanel* panel = PatternPanels[i];
+        if (i == index) {
+            panel->SetX(kPatternPanelShownX);
+            panel->SetWidth(ClientWidth() - 10);
+        }
+        panel->SetVisible(i == index);
+    }
+    btnShowCalculation->SetY(paneCAL_Left->Y() + paneCAL_Left->Height() + 5);
+    btnShowCalculation->SetX(paneCAL_Left->X() + paneCAL_Left->Width() - btnShowCalculation->Width());
+    paneCAL_Left->Repaint();  // the grid follows the new cell size
+}
+
+void TfMain::P1click(TObject*) { ApplyDigitCount(0); }
+void TfMain::P2click(TObject*) { ApplyDigitCount(1); }
+void TfMain::P3click(TObject*) { ApplyDigitCount(2); }
+void TfMain::P4click(TObject*) { ApplyDigitCount(3); }
+void TfMain::P5click(TObject*) { ApplyDigitCount(4); }
+
+void TfMain::OptionMouseEnter(TObject* Sender)
+{
+    auto* option = dynamic_cast<TLabel*>(Sender);
+    if (!option) return;
+    NumberingGlowEffect->SetParent(option);
+    NumberingGlowEffect->SetEnabled(true);
+}
+
+void TfMain::OptionMouseLeave(TObject*) { NumberingGlowEffect->SetEnabled(false); }
+
+void TfMain::DrawBlanket(TObject* Sender, TCanvas& Canvas, const QRectF&)
+{
+    auto* panel = dynamic_cast<TControl*>(Sender);
+    if (!panel || BoxSize <= 0) return;
+    BeginUpdate();
+    const int s = BoxSize;
+    const int w = int(std::lround(panel->Width())) / s;
+    const int h = int(std::lround(panel->Height())) / s;
+    for (int i = 0; i <= w; ++i) {
+        const bool margin = i == kRedMarginColumn;
+        Canvas.Stroke.Color = margin ? TAlphaColors::Red : TAlphaColors::Skyblue;
+        Canvas.Stroke.Thickness = margin ? 0.6 : 0.4;
+        Canvas.DrawLine({double(i * s), 0}, {double(i * s), panel->Height()}, 1.0);
+    }
+    Canvas.Stroke.Color = TAlphaColors::Skyblue;
+    Canvas.Stroke.Thickness = 0.4;
+    for (int j = 0; j <= h; ++j) Canvas.DrawLine({0, double(j * s)}, {panel->Width(), double(j * s)}, 1.0);
+    EndUpdate();
+}
+
+void TfMain::GotoMIROweb(TObject*)
+{
+    // A fixed setting, never built from input; only http and https are opened.
+    const QString MIROlink = settings_.homePage;
+    OpenWebPage(runtime(), QUrl(MIROlink));
+}
+
+}  // namespace uf_Tarnby

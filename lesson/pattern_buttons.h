@@ -1,0 +1,24 @@
+#pragma once
+// The carry-pattern buttons of the five digit-count panels: where each stands
+// and what it says. A pattern has one character per column, the highest column
+// first; "1" marks a column that carries.
+#include <array>
+
+namespace uf_Tarnby {
+
+struct TPatternButtonPlace {
+    int panel;  // 0 = one digit ... 4 = five digits
+    int x, y, width, height;
+    const char* pattern;
+};
+
+inline constexpr int kPatternButtonCount = 58;
+extern const std::array<TPatternButtonPlace, kPatternButtonCount> PatternButtonPlaces;
+
+// The panels' sizes before a digit count shows one of them.
+struct TPanelSize {
+    int width, height;
+};
+extern const std::array<TPanelSize, 5> PatternPanelLoadSizes;
+
+}  // namespace uf_Tarnby

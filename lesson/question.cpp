@@ -1,0 +1,83 @@
+// A new question: clear the grid and the timeline, draw two addends for the
+// pressed pattern, write the sum horizontally, rewrite it in columns, and arm
+// the timer that brings back the show-working button.
+#include "uf_Tarnby.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace uf_Tarnby {
+
+using uf_AnimationEffect::BoxSize;
+
+namespace {
+constexpr double kFormulaDuration = 4;
+constexpr double kFormulaLength = 4;       // schedule advanced after the formula
+constexpr double kTransformDuration = 2;
+constexpr double kTransformLength = 8.35;  // schedule advanced after the transform
+// The button comes back 1.75 times the schedule after the press, in ms.
+constexpr double kRevealMillisPerSecond = 1750;
+const char* const kFormulaFont = FontNames::InkFree;
+
+int Digits(long long value) { return int(QString::number(value).size()); }
+
+QString SenderText(TObject* Sender)
+{
+    if (auto* button = dynamic_cast<TButton*>(Sender)) return button->Text();
+    if (auto* label = dynamic_cast<TLabel*>(Sender)) return label->Text();
+    return {};
+}
+}  // namespace
+
+void TfMain::GenerateNumberAndDisplayFormula(TObject* Sender)
+{
+    const TNbrArray pair = GenerateTWOnumbersUntilAdditionCondition(Sender, SenderText(Sender));
+    if (pair.size() < 2 || pair[0] < 0 || pair[1] < 0) return;  // not a pattern: nothing happens
+    PresentQuestion(Sender, pair[0], pair[1]);
+}
+
+void TfMain::PresentQuestion(TObject*, int N, int M)
+{
+    btnShowCalculation->SetVisible(false);
+    timShowCalculation->SetEnabled(false);
+    const long long Ans = static_cast<long long>(N) + M;
+    const double vWidth = paneCAL_Left->Width();
+    CommonN = N;
+    CommonM = M;
+    int pp = std::max(Digits(N) + 1, Digits(M) + 1);
+    pp = std::max(pp, Digits(Ans));
+    CommonIntegerAddition(paneCAL_Left, 3.0 * BoxSize, 0, N, M);
+    const double t0 = fAnimation->JobSchedule_StartTime;
+    fAnimation->Formula_Addition_Horizontal_TransformTo_Vertical(
+        paneCAL_Left, 3.0 * BoxSize, 0, vWidth - pp * BoxSize, 0, vWidth, t0, kTransformDuration, aFontName,
+        nfSize, {double(N), double(M)});
+    fAnimation->AddJobScheduleTime(kTransformLength);
+    const double T = fAnimation->JobSchedule_StartTime;
+    fAnimation->Start();
+    // Rounded to nearest, halves to even.
+    timShowCalculation->SetInterval(int(std::nearbyint(tbTime_Scale->Value() * T * kRevealMillisPerSecond / 100)));
+    timShowCalculation->SetEnabled(true);
+}
+
+void TfMain::CommonIntegerAddition(TObject* Sender, double hLeft, double hTop, int NN, int MM)
+{
+    ResetAndClear(Sender);
+    const double jTime = fAnimation->JobSchedule_StartTime;
+    fAnimation->Create_AdditionFormula_Animation(paneCAL_Left, hLeft, hTop, jTime, kFormulaDuration,
+                                                 {double(NN), double(MM)}, aFontName, nfSize,
+                                                 TAlphaColors::Black, BoxSize, BoxSize, TTextAlign::Center,
+                                                 TTextAlign::Center);
+    fAnimation->AddJobScheduleTime(kFormulaLength);
+}
+
+void TfMain::ResetAndClear(TObject* Sender)
+{
+    aFontName = QString::fromUtf8(kFormulaFont);
+    ClearComponents(Sender);
+    fAnimation->Reset();  // also drops every pending job of the old question
+    fAnimation->time_Scale = tbTime_Scale->Value() / 100.0;
+}
+
+void TfMain::ClearComponents(TObject*) { paneCAL_Left->DestroyComponents(); }
+
+}  // namespace uf_Tarnby

@@ -1,0 +1,21 @@
+// The show-working button and the timer that brings it back.
+#include "uf_Tarnby.h"
+
+namespace uf_Tarnby {
+
+void TfMain::ShowCalculation(TObject*)
+{
+    btnShowCalculation->SetVisible(false);
+    timShowCalculation->SetEnabled(false);
+    fAnimation->JobSchedule_StartTime = 0;
+    CommonIntegerAddition_InVertical(paneCAL_Left, paneCAL_Left->Width(), CommonN, CommonM);
+    fAnimation->Start();
+}
+
+void TfMain::timShowCalculationTimer(TObject*)
+{
+    timShowCalculation->SetEnabled(false);  // once per arming
+    btnShowCalculation->SetVisible(true);
+}
+
+}  // namespace uf_Tarnby

@@ -1,0 +1,110 @@
+#pragma once
+// The addition lesson's main window: digit-count options, carry-pattern
+// buttons, the exercise-book grid, the question and its column walkthrough.
+// The lesson never draws or animates anything itself: it computes positions,
+// texts and times and records jobs on the timeline (TfAnimation).
+#include "timeline/uf_AnimationEffect.h"
+
+#include <array>
+#include <random>
+#include <vector>
+
+namespace uf_Tarnby {
+
+using namespace platform;
+using uf_AnimationEffect::TfAnimation;
+
+using TNbrArray = std::vector<int>;
+using RandomEngine = std::mt19937;
+
+// What a build or a test may choose about the lesson.
+struct TLessonSettings {
+    QString homePage;   // the classroom's home page, http or https
+    QImage logo;        // the classroom's picture
+};
+
+// One row of the digit-count table.
+struct TDigitCountOption {
+    const char* caption;      // "一位數" ...
+    const char* description;  // "一位數加法" ...
+    int boxSize;
+    int columns, rows;
+};
+inline constexpr int kDigitCounts = 5;
+extern const std::array<TDigitCountOption, kDigitCounts> DigitCountOptions;
+
+class TfMain : public TForm {
+public:
+    TfMain(TComponent* owner, RandomEngine& random, TLessonSettings settings);
+
+    // The timeline form is made after this window; the program hands it over.
+    void AttachTimeline(TfAnimation& timeline) { fAnimation = &timeline; }
+
+    // Window and options (main_window.cpp).
+    void FormActivate(TObject* Sender);
+    void P1click(TObject* Sender);
+    void P2click(TObject* Sender);
+    void P3click(TObject* Sender);
+    void P4click(TObject* Sender);
+    void P5click(TObject* Sender);
+    void OptionMouseEnter(TObject* Sender);
+    void OptionMouseLeave(TObject* Sender);
+    void DrawBlanket(TObject* Sender, TCanvas& Canvas, const QRectF& ARect);
+    void GotoMIROweb(TObject* Sender);
+
+    // The generator (generator.cpp).
+    TNbrArray GenerateTWOnumbersUntilAdditionCondition(TObject* Sender, const QString& aCondition);
+
+    // The question (question.cpp).
+    void GenerateNumberAndDisplayFormula(TObject* Sender);
+    // Everything a pattern button does once the two addends are drawn.
+    void PresentQuestion(TObject* Sender, int N, int M);
+    void CommonIntegerAddition(TObject* Sender, double hLeft, double hTop, int NN, int MM);
+    void ResetAndClear(TObject* Sender);
+    void ClearComponents(TObject* Sender);
+
+    // The walkthrough (walkthrough.cpp) and its button (show_working.cpp).
+    void CommonIntegerAddition_InVertical(TObject* Sender, double vWidth, int NN, int MM);
+    void ShowCalculation(TObject* Sender);
+    void timShowCalculationTimer(TObject* Sender);
+
+    // Controls, in the order they stack (the first lies at the back).
+    TRectangle* Rectangle1;
+    TLine* Line1;
+    TLine* Line2;
+    TLine* Line3;
+    TLine* Line4;
+    TLabel* Label2;
+    std::array<TLabel*, kDigitCounts> OptionLabels;  // btnNumbering1, Label5 ... Label8
+    TLabel*& btnNumbering1 = OptionLabels[0];
+    TGlowEffect* NumberingGlowEffect;
+    std::array<TPanel*, kDigitCounts> PatternPanels;  // p1display ... p5display
+    std::vector<TButton*> PatternButtons;
+    TPanel* paneCAL_Left;
+    TButton* btnShowCalculation;
+    TLabel* txtDescription;
+    TImageControl* logoMIRO;
+    TLabel* txtMIRO;
+    TLabel* Label3;
+    TTrackBar* tbTime_Scale;
+    TLabel* Label1;
+    TTimer* timShowCalculation;
+
+    double nfSize = 0;
+    double ddDelta = 0;
+    QString aFontName;
+    int CommonN = 0;
+    int CommonM = 0;
+
+    TfAnimation* fAnimation = nullptr;
+
+private:
+    void CreateControls();
+    void CreatePatternButtons();
+    void ApplyDigitCount(int index);
+
+    RandomEngine& random_;
+    TLessonSettings settings_;
+};
+
+}  // namespace uf_Tarnby

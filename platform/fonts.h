@@ -1,0 +1,36 @@
+#pragma once
+// Font families by the names the program uses, mapped to the free faces on the
+// machine. Every font also lists a Traditional Chinese face after its own, so
+// Chinese text never falls back to a Simplified face or to empty boxes.
+#include <QFont>
+#include <QString>
+
+class QImage;
+class QRectF;
+
+namespace platform {
+
+namespace FontNames {
+inline const char* const InkFree = "Ink Free";
+inline const char* const Kai = "標楷體";
+inline const char* const KaiLatin = "DFKai-SB";
+inline const char* const MingLiU = "MingLiU";
+inline const char* const StyleDefault = "Segoe UI";
+}  // namespace FontNames
+
+// Installs the mapping; call once after the application object exists.
+void InstallFontSubstitutions();
+
+// A font of the family at a fractional pixel size for drawing on a device of
+// the given logical dpi (fractional sizes scale smoothly, unlike pixel sizes).
+inline constexpr int kLogicalDpi = 96;
+QFont MakeFont(const QString& family, double pixelSize, int logicalDpi = kLogicalDpi);
+
+// Images for drawing text get the screen's logical dpi, so a font is the same
+// size on an image as in the window.
+void SetImageDpi(QImage& image, int logicalDpi = kLogicalDpi);
+// Width of a text in a font, measured as it is drawn (96 dpi).
+double TextWidth(const QFont& font, const QString& text);
+QRectF TextBounds(const QFont& font, const QRectF& box, int flags, const QString& text);
+
+}  // namespace platform

@@ -1,0 +1,231 @@
+#include "label.h"
+
+#include "glow_effect.h"
+
+#include <QPainter>
+#include <QPaintDevice>
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+constexpr double kStyleFontSize = TLabel::kStyleFontSize;
+
+int Dpi(const QPainter& painter)
+{
+    const QPaintDevice* d = painter.device();
+    return d && d->logicalDpiY() > 0 ? d->logicalDpiY() : 96;
+}
+}  // namespace
+
+TLabel::TLabel(TComponent* owner) : TControl(owner)
+{
+    SetSize(120, 17);
+    SetHitTest(false);
+}
+
+void TLabel::SetText(const QString& text)
+{
+    if (text == text_) return;
+    text_ = text;
+    shownText_ = text;
+    shownText_.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shownText_.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    TextChanged();
+}
+
+void TLabel::SetFontFamily(const QString& family)
+{
+    if (family == family_) return;
+    family_ = family;
+    TextChanged();
+}
+
+void TLabel::SetFontSize(double size)
+{
+    if (!std::isfinite(size) || size == size_) return;
+    size_ = std::max(0.0, size);
+    TextChanged();
+}
+
+void TLabel::SetFontColor(TAlphaColor color)
+{
+    if (color == color_) return;
+    color_ = color;
+    Repaint();
+}
+
+void TLabel::SetStyledSettings(TStyledSettings s)
+{
+    styled_ = s;
+    TextChanged();
+}
+
+void TLabel::SetAutoSize(bool on)
+{
+    autoSize_ = on;
+    TextChanged();
+}
+
+void TLabel::SetWordWrap(bool on)
+{
+    wordWrap_ = on;
+    TextChanged();
+}
+
+void TLabel::SetHorzAlign(TTextAlign a)
+{
+    horz_ = a;
+    UpdateTextBounds();
+    Repaint();
+}
+
+void TLabel::SetVertAlign(TTextAlign a)
+{
+    vert_ = a;
+    UpdateTextBounds();
+    Repaint();
+}
+
+QString TLabel::EffectiveFamily() const
+{
+    return (styled_ & ssFamily) ? QString::fromUtf8(FontNames::StyleDefault) : family_;
+}
+
+double TLabel::EffectiveSize() const { return (styled_ & ssSize) ? kStyleFontSize : size_; }
+
+TAlphaColor TLabel::EffectiveColor() const { return (styled_ & ssFontColor) ? TAlphaColors::Black : color_; }
+
+void TLabel::TextChanged()
+{
+    GeometryChanging();
+    halos_.clear();
+    if (autoSize_) FitToText();
+    UpdateTextBounds();
+    Repaint();
+}
+
+void TLabel::UpdateTextBounds()
+{
+    GeometryChanging();
+    textBounds_ = TextBounds(MakeFont(EffectiveFamily(), EffectiveSize()), LocalRect(), DrawFlags(), shownText_);
+}
+
+void TLabel::FitToText()
+{
+    const QRectF r = TextBounds(MakeFont(EffectiveFamily(), EffectiveSize()), QRectF(0, 0, 1e6, 1e6),
+                                DrawFlags() & ~Qt::TextWordWrap, shownText_);
+    SetSize(std::ceil(r.width()), std::ceil(r.height()));
+}
+
+int TLabel::DrawFlags() const
+{
+    int flags = 0;
+    switch (horz_) {
+    case TTextAlign::Center: flags |= Qt::AlignHCenter; break;
+    case TTextAlign::Leading: flags |= Qt::AlignLeft; break;
+    case TTextAlign::Trailing: flags |= Qt::AlignRight; break;
+    }
+    switch (vert_) {
+    case TTextAlign::Center: flags |= Qt::AlignVCenter; break;
+    case TTextAlign::Leading: flags |= Qt::AlignTop; break;
+    case TTextAlign::Trailing: flags |= Qt::AlignBottom; break;
+    }
+    if (wordWrap_) flags |= Qt::TextWordWrap;
+    return flags;
+}
+
+double TLabel::GetAnimated(TAnimatedProperty p) const
+{
+    return p == TAnimatedProperty::FontSize ? size_ : TControl::GetAnimated(p);
+}
+
+void TLabel::SetAnimated(TAnimatedProperty p, double value)
+{
+    if (p == TAnimatedProperty::FontSize)
+        SetFontSize(value);
+    else
+        TControl::SetAnimated(p, value);
+}
+
+double TLabel::HaloMargin() const
+{
+    return Effects().empty() ? 0.0 : std::ceil(EffectiveSize() * 0.35) + 4.0;
+}
+
+QRectF TLabel::PaintBounds() const
+{
+    const double m = HaloMargin() + 1;
+    return LocalRect().united(textBounds_).adjusted(-m, -m, m, m);
+}
+
+const TLabel::Halo& TLabel::HaloFor(TAlphaColor color, double softness, int dpi)
+{
+    // The halo is the text dilated by a few pixels in the glow colour and then
+    // blurred by a smooth down- and up-scale; it is kept until the text or size
+    // changes, so a steady glow costs one image draw per frame.
+    const double size = EffectiveSize();
+    const int sizeKey = int(std::lround(size * 2));
+    for (const Halo& h : halos_)
+        if (h.color == color && h.softness == softness && h.sizeKey == sizeKey) return h;
+
+    const double margin = HaloMargin();
+    const QRectF box = LocalRect();
+    const QSize imageSize(int(std::ceil(box.width() + 2 * margin)), int(std::ceil(box.height() + 2 * margin)));
+    QImage mask(imageSize.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    SetImageDpi(mask, dpi);
+    mask.fill(Qt::transparent);
+    {
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setFont(MakeFont(EffectiveFamily(), size, dpi));
+        p.setPen(ToQColor(color));
+        const double spread = std::max(1.5, size * (0.05 + 0.07 * softness));
+        const int steps = 12;
+        for (int i = 0; i < steps; ++i) {
+            const double a = 2 * M_PI * i / steps;
+            p.drawText(box.translated(margin + spread * std::cos(a), margin + spread * std::sin(a)), DrawFlags(),
+                       shownText_);
+        }
+        p.drawText(box.translated(margin, margin), DrawFlags(), shownText_);
+    }
+    const int factor = std::max(2, int(std::lround(2 + 3 * softness)));
+    const QImage small = mask.scaled(std::max(1, imageSize.width() / factor), std::max(1, imageSize.height() / factor),
+                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage blurred = small.scaled(mask.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    {
+        // Keep a crisp core under the blur so thin strokes get a solid rim.
+        QPainter p(&blurred);
+        p.setOpacity(0.55);
+        p.drawImage(0, 0, mask);
+    }
+    halos_.push_back({color, softness, sizeKey, std::move(blurred), QPointF(-margin, -margin)});
+    return halos_.back();
+}
+
+void TLabel::Paint(QPainter& painter)
+{
+    const double opacity = AbsoluteOpacity();
+    if (opacity <= 0.0) return;
+    const int dpi = Dpi(painter);
+    for (TGlowEffect* glow : Effects()) {
+        if (!glow->Enabled()) continue;
+        const Halo& halo = HaloFor(glow->GlowColor(), glow->Softness(), dpi);
+        const double scale = EffectiveSize() * 2 / std::max(1, halo.sizeKey);
+        painter.save();
+        painter.setOpacity(std::min(1.0, glow->Opacity() * opacity));
+        painter.translate(Width() / 2, Height() / 2);
+        painter.scale(scale, scale);
+        painter.translate(-Width() / 2, -Height() / 2);
+        painter.drawImage(halo.origin, halo.image);
+        painter.restore();
+    }
+    if (shownText_.isEmpty()) return;
+    painter.setFont(MakeFont(EffectiveFamily(), EffectiveSize(), dpi));
+    painter.setPen(ToQColor(EffectiveColor(), opacity));
+    painter.drawText(LocalRect(), DrawFlags(), shownText_);
+}
+
+}  // namespace platform

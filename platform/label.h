@@ -1,0 +1,89 @@
+#pragma once
+// A text in a box: font family and fractional size, colour, alignment, line
+// breaks. The control's opacity is folded into the text colour rather than set
+// on the painter, which keeps text on Qt's fast drawing path.
+#include "control.h"
+#include "fonts.h"
+
+#include <QImage>
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+enum class TTextAlign { Center, Leading, Trailing };
+
+// Which text settings come from the style rather than the label itself.
+enum TStyledSetting : std::uint8_t {
+    ssFamily = 1, ssSize = 2, ssStyle = 4, ssFontColor = 8,
+};
+using TStyledSettings = std::uint8_t;
+inline constexpr TStyledSettings kAllStyledSettings = ssFamily | ssSize | ssStyle | ssFontColor;
+
+class TLabel : public TControl {
+public:
+    static constexpr double kStyleFontSize = 12.0;
+
+    explicit TLabel(TComponent* owner);
+
+    const QString& Text() const { return text_; }
+    void SetText(const QString& text);
+    const QString& FontFamily() const { return family_; }
+    void SetFontFamily(const QString& family);
+    double FontSize() const { return size_; }
+    void SetFontSize(double size);
+    TAlphaColor FontColor() const { return color_; }
+    void SetFontColor(TAlphaColor color);
+    TStyledSettings StyledSettings() const { return styled_; }
+    void SetStyledSettings(TStyledSettings s);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool on);
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool on);
+    TTextAlign HorzAlign() const { return horz_; }
+    void SetHorzAlign(TTextAlign a);
+    TTextAlign VertAlign() const { return vert_; }
+    void SetVertAlign(TTextAlign a);
+
+    // What is drawn, after the style has had its say.
+    QString EffectiveFamily() const;
+    double EffectiveSize() const;
+    TAlphaColor EffectiveColor() const;
+
+    double GetAnimated(TAnimatedProperty p) const override;
+    void SetAnimated(TAnimatedProperty p, double value) override;
+    void Paint(QPainter& painter) override;
+    QRectF PaintBounds() const override;
+
+private:
+    struct Halo {
+        TAlphaColor color;
+        double softness;
+        int sizeKey;
+        QImage image;
+        QPointF origin;
+    };
+    int DrawFlags() const;
+    void TextChanged();
+    void UpdateTextBounds();
+    void SizeChanged() override { UpdateTextBounds(); }
+    void FitToText();
+    double HaloMargin() const;
+    const Halo& HaloFor(TAlphaColor color, double softness, int dpi);
+
+    QString text_;
+    QString shownText_;  // line breaks normalised
+    QString family_ = QString::fromUtf8(FontNames::StyleDefault);
+    double size_ = kStyleFontSize;
+    TAlphaColor color_ = TAlphaColors::Black;
+    TStyledSettings styled_ = kAllStyledSettings;
+    bool autoSize_ = false;
+    bool wordWrap_ = true;
+    TTextAlign horz_ = TTextAlign::Leading;
+    TTextAlign vert_ = TTextAlign::Center;
+    std::vector<Halo> halos_;
+    QRectF textBounds_;  // where the text is drawn; it may spill over the box
+
+};
+
+}  // namespace platform

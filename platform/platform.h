@@ -1,0 +1,17 @@
+#pragma once
+// Everything the lesson and the timeline use of the platform layer.
+#include "clock.h"
+#include "colors.h"
+#include "component.h"
+#include "control.h"
+#include "float_animation.h"
+#include "fonts.h"
+#include "form.h"
+#include "glow_effect.h"
+#include "image_control.h"
+#include "label.h"
+#include "runtime.h"
+#include "services.h"
+#include "shapes.h"
+#include "timer.h"
+#include "widgets.h"

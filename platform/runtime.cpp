@@ -1,0 +1,114 @@
+#include "runtime.h"
+
+#include "float_animation.h"
+#include "timer.h"
+
+#include <algorithm>
+
+namespace platform {
+
+Runtime::Runtime(Clock& clock) : clock_(clock) {}
+
+Runtime::~Runtime()
+{
+    for (auto* animation : animations_)
+        if (animation) animation->DetachFromRuntime();
+}
+
+void Runtime::ScheduleChanged()
+{
+    if (scheduleListener_) scheduleListener_();
+}
+
+void Runtime::TimerChanged(TTimer* timer)
+{
+    auto it = std::find_if(timers_.begin(), timers_.end(),
+                           [timer](const TimerEntry& e) { return e.timer == timer; });
+    const bool runs = timer->Enabled() && timer->Interval() > 0 && timer->OnTimer;
+    if (!runs) {
+        if (it != timers_.end()) timers_.erase(it);
+        ScheduleChanged();
+        return;
+    }
+    const Nanoseconds due = Elapsed() + Nanoseconds(timer->Interval()) * kNanosPerMilli;
+    if (it == timers_.end())
+        timers_.push_back({timer, due, nextOrder_++});
+    else
+        *it = {timer, due, nextOrder_++};
+    ScheduleChanged();
+}
+
+void Runtime::TimerDestroyed(TTimer* timer)
+{
+    std::erase_if(timers_, [timer](const TimerEntry& e) { return e.timer == timer; });
+}
+
+void Runtime::AnimationStarted(TFloatAnimation* animation)
+{
+    if (std::find(animations_.begin(), animations_.end(), animation) == animations_.end())
+        animations_.push_back(animation);
+    if (!nextFrame_) nextFrame_ = Elapsed() + kFrameInterval;
+    ScheduleChanged();
+}
+
+void Runtime::AnimationStopped(TFloatAnimation* animation)
+{
+    // Leave a hole: this may be called from inside TickAnimations.
+    std::replace(animations_.begin(), animations_.end(), animation, static_cast<TFloatAnimation*>(nullptr));
+}
+
+std::size_t Runtime::RunningAnimationCount() const
+{
+    return std::count_if(animations_.begin(), animations_.end(), [](auto* a) { return a != nullptr; });
+}
+
+Runtime::TimerEntry* Runtime::EarliestTimer()
+{
+    TimerEntry* best = nullptr;
+    for (auto& e : timers_)
+        if (!best || e.due < best->due || (e.due == best->due && e.order < best->order)) best = &e;
+    return best;
+}
+
+std::optional<Nanoseconds> Runtime::NextDue() const
+{
+    std::optional<Nanoseconds> due = nextFrame_;
+    for (const auto& e : timers_)
+        if (!due || e.due < *due) due = e.due;
+    return due;
+}
+
+void Runtime::TickAnimations()
+{
+    // Index loop: an animation that finishes may start or stop others.
+    for (std::size_t i = 0; i < animations_.size(); ++i)
+        if (auto* a = animations_[i]) a->Advance(Elapsed());
+    std::erase(animations_, nullptr);
+    if (animations_.empty()) nextFrame_.reset();
+}
+
+void Runtime::RunDue()
+{
+    const Nanoseconds now = Elapsed();
+    for (;;) {
+        TimerEntry* timer = EarliestTimer();
+        const bool frameDue = nextFrame_ && *nextFrame_ <= now;
+        const bool timerDue = timer && timer->due <= now;
+        if (!frameDue && !timerDue) break;
+        if (frameDue && (!timerDue || *nextFrame_ <= timer->due)) {
+            *nextFrame_ += kFrameInterval;
+            if (*nextFrame_ <= now) *nextFrame_ = now + kFrameInterval;
+            TickAnimations();
+            continue;
+        }
+        TTimer* t = timer->timer;
+        const Nanoseconds interval = Nanoseconds(t->Interval()) * kNanosPerMilli;
+        timer->due += interval;
+        if (timer->due <= now) timer->due = now + interval;  // late: no catching up
+        timer->order = nextOrder_++;
+        t->Fire();
+    }
+    ScheduleChanged();
+}
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+#pragma once
+// The runtime holds what the whole platform layer shares: the clock, the timers
+// and running animations it schedules, and the two outside services (the modal
+// message and opening a web page). It never sleeps: a driver asks when the next
+// thing is due, moves time there and calls RunDue(). The real driver is a single
+// Qt timer re-armed to that moment; tests and tools move a virtual clock.
+#include "clock.h"
+
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+class TTimer;
+class TFloatAnimation;
+
+class Runtime {
+public:
+    // Animated values are written at this rate; they follow elapsed time, so a
+    // late frame never slows anything down.
+    static constexpr Nanoseconds kFrameInterval = kNanosPerSecond / 60;
+
+    explicit Runtime(Clock& clock);
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+    ~Runtime();
+
+    Clock& clock() const { return clock_; }
+    Nanoseconds Elapsed() const { return clock_.Elapsed(); }
+
+    // When the next timer or animation frame is due; nothing when idle.
+    std::optional<Nanoseconds> NextDue() const;
+    // Carries out, in time order, everything due at the clock's present time.
+    void RunDue();
+    bool Idle() const { return !NextDue().has_value(); }
+    std::size_t RunningAnimationCount() const;
+
+    // Called whenever the schedule changed (a timer armed, an animation started),
+    // so that a real driver can re-arm its wake-up.
+    void SetScheduleListener(std::function<void()> listener) { scheduleListener_ = std::move(listener); }
+
+    // Outside services. The defaults show nothing and open nothing.
+    std::function<void(const QString&)> messageSink;
+    std::function<void(const QUrl&)> urlOpener;
+
+    // Used by TTimer and TFloatAnimation.
+    void TimerChanged(TTimer* timer);
+    void TimerDestroyed(TTimer* timer);
+    void AnimationStarted(TFloatAnimation* animation);
+    void AnimationStopped(TFloatAnimation* animation);
+    // Writes the value of every running animation for the present time.
+    void TickAnimations();
+
+private:
+    struct TimerEntry {
+        TTimer* timer;
+        Nanoseconds due;
+        std::uint64_t order;
+    };
+    void ScheduleChanged();
+    TimerEntry* EarliestTimer();
+
+    Clock& clock_;
+    std::vector<TimerEntry> timers_;
+    std::vector<TFloatAnimation*> animations_;
+    std::optional<Nanoseconds> nextFrame_;
+    std::uint64_t nextOrder_ = 0;
+    std::function<void()> scheduleListener_;
+};
+
+}  // namespace platform

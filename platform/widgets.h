@@ -1,0 +1,52 @@
+#pragma once
+// Controls that are real Qt widgets, embedded in the scene through a proxy so
+// they draw with the window and render to images with it.
+#include "control.h"
+
+class QGraphicsProxyWidget;
+class QPushButton;
+class QSlider;
+
+namespace platform {
+
+class TButton : public TControl {
+public:
+    explicit TButton(TComponent* owner);
+    const QString& Text() const { return text_; }
+    void SetText(const QString& text);
+    // Font size of the caption; the family comes from the style.
+    void SetFontSize(double size);
+    QPushButton* Widget() const { return button_; }
+
+protected:
+    void SizeChanged() override;
+
+private:
+    QGraphicsProxyWidget* proxy_;
+    QPushButton* button_;
+    QString text_;
+};
+
+class TTrackBar : public TControl {
+public:
+    explicit TTrackBar(TComponent* owner);
+    double Min() const { return min_; }
+    double Max() const { return max_; }
+    double Value() const { return value_; }
+    void SetMin(double v);
+    void SetMax(double v);
+    void SetValue(double v);
+    TNotifyEvent OnChange;
+
+protected:
+    void SizeChanged() override;
+
+private:
+    void SyncWidget();
+    QGraphicsProxyWidget* proxy_;
+    QSlider* slider_;
+    double min_ = 0, max_ = 10, value_ = 0;
+    bool syncing_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,89 @@
+// The rewriting of a horizontal formula in column form: red copies of its
+// characters glow, glide to a right-aligned column layout and turn black, and
+// a rule is drawn under the two rows.
+#include "uf_AnimationEffect.h"
+
+#include <algorithm>
+
+namespace uf_AnimationEffect {
+
+namespace {
+const QString kNotSufficient = QStringLiteral("Not sufficient parameters");
+
+// One row of the choreography: when each copied character appears, glows,
+// moves, turns black and stops glowing (unscaled seconds after the cursor).
+struct CopyTiming {
+    double appear, glowOff, move, moveDuration, blacken;
+};
+constexpr CopyTiming kFirstNumber{0, 7, 3, 3, 6};
+constexpr CopyTiming kSign{4.5, 11.5, 5.5, 2, 8.5};
+constexpr CopyTiming kSecondNumber{8, 15, 11, 3, 14};
+constexpr double kCopyDuration = 2;
+constexpr double kBlackenDuration = 1;
+constexpr double kRuleStart = 15;
+constexpr double kRuleDuration = 2;
+constexpr double kRuleHeight = 2;
+}  // namespace
+
+void TfAnimation::TransformToVertical(TControl* Sender, double aLeft, double aTop, double aNewTop, double aWidth,
+                                      const QString& aFontName, double aFontSize, const TNbrArray& aNbr,
+                                      const QString& sign, double answer)
+{
+    const double t0 = JobSchedule_StartTime;
+    const double B = BoxSize;
+    const QString N1 = NumberText(aNbr[0]);
+    const QString N2 = NumberText(aNbr[1]);
+    const qsizetype L1 = N1.size(), L2 = N2.size();
+    const qsizetype AnsLen = NumberText(answer).size();
+    const qsizetype pp = std::max(std::max(L1, L2) + 1, AnsLen);
+
+    auto copy = [&](const QString& text, double left, double top, double size, const CopyTiming& t, double toLeft,
+                    double toTop) {
+        Create_Label_Animation(Sender, left, top, t0 + t.appear, kCopyDuration, text, aFontName, size,
+                               TAlphaColors::Red, B, B, TTextAlign::Center, TTextAlign::Center);
+        TLabel* label = Animation_Label[Animation_JobCounter];
+        if (!label) return;  // the table is full
+        AddGlowEffect(label, TAlphaColors::Gold, t0 + t.appear, kCopyDuration);
+        HideGlowEffect(Animation_JobCounter, t0 + t.glowOff);
+        MoveXY_ExistLabelAnimation(label, toLeft, toTop, t0 + t.move, t.moveDuration);
+        ChangeLabelColor(label, TAlphaColors::Black, t0 + t.blacken, kBlackenDuration);
+    };
+
+    for (qsizetype i = 0; i < L1; ++i)
+        copy(N1.mid(i, 1), aLeft + double(i) * B, aTop, aFontSize, kFirstNumber, aWidth - double(L1 - i) * B,
+             aNewTop);
+    copy(sign, aLeft + double(L1) * B, 0, 3 * B / 4, kSign, aWidth - double(pp) * B, B);
+    for (qsizetype i = 0; i < L2; ++i)
+        copy(N2.mid(i, 1), aLeft + double(L1 + 1 + i) * B, 0, 3 * B / 4, kSecondNumber,
+             aWidth - double(L2 - i) * B, B);
+    Create_Rectangle_Animation(Sender, aWidth - double(pp) * B, 2 * B - 0.5, t0 + kRuleStart, kRuleDuration,
+                               TAlphaColors::Black, double(pp) * B, kRuleHeight);
+}
+
+void TfAnimation::Formula_Addition_Horizontal_TransformTo_Vertical(TControl* Sender, double aLeft, double aTop,
+                                                                   double, double aNewTop, double aWidth, double,
+                                                                   double, const QString& aFontName,
+                                                                   double aFontSize, const TNbrArray& aNbr)
+{
+    if (aNbr.size() < 2) {
+        ShowMessage(runtime(), kNotSufficient);
+        return;
+    }
+    TransformToVertical(Sender, aLeft, aTop, aNewTop, aWidth, aFontName, aFontSize, aNbr, SignAddition,
+                        aNbr[0] + aNbr[1]);
+}
+
+void TfAnimation::Formula_Multiple_Horizontal_TransformTo_Vertical(TControl* Sender, double aLeft, double aTop,
+                                                                   double, double aNewTop, double aWidth, double,
+                                                                   double, const QString& aFontName,
+                                                                   double aFontSize, const TNbrArray& aNbr)
+{
+    if (aNbr.size() < 2) {
+        ShowMessage(runtime(), kNotSufficient);
+        return;
+    }
+    TransformToVertical(Sender, aLeft, aTop, aNewTop, aWidth, aFontName, aFontSize, aNbr, SignMultiple,
+                        aNbr[0] * aNbr[1]);
+}
+
+}  // namespace uf_AnimationEffect
