@@ -44,7 +44,7 @@ void TButton::SetFontSize(double size)
 void TButton::SizeChanged()
 {
     proxy_->resize(Width(), Height());
-    button_->setFixedSize(int(std::lround(Width())), int(std::lround(Height())));
+    button_->resize(int(std::lround(Width())), int(std::lround(Height())));
 }
 
 TTrackBar::TTrackBar(TComponent* owner)
@@ -95,7 +95,7 @@ void TTrackBar::SyncWidget()
 void TTrackBar::SizeChanged()
 {
     proxy_->resize(Width(), Height());
-    slider_->setFixedSize(int(std::lround(Width())), int(std::lround(Height())));
+    slider_->resize(int(std::lround(Width())), int(std::lround(Height())));
 }
 
 }  // namespace platform

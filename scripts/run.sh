@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts the program; headless machines get a virtual display.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+bash scripts/build.sh
+if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
+  exec build/bin/tarnby
+else
+  echo "No display: starting under xvfb-run (a virtual screen)." >&2
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/tarnby
+fi

@@ -1,0 +1,64 @@
+#include "lesson_harness.h"
+
+// Resources of a static library are registered by hand.
+static void InitAssets() { Q_INIT_RESOURCE(tarnby_assets); }
+
+namespace tarnby {
+
+QString DefaultHomePage() { return QStringLiteral(TARNBY_HOME_URL); }
+
+LessonHarness::LessonHarness(std::uint32_t seed) : random_(seed)
+{
+    InitAssets();
+    time_.runtime().messageSink = [this](const QString& text) { messages.push_back(text); };
+    time_.runtime().urlOpener = [this](const QUrl& url) { openedPages.push_back(url); };
+    application_ = std::make_unique<platform::TApplication>(time_.runtime());
+    uf_Tarnby::TLessonSettings settings{DefaultHomePage(), QImage(QStringLiteral(":/tarnby/logo.png"))};
+    main_ = new uf_Tarnby::TfMain(application_.get(), random_, settings);
+    timeline_ = new uf_AnimationEffect::TfAnimation(application_.get());
+    main_->AttachTimeline(*timeline_);
+}
+
+LessonHarness::~LessonHarness() = default;
+
+void LessonHarness::Activate() { main_->Activate(); }
+
+void LessonHarness::ChooseDigits(int digits)
+{
+    if (digits >= 1 && digits <= uf_Tarnby::kDigitCounts) main_->OptionLabels[digits - 1]->Click();
+}
+
+void LessonHarness::SetSpeed(double value) { main_->tbTime_Scale->SetValue(value); }
+
+platform::TButton* LessonHarness::PatternButton(const QString& pattern) const
+{
+    for (platform::TButton* b : main_->PatternButtons)
+        if (b->Text() == pattern && b->Parent() && b->Parent()->Visible()) return b;
+    return nullptr;
+}
+
+bool LessonHarness::PressPattern(const QString& pattern)
+{
+    platform::TButton* button = PatternButton(pattern);
+    if (!button) return false;
+    button->Click();
+    return true;
+}
+
+void LessonHarness::Present(int N, int M) { main_->PresentQuestion(main_->paneCAL_Left, N, M); }
+
+void LessonHarness::ShowWorking() { main_->btnShowCalculation->Click(); }
+
+bool LessonHarness::WaitForShowWorkingButton(double limitSeconds)
+{
+    const double until = time_.Seconds() + limitSeconds;
+    while (!main_->btnShowCalculation->Visible()) {
+        if (time_.Seconds() >= until) return false;
+        const auto due = time_.runtime().NextDue();
+        if (!due) return false;
+        time_.AdvanceTo(std::min(*due, platform::FromSeconds(until)));
+    }
+    return true;
+}
+
+}  // namespace tarnby

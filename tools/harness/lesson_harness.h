@@ -1,0 +1,57 @@
+#pragma once
+// A whole lesson on virtual time: the main window and the timeline form, made
+// as the program makes them, with a seeded random engine and no outside
+// effects. Tests, the trace tool, the soak and the benchmarks drive the real
+// handlers through it.
+#include "lesson/uf_Tarnby.h"
+#include "platform/virtual_time.h"
+
+#include <QStringList>
+#include <QUrl>
+#include <memory>
+#include <vector>
+
+namespace tarnby {
+
+class LessonHarness {
+public:
+    explicit LessonHarness(std::uint32_t seed = 1);
+    ~LessonHarness();
+
+    platform::VirtualTime& time() { return time_; }
+    uf_Tarnby::TfMain& main() { return *main_; }
+    uf_AnimationEffect::TfAnimation& timeline() { return *timeline_; }
+
+    // The window's first activation (opening notice, one-digit option).
+    void Activate();
+    // Clicks the digit-count option of 1..5 digits.
+    void ChooseDigits(int digits);
+    void SetSpeed(double value);
+    // Presses the pattern button with this caption on the visible panel.
+    bool PressPattern(const QString& pattern);
+    // Presents N + M as a pattern button would, with these addends.
+    void Present(int N, int M);
+    // Clicks the show-working button, visible or not.
+    void ShowWorking();
+    // Waits until the reveal timer has shown the button (or the limit passes).
+    bool WaitForShowWorkingButton(double limitSeconds = 60);
+    void AdvanceBy(double seconds) { time_.AdvanceBy(seconds); }
+
+    platform::TButton* PatternButton(const QString& pattern) const;
+    QImage Render() const { return main_->RenderToImage(); }
+
+    std::vector<QString> messages;  // texts of modal messages
+    std::vector<QUrl> openedPages;
+
+private:
+    platform::VirtualTime time_;
+    uf_Tarnby::RandomEngine random_;
+    std::unique_ptr<platform::TApplication> application_;
+    uf_Tarnby::TfMain* main_ = nullptr;
+    uf_AnimationEffect::TfAnimation* timeline_ = nullptr;
+};
+
+// The page the program opens from its logo.
+QString DefaultHomePage();
+
+}  // namespace tarnby

@@ -1,0 +1,245 @@
+#include "trace.h"
+
+#include "harness/lesson_harness.h"
+
+#include <QImage>
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <map>
+#include <ostream>
+
+namespace tarnby::trace {
+
+using namespace uf_AnimationEffect;
+
+namespace {
+
+std::string Number(double v)
+{
+    if (!std::isfinite(v)) return "null";
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);  // shortest exact form
+    return std::string(buffer, result.ptr);
+}
+
+std::string Color(TAlphaColor c)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "\"#%08X\"", unsigned(c));
+    return buffer;
+}
+
+std::string Quoted(const QString& text)
+{
+    std::string out = "\"";
+    for (QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += char(c);
+        } else if (c < 0x20) {
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "\\u%04x", unsigned(c));
+            out += buffer;
+        } else {
+            out += QString(ch).toStdString();
+        }
+    }
+    return out + "\"";
+}
+
+// The number of the job that created a control, in the present numbering.
+std::string Target(const TControl* control)
+{
+    if (!control) return "null";
+    for (int j = 1; j <= Animation_JobCounter; ++j)
+        if (Animation_Label[j] == control || Animation_Rectangle[j] == control) return std::to_string(j);
+    return "null";
+}
+
+const TControl* AnimatedControl(const TFloatAnimation* a) { return a ? a->Parent() : nullptr; }
+double DurationOf(const TFloatAnimation* a) { return a ? a->Duration() : 0.0; }
+double StopOf(const TFloatAnimation* a) { return a ? a->StopValue() : 0.0; }
+
+class Line {
+public:
+    explicit Line(int job) { text_ = "{\"job\":" + std::to_string(job); }
+    Line& Add(const char* key, const std::string& json)
+    {
+        text_ += ",\"";
+        text_ += key;
+        text_ += "\":";
+        text_ += json;
+        return *this;
+    }
+    Line& Add(const char* key, double v) { return Add(key, Number(v)); }
+    std::string Done() { return text_ + "}"; }
+
+private:
+    std::string text_;
+};
+
+bool ParseInt(const QString& text, int low, int high, int& out)
+{
+    bool ok = false;
+    const qlonglong v = text.toLongLong(&ok);
+    if (!ok || v < low || v > high) return false;
+    out = int(v);
+    return true;
+}
+
+}  // namespace
+
+std::string JobLine(int j)
+{
+    const int type = Animation_JobType[j];
+    Line line(j);
+    line.Add("type", std::to_string(type)).Add("start", Animation_JobStart[j]);
+    switch (type) {
+    case Animation_JobType_isLabel: {
+        const TLabel* label = Animation_Label[j];
+        if (!label) break;
+        line.Add("text", Quoted(label->Text()))
+            .Add("left", label->X())
+            .Add("top", label->Y())
+            .Add("width", label->Width())
+            .Add("height", label->Height())
+            .Add("font", Quoted(label->FontFamily()))
+            .Add("size", Animation_FontSize[j] ? StopOf(Animation_FontSize[j]) : label->FontSize())
+            .Add("color", Color(label->FontColor()))
+            .Add("duration", DurationOf(Animation_Opacity[j]));
+        break;
+    }
+    case Animation_JobType_isHideLabel:
+    case Animation_JobType_isHideRectangle:
+        line.Add("target", Target(AnimatedControl(Animation_Hide[j]))).Add("duration", DurationOf(Animation_Hide[j]));
+        break;
+    case Animation_JobType_isRectangle: {
+        const TRectangle* rect = Animation_Rectangle[j];
+        if (!rect) break;
+        line.Add("left", rect->X())
+            .Add("top", rect->Y())
+            .Add("width", rect->Width())
+            .Add("height", rect->Height())
+            .Add("color", Color(rect->FillColor()))
+            .Add("opacity", rect->Opacity())
+            .Add("duration", DurationOf(Animation_Opacity[j]));
+        break;
+    }
+    case Animation_JobType_isMoveX:
+        line.Add("target", Target(AnimatedControl(Animation_MoveX[j])))
+            .Add("to", StopOf(Animation_MoveX[j]))
+            .Add("duration", DurationOf(Animation_MoveX[j]));
+        break;
+    case Animation_JobType_isMoveY:
+        line.Add("target", Target(AnimatedControl(Animation_MoveY[j])))
+            .Add("to", StopOf(Animation_MoveY[j]))
+            .Add("duration", DurationOf(Animation_MoveY[j]));
+        break;
+    case Animation_JobType_isChangeLabelColor:
+        line.Add("target", Target(Animation_JobParent[j])).Add("color", Color(Animation_LabelColor[j]));
+        break;
+    case Animation_JobType_isChangeLabelSize:
+        line.Add("target", Target(Animation_JobParent[j]))
+            .Add("size", StopOf(Animation_FontSize[j]))
+            .Add("duration", DurationOf(Animation_FontSize[j]));
+        break;
+    case Animation_JobType_isRotate:
+        line.Add("target", Target(Animation_JobParent[j]))
+            .Add("angle", StopOf(Animation_Rotate[j]))
+            .Add("duration", DurationOf(Animation_Rotate[j]));
+        break;
+    case Animation_JobType_isCreateGlowEffect:
+        line.Add("target", Target(Animation_JobParent[j]))
+            .Add("color", Color(Animation_GlowEffect[j] ? Animation_GlowEffect[j]->GlowColor() : 0));
+        break;
+    case Animation_JobType_isHideGlowEffect: line.Add("ref", std::to_string(Animation_ReferenceNbr[j])); break;
+    default: break;
+    }
+    return line.Done();
+}
+
+Parsed ParseArguments(const QStringList& arguments)
+{
+    Options o;
+    bool haveDigits = false, haveQuestion = false;
+    auto fail = [](const QString& what) { return Parsed{std::nullopt, what.toStdString()}; };
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        auto value = [&](QString& out) {
+            if (i + 1 >= arguments.size()) return false;
+            out = arguments[++i];
+            return true;
+        };
+        QString v;
+        if (a == QLatin1String("--digits")) {
+            if (!value(v) || !ParseInt(v, 1, 5, o.digits)) return fail("--digits needs a digit count from 1 to 5");
+            haveDigits = true;
+        } else if (a == QLatin1String("--speed")) {
+            if (!value(v) || !ParseInt(v, 8, 125, o.speed)) return fail("--speed needs a value from 8 to 125");
+        } else if (a == QLatin1String("--question")) {
+            const QStringList parts = value(v) ? v.split(QLatin1Char('+')) : QStringList{};
+            if (parts.size() != 2 || !ParseInt(parts[0], 0, INT_MAX, o.n) || !ParseInt(parts[1], 0, INT_MAX, o.m))
+                return fail("--question needs N+M with two non-negative integers");
+            haveQuestion = true;
+        } else if (a == QLatin1String("--walkthrough")) {
+            o.walkthrough = true;
+        } else if (a == QLatin1String("--snapshot")) {
+            const qsizetype eq = value(v) ? v.indexOf(QLatin1Char('=')) : -1;
+            bool ok = false;
+            const double t = eq > 0 ? v.left(eq).toDouble(&ok) : 0;
+            const QString file = eq > 0 ? v.mid(eq + 1) : QString();
+            if (!ok || !std::isfinite(t) || t < 0 || t > 3600 || file.isEmpty())
+                return fail("--snapshot needs T=FILE.png with T in seconds from 0 to 3600");
+            o.snapshots.emplace_back(t, file);
+        } else {
+            return fail("unknown argument " + a);
+        }
+    }
+    if (!haveDigits) return fail("--digits is required");
+    if (!haveQuestion) return fail("--question is required");
+    return {o, {}};
+}
+
+int Run(const Options& options, std::ostream& out, std::ostream& err)
+{
+    LessonHarness lesson(0);
+    lesson.Activate();
+    lesson.ChooseDigits(options.digits);
+    lesson.SetSpeed(options.speed);
+    lesson.AdvanceBy(0.1);  // the opening notice is on the grid
+
+    lesson.Present(options.n, options.m);
+    const int questionJobs = Animation_JobCounter;
+    for (int j = 1; j <= questionJobs; ++j) out << JobLine(j) << '\n';
+    out << "{\"event\":\"reveal\",\"interval\":" << lesson.main().timShowCalculation->Interval() << "}\n";
+    double pressedAt = lesson.time().Seconds();
+
+    if (options.walkthrough) {
+        if (!lesson.WaitForShowWorkingButton(3600)) {
+            err << "tarnby-trace: the show-working button never came back\n";
+            return 1;
+        }
+        lesson.ShowWorking();
+        pressedAt = lesson.time().Seconds();
+        out << "{\"event\":\"walkthrough\"}\n";
+        for (int j = questionJobs + 1; j <= Animation_JobCounter; ++j) out << JobLine(j) << '\n';
+    }
+    out.flush();
+
+    auto snapshots = options.snapshots;
+    std::stable_sort(snapshots.begin(), snapshots.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [seconds, file] : snapshots) {
+        lesson.time().AdvanceTo(platform::FromSeconds(pressedAt + seconds));
+        if (!lesson.Render().save(file, "PNG")) {
+            err << "tarnby-trace: cannot write " << file.toStdString() << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace tarnby::trace
