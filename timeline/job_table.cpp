@@ -12,6 +12,16 @@ TfAnimation::TfAnimation(TComponent* owner) : TForm(owner), timStepByStep(new TT
     timStepByStep->SetInterval(StepInterval);
     timStepByStep->SetTag(-1);
     timStepByStep->SetOnTimer([this](TObject* Sender) { timStepByStepTimer(Sender); });
+    // The table is the unit's, but it only ever describes this form's jobs:
+    // it starts empty, and ends empty, with the form.
+    Animation_JobCounter = 0;
+    Animation_Job.clear();
+}
+
+TfAnimation::~TfAnimation()
+{
+    Animation_JobCounter = 0;
+    Animation_Job.clear();
 }
 
 void TfAnimation::Reset()

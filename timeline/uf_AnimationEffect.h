@@ -84,6 +84,7 @@ struct TAnimationRecord {
 class TfAnimation : public TForm {
 public:
     explicit TfAnimation(TComponent* owner);
+    ~TfAnimation() override;
 
     TTimer* timStepByStep;
     double JobSchedule_StartTime = 0;  // schedule cursor, unscaled seconds

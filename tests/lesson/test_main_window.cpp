@@ -1,0 +1,170 @@
+// The main window: its layout for each digit count, the first activation, the
+// hover glow on the options, the exercise-book grid and the home-page link.
+#include "lesson_fixture.h"
+#include "lesson/pattern_buttons.h"
+
+#include <QColor>
+#include <QImage>
+
+namespace tarnby::testing {
+namespace {
+
+using uf_AnimationEffect::BoxSize;
+
+struct LayoutCase {
+    int digits;
+    int boxSize;
+    double gridX, gridWidth, gridHeight;
+    const char* description;
+};
+
+class DigitCountLayout : public LessonTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(DigitCountLayout, OptionSetsCellGridPanelAndButton)
+{
+    const LayoutCase c = GetParam();
+    lesson.Activate();
+    lesson.ChooseDigits(c.digits);
+    EXPECT_EQ(BoxSize, c.boxSize);
+    EXPECT_DOUBLE_EQ(main().nfSize, c.boxSize * 0.75);
+    EXPECT_DOUBLE_EQ(main().ddDelta, c.boxSize * 0.25);
+    EXPECT_DOUBLE_EQ(grid()->X(), c.gridX);
+    EXPECT_DOUBLE_EQ(grid()->Y(), 245);
+    EXPECT_DOUBLE_EQ(grid()->Width(), c.gridWidth);
+    EXPECT_DOUBLE_EQ(grid()->Height(), c.gridHeight);
+    for (int i = 0; i < uf_Tarnby::kDigitCounts; ++i) {
+        platform::TPanel* panel = main().PatternPanels[i];
+        EXPECT_EQ(panel->Visible(), i == c.digits - 1) << "panel " << i;
+        if (i == c.digits - 1) {
+            EXPECT_DOUBLE_EQ(panel->X(), 5);
+            EXPECT_DOUBLE_EQ(panel->Width(), 1014);
+        }
+    }
+    platform::TButton* button = main().btnShowCalculation;
+    EXPECT_DOUBLE_EQ(button->Y(), 245 + c.gridHeight + 5);
+    EXPECT_DOUBLE_EQ(button->X() + button->Width(), grid()->X() + grid()->Width());
+    EXPECT_EQ(main().txtDescription->Text(), QString::fromUtf8(c.description));
+}
+
+INSTANTIATE_TEST_SUITE_P(AllCounts, DigitCountLayout,
+                         ::testing::Values(LayoutCase{1, 72, 79.5, 865, 361, "一位數加法"},
+                                           LayoutCase{2, 68, 35.5, 953, 341, "二位數加法"},
+                                           LayoutCase{3, 64, 31.5, 961, 385, "三位數加法"},
+                                           LayoutCase{4, 54, 25.5, 973, 325, "四位數加法"},
+                                           LayoutCase{5, 48, 7.5, 1009, 337, "五位數加法"}));
+
+TEST_F(LessonTest, FiveDigitsPutsTheButtonAt587)
+{
+    lesson.Activate();
+    lesson.ChooseDigits(5);
+    EXPECT_DOUBLE_EQ(main().btnShowCalculation->Y(), 587);
+    EXPECT_DOUBLE_EQ(main().btnShowCalculation->X(), 7.5 + 1009 - 225);
+}
+
+TEST_F(LessonTest, EachPanelOffersItsPatternsAndAllButtonsStartAQuestion)
+{
+    std::array<int, 5> perPanel{};
+    for (platform::TButton* b : main().PatternButtons) {
+        for (int i = 0; i < 5; ++i)
+            if (b->Parent() == main().PatternPanels[i]) ++perPanel[i];
+        EXPECT_EQ(b->Text().size(), [&] {
+            for (int i = 0; i < 5; ++i)
+                if (b->Parent() == main().PatternPanels[i]) return qsizetype(i + 1);
+            return qsizetype(0);
+        }()) << b->Text().toStdString();
+        EXPECT_EQ(b->Tag(), 10101010);
+    }
+    EXPECT_EQ(perPanel, (std::array<int, 5>{2, 4, 8, 16, 28}));
+    // The five-digit panel leaves out four three-carry patterns.
+    lesson.Activate();
+    lesson.ChooseDigits(5);
+    for (const char* missing : {"01101", "10101", "11001", "11010"})
+        EXPECT_EQ(lesson.PatternButton(QString::fromLatin1(missing)), nullptr);
+    ASSERT_TRUE(lesson.PressPattern(QStringLiteral("10110")));
+    EXPECT_GT(uf_AnimationEffect::Animation_JobCounter, 0);
+}
+
+TEST_F(LessonTest, ActivationRunsOnceAndShowsTheNotice)
+{
+    lesson.Activate();
+    lesson.AdvanceBy(0.05);
+    const auto seen = SeenLabels();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0]->Text().startsWith(QString::fromUtf8("此程式僅供香港小學數學科老師")));
+    EXPECT_DOUBLE_EQ(seen[0]->FontSize(), 60);  // time scale 0: shown at full size at once
+    EXPECT_DOUBLE_EQ(seen[0]->Opacity(), 1);
+    EXPECT_DOUBLE_EQ(main().logoMIRO->Y(), 768 - 121 - 5);
+    EXPECT_DOUBLE_EQ(main().txtDescription->X(), 1024 - 473 - 5);
+
+    // Switching away and back changes nothing, even after another choice.
+    lesson.ChooseDigits(3);
+    const int children = int(grid()->Controls().size());
+    lesson.Activate();
+    EXPECT_EQ(BoxSize, 64);
+    EXPECT_EQ(int(grid()->Controls().size()), children);
+    EXPECT_TRUE(main().PatternPanels[2]->Visible());
+}
+
+TEST_F(LessonTest, OneGlowFollowsTheHoveredOptionAndGoesOffOnLeave)
+{
+    lesson.Activate();
+    platform::TGlowEffect* glow = main().NumberingGlowEffect;
+    EXPECT_FALSE(glow->Enabled());
+    main().OptionLabels[1]->MouseEnter();
+    EXPECT_EQ(glow->Parent(), main().OptionLabels[1]);
+    EXPECT_TRUE(glow->Enabled());
+    main().OptionLabels[3]->MouseEnter();
+    EXPECT_EQ(glow->Parent(), main().OptionLabels[3]);
+    EXPECT_TRUE(main().OptionLabels[1]->Effects().empty());
+    main().OptionLabels[3]->MouseLeave();
+    EXPECT_FALSE(glow->Enabled());
+    EXPECT_EQ(glow->Parent(), main().OptionLabels[3]);
+}
+
+TEST_F(LessonTest, ChangingDigitCountKeepsTheQuestionOnTheGrid)
+{
+    lesson.Activate();
+    lesson.ChooseDigits(2);
+    lesson.Present(58, 67);
+    lesson.AdvanceBy(30);
+    std::vector<std::pair<double, double>> before;
+    for (auto* l : LabelsOnGrid()) before.emplace_back(l->X(), l->FontSize());
+    lesson.ChooseDigits(4);
+    std::vector<std::pair<double, double>> after;
+    for (auto* l : LabelsOnGrid()) after.emplace_back(l->X(), l->FontSize());
+    EXPECT_EQ(before, after);
+    EXPECT_EQ(BoxSize, 54);
+}
+
+TEST_F(LessonTest, TheThirdGridLineIsTheRedMargin)
+{
+    lesson.Activate();
+    lesson.ChooseDigits(5);
+    const QImage image = lesson.Render();
+    const int y = int(245 + 48 * 4.5);  // between two horizontal lines, below the notice
+    auto at = [&](double gridX) { return image.pixelColor(int(7.5 + gridX), y); };
+    const QColor margin = at(2 * 48);
+    EXPECT_GT(margin.red(), 200);
+    EXPECT_LT(margin.green(), 150);
+    for (int i : {1, 3, 4, 10}) {
+        const QColor sky = at(i * 48);
+        EXPECT_GT(sky.blue(), sky.red()) << "line " << i;
+        EXPECT_LT(sky.red(), 250) << "line " << i << " is drawn";
+    }
+    EXPECT_EQ(at(2 * 48 + 20), QColor(Qt::white));
+}
+
+TEST_F(LessonTest, TheLogoAndItsLabelOpenTheHomePageOnly)
+{
+    lesson.Activate();
+    main().logoMIRO->Click();
+    main().txtMIRO->Click();
+    ASSERT_EQ(lesson.openedPages.size(), 2u);
+    EXPECT_EQ(lesson.openedPages[0], QUrl(DefaultHomePage()));
+    EXPECT_TRUE(lesson.openedPages[0].scheme().startsWith(QLatin1String("http")));
+    EXPECT_EQ(main().txtMIRO->Hint(), QString::fromUtf8("按此進入晨光教室"));
+    EXPECT_FALSE(main().logoMIRO->Image().isNull());
+}
+
+}  // namespace
+}  // namespace tarnby::testing
