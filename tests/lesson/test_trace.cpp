@@ -1,0 +1,165 @@
+// The lesson trace: whole schedules against ones written out from the
+// lesson's tables, the argument checks, and snapshots.
+#include "lesson_fixture.h"
+#include "trace/trace.h"
+
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <sstream>
+
+namespace tarnby::testing {
+namespace {
+
+std::vector<QJsonObject> ParseLines(const std::string& text)
+{
+    std::vector<QJsonObject> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << line;
+        out.push_back(doc.object());
+    }
+    return out;
+}
+
+std::string TraceOf(const QStringList& arguments)
+{
+    const trace::Parsed parsed = trace::ParseArguments(arguments);
+    EXPECT_TRUE(parsed.options.has_value()) << parsed.error;
+    std::ostringstream out, err;
+    EXPECT_EQ(trace::Run(*parsed.options, out, err), 0) << err.str();
+    return out.str();
+}
+
+// Same keys, same texts, numbers equal to within rounding.
+void ExpectSameLine(const QJsonObject& actual, const QJsonObject& expected)
+{
+    ASSERT_EQ(actual.keys(), expected.keys()) << QJsonDocument(actual).toJson(QJsonDocument::Compact).toStdString();
+    for (const QString& key : expected.keys()) {
+        const auto a = actual[key], e = expected[key];
+        if (e.isDouble())
+            EXPECT_NEAR(a.toDouble(), e.toDouble(), 1e-9) << "job " << actual["job"].toInt() << " " << key.toStdString();
+        else
+            EXPECT_EQ(a, e) << "job " << actual["job"].toInt() << " " << key.toStdString();
+    }
+}
+
+TEST(Trace, SevenPlusFiveMatchesTheScheduleWrittenFromTheTables)
+{
+    QFile file(QStringLiteral(TARNBY_TEST_DATA "/trace/7+5_walkthrough.jsonl"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    const auto expected = ParseLines(file.readAll().toStdString());
+    const auto actual = ParseLines(TraceOf({"--digits", "1", "--question", "7+5", "--speed", "100", "--walkthrough"}));
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) ExpectSameLine(actual[i], expected[i]);
+}
+
+TEST(Trace, ACarryInWhoseDigitsMakeNineWritesThreeWorkingLines)
+{
+    // 45 + 58: the tens column takes the carry; 4 + 5 = 9, then 9 + 1 = 10.
+    const auto lines = ParseLines(TraceOf({"--digits", "2", "--question", "45+58", "--speed", "100", "--walkthrough"}));
+    const double B = 68, W = 953, q = 0.3 * B, d = B / 4;
+    auto slot = [&](int s) { return W - 2 * B + s * q + d; };
+    struct Expected {
+        const char* text;
+        int slot, line;
+        double start;
+        const char* color;
+    };
+    const std::vector<Expected> expected{
+        {"+", 0, 0, 24, "#FF0000FF"}, {"=", -4, 1, 26, "#FFFF0000"}, {"9", -3, 1, 28, "#FFFF0000"},
+        {"+", -2, 1, 30, "#FF0000FF"}, {"1", -1, 1, 32, "#FFFF0000"}, {"=", -4, 2, 34, "#FFFF0000"},
+        {"1", -3, 2, 36, "#FFFF0000"}, {"0", -2, 2, 36, "#FFFF0000"}};
+    std::vector<QJsonObject> working;  // small labels of the tens column
+    bool inWalkthrough = false;
+    for (const auto& l : lines) {
+        inWalkthrough |= l["event"].toString() == QLatin1String("walkthrough");
+        if (inWalkthrough && l["type"].toInt() == 101 && l["start"].toDouble() >= 23 && l["start"].toDouble() < 40 &&
+            l["top"].toDouble() > 1.7 * B - 1)
+            working.push_back(l);
+    }
+    ASSERT_EQ(working.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const auto& e = expected[i];
+        const auto& a = working[i];
+        EXPECT_EQ(a["text"].toString(), QString::fromLatin1(e.text)) << i;
+        EXPECT_NEAR(a["left"].toDouble(), slot(e.slot), 1e-9) << i;
+        EXPECT_NEAR(a["top"].toDouble(), (1.7 + 0.5 * e.line) * B, 1e-9) << i;
+        EXPECT_DOUBLE_EQ(a["start"].toDouble(), e.start) << i;
+        EXPECT_EQ(a["color"].toString(), QString::fromLatin1(e.color)) << i;
+    }
+}
+
+TEST(Trace, FiveDigitsAtSpeedEightScalesEveryTime)
+{
+    const auto slow = ParseLines(TraceOf({"--digits", "5", "--question", "99999+11111", "--speed", "100"}));
+    const auto fast = ParseLines(TraceOf({"--digits", "5", "--question", "99999+11111", "--speed", "8"}));
+    ASSERT_EQ(slow.size(), 11u + 67u + 1u);
+    ASSERT_EQ(fast.size(), slow.size());
+    for (std::size_t i = 0; i + 1 < slow.size(); ++i) {
+        EXPECT_NEAR(fast[i]["start"].toDouble(), 0.08 * slow[i]["start"].toDouble(), 1e-12);
+        if (slow[i].contains("duration")) {
+            EXPECT_NEAR(fast[i]["duration"].toDouble(), 0.08 * slow[i]["duration"].toDouble(), 1e-12);
+        }
+    }
+    EXPECT_EQ(fast.back()["interval"].toInt(), 1729);
+}
+
+TEST(Trace, BadArgumentsAreNamed)
+{
+    const std::vector<QStringList> bad{
+        {},
+        {"--digits", "6", "--question", "1+2"},
+        {"--digits", "1"},
+        {"--digits", "1", "--question", "1-2"},
+        {"--digits", "1", "--question", "-1+2"},
+        {"--digits", "1", "--question", "1+99999999999"},
+        {"--digits", "1", "--question", "1+2", "--speed", "7"},
+        {"--digits", "1", "--question", "1+2", "--snapshot", "x=/tmp/a.png"},
+        {"--digits", "1", "--question", "1+2", "--snapshot", "3"},
+        {"--digits", "1", "--question", "1+2", "--frobnicate"},
+    };
+    for (const QStringList& args : bad) {
+        const trace::Parsed parsed = trace::ParseArguments(args);
+        EXPECT_FALSE(parsed.options.has_value()) << args.join(' ').toStdString();
+        EXPECT_FALSE(parsed.error.empty());
+        EXPECT_EQ(parsed.error.find('\n'), std::string::npos);
+    }
+}
+
+TEST(Trace, TheToolExitsTwoOnBadArgumentsAndWritesSnapshots)
+{
+    QProcess bad;
+    bad.start(QStringLiteral(TARNBY_TRACE_TOOL), {"--digits", "9", "--question", "1+2"});
+    ASSERT_TRUE(bad.waitForFinished(60000));
+    EXPECT_EQ(bad.exitCode(), 2);
+    EXPECT_TRUE(bad.readAllStandardOutput().isEmpty());
+    EXPECT_TRUE(bad.readAllStandardError().contains("--digits"));
+
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("closing.png"));
+    QProcess good;
+    good.start(QStringLiteral(TARNBY_TRACE_TOOL),
+               {"--digits", "1", "--question", "7+5", "--speed", "8", "--walkthrough", "--snapshot", "5=" + png});
+    ASSERT_TRUE(good.waitForFinished(60000));
+    EXPECT_EQ(good.exitCode(), 0);
+    const QImage image(png);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(1024, 768));
+    // Blue answer digits are on the board by then.
+    int blue = 0;
+    for (int y = 245 + 144; y < 245 + 216; ++y)
+        for (int x = 0; x < 1024; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            blue += c.blue() > 200 && c.red() < 80 && c.green() < 80;
+        }
+    EXPECT_GT(blue, 100);
+}
+
+}  // namespace
+}  // namespace tarnby::testing
