@@ -15,7 +15,10 @@ QGraphicsProxyWidget* Embed(QGraphicsItem* parent, QWidget* widget)
 {
     auto* proxy = new QGraphicsProxyWidget(parent);  // owned by the control's item
     widget->setAttribute(Qt::WA_NoSystemBackground);
+    // The control decides the size, even below what the style would suggest.
+    widget->setMinimumSize(1, 1);
     proxy->setWidget(widget);
+    proxy->setMinimumSize(1, 1);
     return proxy;
 }
 }  // namespace
