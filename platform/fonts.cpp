@@ -2,7 +2,9 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -65,6 +67,45 @@ double TextWidth(const QFont& font, const QString& text)
 QRectF TextBounds(const QFont& font, const QRectF& box, int flags, const QString& text)
 {
     return QFontMetricsF(font, &MeasuringDevice()).boundingRect(box, flags, text);
+}
+
+namespace {
+// Qt turns a font's size into whole pixels (a point size too); the fraction left
+// over becomes a scale of the painter.
+struct SplitSize {
+    double whole;
+    double scale;
+};
+SplitSize Split(double pixelSize)
+{
+    const double size = std::max(pixelSize, 0.01);
+    const double whole = std::max(1.0, std::round(size));
+    return {whole, size / whole};
+}
+QRectF Scaled(const QRectF& r, double s) { return {r.x() * s, r.y() * s, r.width() * s, r.height() * s}; }
+}  // namespace
+
+void DrawText(QPainter& painter, const QString& family, double pixelSize, const QRectF& box, int flags,
+              const QString& text, int logicalDpi)
+{
+    const SplitSize size = Split(pixelSize);
+    painter.save();
+    painter.setFont(MakeFont(family, size.whole, logicalDpi));
+    painter.scale(size.scale, size.scale);
+    painter.drawText(Scaled(box, 1 / size.scale), flags, text);
+    painter.restore();
+}
+
+double TextWidth(const QString& family, double pixelSize, const QString& text)
+{
+    const SplitSize size = Split(pixelSize);
+    return TextWidth(MakeFont(family, size.whole), text) * size.scale;
+}
+
+QRectF TextBounds(const QString& family, double pixelSize, const QRectF& box, int flags, const QString& text)
+{
+    const SplitSize size = Split(pixelSize);
+    return Scaled(TextBounds(MakeFont(family, size.whole), Scaled(box, 1 / size.scale), flags, text), size.scale);
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QImage;
+class QPainter;
 class QRectF;
 
 namespace platform {
@@ -21,8 +22,9 @@ inline const char* const StyleDefault = "Segoe UI";
 // Installs the mapping; call once after the application object exists.
 void InstallFontSubstitutions();
 
-// A font of the family at a fractional pixel size for drawing on a device of
-// the given logical dpi (fractional sizes scale smoothly, unlike pixel sizes).
+// A font of the family at a pixel size for drawing on a device of the given
+// logical dpi. Qt rounds the size to whole pixels; text that must grow smoothly
+// is drawn and measured with DrawText, TextWidth and TextBounds by family and size.
 inline constexpr int kLogicalDpi = 96;
 QFont MakeFont(const QString& family, double pixelSize, int logicalDpi = kLogicalDpi);
 
@@ -32,5 +34,12 @@ void SetImageDpi(QImage& image, int logicalDpi = kLogicalDpi);
 // Width of a text in a font, measured as it is drawn (96 dpi).
 double TextWidth(const QFont& font, const QString& text);
 QRectF TextBounds(const QFont& font, const QRectF& box, int flags, const QString& text);
+
+// Text at a fractional pixel size: the font has the nearest whole size and the
+// painter's scale makes up the rest, so the text grows by fractions of a pixel.
+void DrawText(QPainter& painter, const QString& family, double pixelSize, const QRectF& box, int flags,
+              const QString& text, int logicalDpi = kLogicalDpi);
+double TextWidth(const QString& family, double pixelSize, const QString& text);
+QRectF TextBounds(const QString& family, double pixelSize, const QRectF& box, int flags, const QString& text);
 
 }  // namespace platform

@@ -100,7 +100,6 @@ TAlphaColor TLabel::EffectiveColor() const { return (styled_ & ssFontColor) ? TA
 void TLabel::TextChanged()
 {
     GeometryChanging();
-    halos_.clear();
     if (autoSize_) FitToText();
     UpdateTextBounds();
     Repaint();
@@ -109,14 +108,15 @@ void TLabel::TextChanged()
 void TLabel::UpdateTextBounds()
 {
     GeometryChanging();
-    textBounds_ = TextBounds(MakeFont(EffectiveFamily(), EffectiveSize()), LocalRect(), DrawFlags(), shownText_);
+    halos_.clear();  // a halo is drawn for one layout of the text in its box
+    textBounds_ = TextBounds(EffectiveFamily(), EffectiveSize(), LocalRect(), DrawFlags(), shownText_);
 }
 
 void TLabel::FitToText()
 {
-    const QRectF r = TextBounds(MakeFont(EffectiveFamily(), EffectiveSize()), QRectF(0, 0, 1e6, 1e6),
+    const QRectF r = TextBounds(EffectiveFamily(), EffectiveSize(), QRectF(0, 0, 1e6, 1e6),
                                 DrawFlags() & ~Qt::TextWordWrap, shownText_);
-    SetSize(std::ceil(r.width()), std::ceil(r.height()));
+    SetSize(r.width(), r.height());  // fractional: a growing font grows the box smoothly
 }
 
 int TLabel::DrawFlags() const
@@ -133,6 +133,8 @@ int TLabel::DrawFlags() const
     case TTextAlign::Trailing: flags |= Qt::AlignBottom; break;
     }
     if (wordWrap_) flags |= Qt::TextWordWrap;
+    // Text larger than its box spills over it (PaintBounds covers that) rather than being cut off.
+    flags |= Qt::TextDontClip;
     return flags;
 }
 
@@ -163,12 +165,12 @@ QRectF TLabel::PaintBounds() const
 const TLabel::Halo& TLabel::HaloFor(TAlphaColor color, double softness, int dpi)
 {
     // The halo is the text dilated by a few pixels in the glow colour and then
-    // blurred by a smooth down- and up-scale; it is kept until the text or size
-    // changes, so a steady glow costs one image draw per frame.
-    const double size = EffectiveSize();
-    const int sizeKey = int(std::lround(size * 2));
+    // blurred by a smooth down- and up-scale; it is kept until the text, its size
+    // or its place in the box changes, so a steady glow costs one image draw per frame.
+    const int sizeKey = int(std::lround(EffectiveSize() * 2));
     for (const Halo& h : halos_)
         if (h.color == color && h.softness == softness && h.sizeKey == sizeKey) return h;
+    const double size = sizeKey / 2.0;  // Paint scales the halo from this size to the label's
 
     const double margin = HaloMargin();
     const QRectF box = LocalRect();
@@ -180,16 +182,16 @@ const TLabel::Halo& TLabel::HaloFor(TAlphaColor color, double softness, int dpi)
         QPainter p(&mask);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
-        p.setFont(MakeFont(EffectiveFamily(), size, dpi));
         p.setPen(ToQColor(color));
         const double spread = std::max(1.5, size * (0.05 + 0.07 * softness));
         const int steps = 12;
         for (int i = 0; i < steps; ++i) {
             const double a = 2 * M_PI * i / steps;
-            p.drawText(box.translated(margin + spread * std::cos(a), margin + spread * std::sin(a)), DrawFlags(),
-                       shownText_);
+            DrawText(p, EffectiveFamily(), size,
+                     box.translated(margin + spread * std::cos(a), margin + spread * std::sin(a)), DrawFlags(),
+                     shownText_, dpi);
         }
-        p.drawText(box.translated(margin, margin), DrawFlags(), shownText_);
+        DrawText(p, EffectiveFamily(), size, box.translated(margin, margin), DrawFlags(), shownText_, dpi);
     }
     const int factor = std::max(2, int(std::lround(2 + 3 * softness)));
     const QImage small = mask.scaled(std::max(1, imageSize.width() / factor), std::max(1, imageSize.height() / factor),
@@ -223,9 +225,8 @@ void TLabel::Paint(QPainter& painter)
         painter.restore();
     }
     if (shownText_.isEmpty()) return;
-    painter.setFont(MakeFont(EffectiveFamily(), EffectiveSize(), dpi));
     painter.setPen(ToQColor(EffectiveColor(), opacity));
-    painter.drawText(LocalRect(), DrawFlags(), shownText_);
+    DrawText(painter, EffectiveFamily(), EffectiveSize(), LocalRect(), DrawFlags(), shownText_, dpi);
 }
 
 }  // namespace platform

@@ -40,7 +40,7 @@ void Runtime::TimerChanged(TTimer* timer)
 
 void Runtime::TimerDestroyed(TTimer* timer)
 {
-    std::erase_if(timers_, [timer](const TimerEntry& e) { return e.timer == timer; });
+    if (std::erase_if(timers_, [timer](const TimerEntry& e) { return e.timer == timer; }) > 0) ScheduleChanged();
 }
 
 void Runtime::AnimationStarted(TFloatAnimation* animation)
@@ -55,6 +55,11 @@ void Runtime::AnimationStopped(TFloatAnimation* animation)
 {
     // Leave a hole: this may be called from inside TickAnimations.
     std::replace(animations_.begin(), animations_.end(), animation, static_cast<TFloatAnimation*>(nullptr));
+    // With nothing left running no frame is due: an idle runtime wakes up for nothing.
+    if (nextFrame_ && RunningAnimationCount() == 0) {
+        nextFrame_.reset();
+        ScheduleChanged();
+    }
 }
 
 std::size_t Runtime::RunningAnimationCount() const

@@ -34,7 +34,7 @@ void InstallDesktopServices(Runtime& runtime)
 
 double TBitmap::TTextCanvas::TextWidth(const QString& text) const
 {
-    return platform::TextWidth(MakeFont(Font.Family, Font.Size), text);
+    return platform::TextWidth(Font.Family, Font.Size, text);
 }
 
 }  // namespace platform
