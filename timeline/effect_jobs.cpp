@@ -1,15 +1,12 @@
 // Effect jobs on existing controls: moves, colour and size changes, fade-outs,
 // rotations, glows, and rectangles.
-#include "uf_AnimationEffect.h"
+#include "job_objects.h"
 
 namespace uf_AnimationEffect {
 
+using namespace jobs;
+
 namespace {
-const QString kOpacity = QStringLiteral("Opacity");
-const QString kFontSize = QStringLiteral("Font.Size");
-const QString kPositionX = QStringLiteral("Position.X");
-const QString kPositionY = QStringLiteral("Position.Y");
-const QString kRotationAngle = QStringLiteral("RotationAngle");
 constexpr double kGlowOpacity = 0.9;
 constexpr double kGlowSoftness = 0.4;
 }  // namespace
@@ -21,19 +18,11 @@ void TfAnimation::MoveXY_ExistLabelAnimation(TControl* T, double aLeft, double a
     double start = aStart, duration = aDuration;
     const int zx = RecordJob(Animation_JobType_isMoveX, start, duration);
     if (!zx) return;
-    TFloatAnimation* x = NewAnimation(T, kPositionX, duration);
-    x->SetStartFromCurrent(true);
-    x->SetStartValue(0);
-    x->SetStopValue(aLeft);
-    Animation_MoveX[zx] = x;
+    Animation_MoveX[zx] = jobs::NewAnimation(T, kPositionX, duration, true, 0, aLeft);
 
     const int zy = RecordJob(Animation_JobType_isMoveY, aStart, aDuration);
     if (!zy) return;
-    TFloatAnimation* y = NewAnimation(T, kPositionY, aDuration);
-    y->SetStartFromCurrent(true);
-    y->SetStartValue(0);
-    y->SetStopValue(aTop);
-    Animation_MoveY[zy] = y;
+    Animation_MoveY[zy] = jobs::NewAnimation(T, kPositionY, aDuration, true, 0, aTop);
 }
 
 void TfAnimation::ChangeLabelColor(TControl* T, TAlphaColor aFontColor, double aStart, double aDuration)
@@ -51,10 +40,7 @@ void TfAnimation::ChangeLabelSize(TControl* T, double aFontSize, double aStart, 
     const int z = RecordJob(Animation_JobType_isChangeLabelSize, aStart, aDuration);
     if (!z) return;
     Animation_JobParent[z] = T;
-    TFloatAnimation* a = NewAnimation(T, kFontSize, aDuration);
-    a->SetStartFromCurrent(true);
-    a->SetStopValue(aFontSize);
-    Animation_FontSize[z] = a;
+    Animation_FontSize[z] = jobs::NewAnimation(T, kFontSize, aDuration, true, 0, aFontSize);
 }
 
 void TfAnimation::Hide_Label_Animation(TControl* T, double aStart, double aDuration)
@@ -63,10 +49,7 @@ void TfAnimation::Hide_Label_Animation(TControl* T, double aStart, double aDurat
     const int z = RecordJob(Animation_JobType_isHideLabel, aStart, aDuration);
     if (!z) return;
     Animation_JobParent[z] = T;
-    TFloatAnimation* a = NewAnimation(T, kOpacity, aDuration);
-    a->SetStartFromCurrent(true);
-    a->SetStopValue(0);
-    Animation_Hide[z] = a;
+    Animation_Hide[z] = jobs::NewAnimation(T, kOpacity, aDuration, true, 0, 0);
 }
 
 void TfAnimation::Rotate_Animation(TControl* T, double aRotateAngle, double aStart, double aDuration)
@@ -75,10 +58,7 @@ void TfAnimation::Rotate_Animation(TControl* T, double aRotateAngle, double aSta
     const int z = RecordJob(Animation_JobType_isRotate, aStart, aDuration);
     if (!z) return;
     Animation_JobParent[z] = T;
-    TFloatAnimation* a = NewAnimation(T, kRotationAngle, aDuration);
-    a->SetStartFromCurrent(true);
-    a->SetStopValue(aRotateAngle);
-    Animation_Rotate[z] = a;
+    Animation_Rotate[z] = jobs::NewAnimation(T, kRotationAngle, aDuration, true, 0, aRotateAngle);
 }
 
 void TfAnimation::AddGlowEffect(TControl* T, TAlphaColor aGlowColor, double aStart, double aDuration)
@@ -111,19 +91,10 @@ void TfAnimation::Create_Rectangle_Animation(TControl* Sender, double aLeft, dou
     if (!Sender) return;
     const int z = RecordJob(Animation_JobType_isRectangle, aStart, aDuration);
     if (!z) return;
-    auto* rect = new TRectangle(Sender);
-    rect->SetParent(Sender);
-    rect->SetPosition(aLeft, aTop);
-    rect->SetFillColor(aColor);
-    rect->SetStrokeColor(aColor);
-    rect->SetSize(aWidth, aHeight);
-    rect->SetVisible(false);
+    TRectangle* rect = NewHiddenRectangle(Sender, aLeft, aTop, aColor, aWidth, aHeight);
     Animation_Rectangle[z] = rect;
-    TFloatAnimation* fade = NewAnimation(rect, kOpacity, aDuration);
-    fade->SetStartFromCurrent(true);
-    fade->SetStartValue(0);
-    fade->SetStopValue(1);
-    Animation_Opacity[z] = fade;
+    // From the rectangle's own opacity: a caller that set one detaches this.
+    Animation_Opacity[z] = jobs::NewAnimation(rect, kOpacity, aDuration, true, 0, 1);
 }
 
 void TfAnimation::Create_Rectangle_Animation_And_Hide(TControl* Sender, double aLeft, double aTop, double aStart,
@@ -135,27 +106,13 @@ void TfAnimation::Create_Rectangle_Animation_And_Hide(TControl* Sender, double a
     if (!Sender) return;
     const int z1 = RecordJob(Animation_JobType_isRectangle, aStart, aDuration);
     if (!z1) return;
-    auto* rect = new TRectangle(Sender);
-    rect->SetParent(Sender);
-    rect->SetPosition(aLeft, aTop);
-    rect->SetFillColor(aFontColor);
-    rect->SetStrokeColor(aFontColor);
-    rect->SetSize(aWidth, aHeight);
-    rect->SetVisible(false);
+    TRectangle* rect = NewHiddenRectangle(Sender, aLeft, aTop, aFontColor, aWidth, aHeight);
     Animation_Rectangle[z1] = rect;
-    TFloatAnimation* fade = NewAnimation(rect, kOpacity, aDuration);
-    fade->SetStartFromCurrent(false);
-    fade->SetStartValue(0);
-    fade->SetStopValue(0.5);
-    Animation_Opacity[z1] = fade;
+    Animation_Opacity[z1] = jobs::NewAnimation(rect, kOpacity, aDuration, false, 0, 0.5);
 
     const int z2 = RecordJob(Animation_JobType_isHideRectangle, aHideStart, aHideDuration);
     if (!z2) return;
-    TFloatAnimation* hide = NewAnimation(rect, kOpacity, aHideDuration);
-    hide->SetStartFromCurrent(true);
-    hide->SetStartValue(0.5);
-    hide->SetStopValue(0);
-    Animation_Hide[z2] = hide;
+    Animation_Hide[z2] = jobs::NewAnimation(rect, kOpacity, aHideDuration, true, 0.5, 0);
 }
 
 }  // namespace uf_AnimationEffect

@@ -1,12 +1,13 @@
 // A two-operand formula on one line, first number, sign, second number, one
 // character per BoxSize cell, appearing one after another.
-#include "uf_AnimationEffect.h"
+#include "job_objects.h"
 
 namespace uf_AnimationEffect {
 
+using jobs::kNotSufficient;
+
 namespace {
 const QString kSignFont = QString::fromUtf8(FontNames::InkFree);
-const QString kNotSufficient = QStringLiteral("Not sufficient parameters");
 constexpr double kCharacterPace = 0.25;  // unscaled seconds between characters
 }  // namespace
 

@@ -1,14 +1,12 @@
 // Label jobs: a hidden label that, when due, fades in while its font grows
 // from four fifths of its size to the full size.
-#include "uf_AnimationEffect.h"
+#include "job_objects.h"
 
 namespace uf_AnimationEffect {
 
+using namespace jobs;
+
 namespace {
-const QString kOpacity = QStringLiteral("Opacity");
-const QString kFontSize = QStringLiteral("Font.Size");
-const QString kPositionX = QStringLiteral("Position.X");
-const QString kPositionY = QStringLiteral("Position.Y");
 constexpr double kGrowFrom = 4.0 / 5.0;
 
 TLabel* NewHiddenLabel(TControl* Sender, double aLeft, double aTop, const QString& aChar, const QString& aFontName,
@@ -30,6 +28,14 @@ TLabel* NewHiddenLabel(TControl* Sender, double aLeft, double aTop, const QStrin
     label->SetVisible(false);
     return label;
 }
+
+// The pop of a new label: its font grows from four fifths to the full size
+// (over growthDuration) while it fades in from transparent.
+void AddPop(int z, TLabel* label, double aFontSize, double growthDuration, double fadeDuration)
+{
+    Animation_FontSize[z] = jobs::NewAnimation(label, kFontSize, growthDuration, true, 0, aFontSize);
+    Animation_Opacity[z] = jobs::NewAnimation(label, kOpacity, fadeDuration, false, 0, 1);
+}
 }  // namespace
 
 void TfAnimation::Create_Label_Animation(TControl* Sender, double aLeft, double aTop, double aStart,
@@ -43,15 +49,7 @@ void TfAnimation::Create_Label_Animation(TControl* Sender, double aLeft, double 
     TLabel* label = NewHiddenLabel(Sender, aLeft, aTop, aChar, aFontName, aFontSize, aFontColor, aWidth, aHeight,
                                    aHorzAlign, aVertAlign);
     Animation_Label[z] = label;
-    TFloatAnimation* grow = NewAnimation(label, kFontSize, aDuration / 2);
-    grow->SetStartFromCurrent(true);
-    grow->SetStopValue(aFontSize);
-    Animation_FontSize[z] = grow;
-    TFloatAnimation* fade = NewAnimation(label, kOpacity, aDuration);
-    fade->SetStartFromCurrent(false);
-    fade->SetStartValue(0);
-    fade->SetStopValue(1);
-    Animation_Opacity[z] = fade;
+    AddPop(z, label, aFontSize, aDuration / 2, aDuration);
 }
 
 void TfAnimation::Create_Label_Animation_And_Hide(TControl* Sender, double aLeft, double aTop, double aStart,
@@ -66,24 +64,13 @@ void TfAnimation::Create_Label_Animation_And_Hide(TControl* Sender, double aLeft
     TLabel* label = NewHiddenLabel(Sender, aLeft, aTop, aChar, aFontName, aFontSize, aFontColor, aWidth, aHeight,
                                    aHorzAlign, aVertAlign);
     Animation_Label[z] = label;
-    TFloatAnimation* grow = NewAnimation(label, kFontSize, aDuration / 2);
-    grow->SetStartFromCurrent(true);
-    grow->SetStopValue(aFontSize);
-    Animation_FontSize[z] = grow;
+    Animation_FontSize[z] = jobs::NewAnimation(label, kFontSize, aDuration / 2, true, 0, aFontSize);
     // Runs from the label's current opacity (1 for a new label) down to 0.75.
-    TFloatAnimation* fade = NewAnimation(label, kOpacity, aDuration);
-    fade->SetStartFromCurrent(true);
-    fade->SetStartValue(0);
-    fade->SetStopValue(0.75);
-    Animation_Opacity[z] = fade;
+    Animation_Opacity[z] = jobs::NewAnimation(label, kOpacity, aDuration, true, 0, 0.75);
 
     const int z2 = RecordJob(Animation_JobType_isHideLabel, aHideStart, aHideDuration);
     if (!z2) return;
-    TFloatAnimation* hide = NewAnimation(label, kOpacity, aHideDuration);
-    hide->SetStartFromCurrent(true);
-    hide->SetStartValue(1);
-    hide->SetStopValue(0);
-    Animation_Hide[z2] = hide;
+    Animation_Hide[z2] = jobs::NewAnimation(label, kOpacity, aHideDuration, true, 1, 0);
 }
 
 void TfAnimation::Create_Label_Animation_Right(TControl* Sender, double aLeft, double aTop, double aStart,
@@ -103,15 +90,7 @@ void TfAnimation::Create_Label_Animation_Right(TControl* Sender, double aLeft, d
     TLabel* label = NewHiddenLabel(Sender, aLeft - w, aTop, aChar, aFontName, aFontSize, aFontColor,
                                    aFontSize / 6 + w, aHeight, aHorzAlign, aVertAlign);
     Animation_Label[z] = label;
-    TFloatAnimation* grow = NewAnimation(label, kFontSize, aDuration / 3);
-    grow->SetStartFromCurrent(true);
-    grow->SetStopValue(aFontSize);
-    Animation_FontSize[z] = grow;
-    TFloatAnimation* fade = NewAnimation(label, kOpacity, aDuration);
-    fade->SetStartFromCurrent(false);
-    fade->SetStartValue(0);
-    fade->SetStopValue(1);
-    Animation_Opacity[z] = fade;
+    AddPop(z, label, aFontSize, aDuration / 3, aDuration);
 }
 
 void TfAnimation::Create_Label_Animation_Vertical(TControl* Sender, double aLeft, double aTop, double aStart,
@@ -180,45 +159,22 @@ void TfAnimation::Create_Label_Animations(TControl* Sender, double aLeft, double
     // is made but its column goes to the fade-in, so it never runs.
     for (const TAnimationRecord& entry : aAnimationSets) {
         switch (entry.AnimationType) {
-        case isFontSizeAnimation: {
-            TFloatAnimation* a = NewAnimation(label, kFontSize, entry.aDuration / 2);
-            a->SetStartFromCurrent(true);
-            a->SetStopValue(entry.aFontSize);
-            Animation_FontSize[z] = a;
+        case isFontSizeAnimation:
+            Animation_FontSize[z] = jobs::NewAnimation(label, kFontSize, entry.aDuration / 2, true, 0, entry.aFontSize);
             break;
-        }
-        case isOpacityAnimation: {
-            TFloatAnimation* a = NewAnimation(label, kOpacity, entry.aDuration);
-            a->SetStartFromCurrent(true);
-            a->SetStartValue(0);
-            a->SetStopValue(entry.aStopValue);
-            Animation_Opacity[z] = a;
+        case isOpacityAnimation:
+            Animation_Opacity[z] = jobs::NewAnimation(label, kOpacity, entry.aDuration, true, 0, entry.aStopValue);
             break;
-        }
-        case isMoveXAnimation: {
-            TFloatAnimation* a = NewAnimation(label, kPositionX, entry.aDuration);
-            a->SetStartFromCurrent(true);
-            a->SetStartValue(0);
-            a->SetStopValue(entry.aStopX);
-            Animation_MoveX[z] = a;
+        case isMoveXAnimation:
+            Animation_MoveX[z] = jobs::NewAnimation(label, kPositionX, entry.aDuration, true, 0, entry.aStopX);
             break;
-        }
-        case isMoveYAnimation: {
-            TFloatAnimation* a = NewAnimation(label, kPositionY, entry.aDuration);
-            a->SetStartFromCurrent(true);
-            a->SetStartValue(0);
-            a->SetStopValue(entry.aStopY);
-            Animation_MoveY[z] = a;
+        case isMoveYAnimation:
+            Animation_MoveY[z] = jobs::NewAnimation(label, kPositionY, entry.aDuration, true, 0, entry.aStopY);
             break;
-        }
         default: break;
         }
     }
-    TFloatAnimation* fade = NewAnimation(label, kOpacity, aDuration);
-    fade->SetStartFromCurrent(false);
-    fade->SetStartValue(0);
-    fade->SetStopValue(1);
-    Animation_Opacity[z] = fade;
+    Animation_Opacity[z] = jobs::NewAnimation(label, kOpacity, aDuration, false, 0, 1);
 }
 
 }  // namespace uf_AnimationEffect

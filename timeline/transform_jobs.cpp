@@ -1,14 +1,15 @@
 // The rewriting of a horizontal formula in column form: red copies of its
 // characters glow, glide to a right-aligned column layout and turn black, and
 // a rule is drawn under the two rows.
-#include "uf_AnimationEffect.h"
+#include "job_objects.h"
 
 #include <algorithm>
 
 namespace uf_AnimationEffect {
 
+using jobs::kNotSufficient;
+
 namespace {
-const QString kNotSufficient = QStringLiteral("Not sufficient parameters");
 
 // One row of the choreography: when each copied character appears, glows,
 // moves, turns black and stops glowing (unscaled seconds after the cursor).
