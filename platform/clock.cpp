@@ -8,8 +8,14 @@ namespace platform {
 
 Nanoseconds FromSeconds(double seconds)
 {
-    if (!std::isfinite(seconds)) return seconds > 0 ? INT64_MAX / 4 : 0;
-    return static_cast<Nanoseconds>(std::llround(seconds * kNanosPerSecond));
+    constexpr Nanoseconds kFar = INT64_MAX / 4;
+    if (!std::isfinite(seconds)) return seconds > 0 ? kFar : 0;
+    // Beyond the far value the rounding would leave the integer range, and
+    // give a meaningless (often negative) count: a very long time stays very long.
+    const double ns = seconds * kNanosPerSecond;
+    if (ns >= double(kFar)) return kFar;
+    if (ns <= -double(kFar)) return -kFar;
+    return static_cast<Nanoseconds>(std::llround(ns));
 }
 
 double Clock::Now() const

@@ -213,7 +213,11 @@ void TControl::PaintGlowFrame(QPainter& painter)
         if (e->Enabled()) e->PaintFrame(painter, LocalRect(), AbsoluteOpacity());
 }
 
-void TControl::Repaint() { item_->update(); }
+void TControl::Repaint()
+{
+    ContentChanged();
+    item_->update();
+}
 
 void TControl::RepaintSubtree()
 {

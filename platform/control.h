@@ -84,6 +84,7 @@ public:
     virtual void Paint(QPainter& painter);
     // The area Paint may touch, including any glow around the control.
     virtual QRectF PaintBounds() const;
+    // Asks for the control to be drawn again: what it draws may have changed.
     void Repaint();
 
     // Used by TFloatAnimation and TGlowEffect when their parent changes.
@@ -98,6 +99,9 @@ protected:
     void GeometryChanging();
     virtual void SizeChanged() {}
     virtual void OpacityChanged() { Repaint(); }
+    // Called by Repaint, before the control is drawn again; a control that
+    // keeps what it drew lets it go here.
+    virtual void ContentChanged() {}
     // A halo drawn behind non-text controls that glow.
     void PaintGlowFrame(QPainter& painter);
 

@@ -1,6 +1,7 @@
 #include "fonts.h"
 
 #include <QFontMetricsF>
+#include <QTextLayout>
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
@@ -12,6 +13,10 @@ namespace platform {
 namespace {
 const char* const kTraditionalKai = "AR PL UKai TW";
 const char* const kTraditionalMing = "AR PL UMing TW";
+// Where neither AR PL face is installed: Traditional Chinese forms from Noto.
+// Without them Qt's own fallback for Han characters may pick a Japanese or
+// Simplified face.
+const char* const kTraditionalLastResort[] = {"Noto Serif CJK TC", "Noto Sans CJK TC"};
 // A rounded handwriting face whose digits a child reads without doubt.
 const char* const kHandwriting = "Comic Neue";
 const char* const kSans = "Liberation Sans";  // metrics close to the style's face
@@ -33,6 +38,8 @@ QFont MakeFont(const QString& family, double pixelSize, int logicalDpi)
     QStringList families{family};
     families += QFont::substitutes(family);
     families += QString::fromLatin1(kTraditionalMing);
+    families += QString::fromLatin1(kTraditionalKai);  // where the Ming face is missing
+    for (const char* face : kTraditionalLastResort) families += QString::fromLatin1(face);
     QFont font;
     font.setFamilies(families);
     font.setPointSizeF(pixelSize > 0.5 ? pixelSize * 72.0 / logicalDpi : 0.5);
@@ -106,6 +113,110 @@ QRectF TextBounds(const QString& family, double pixelSize, const QRectF& box, in
 {
     const SplitSize size = Split(pixelSize);
     return Scaled(TextBounds(MakeFont(family, size.whole), Scaled(box, 1 / size.scale), flags, text), size.scale);
+}
+
+struct KeptTextLayout::Layout {
+    // What the layout was made for.
+    QString family;
+    double wholeSize;
+    int logicalDpi;
+    QSizeF box;  // in the font's whole-size coordinates
+    int flags;
+    QString text;
+    Qt::LayoutDirection direction;
+    // The layout: one line, placed as QPainter::drawText places it.
+    QTextLayout layout;
+    double height = 0;
+    double advance = 0;
+    bool usable = false;  // false: DrawText draws this text itself
+};
+
+KeptTextLayout::KeptTextLayout() = default;
+KeptTextLayout::~KeptTextLayout() = default;
+void KeptTextLayout::Clear() { layout_.reset(); }
+
+namespace {
+// Text whose drawing by QPainter::drawText(rect, flags, text) is one line
+// shaped once: no line breaks, spaces or tabs to wrap or expand, no mnemonics,
+// no length variants, nothing clipped.
+bool KeepableText(const QString& text, int flags)
+{
+    if (text.isEmpty() || !(flags & Qt::TextDontClip) || (flags & (Qt::TextJustificationForced | Qt::TextWrapAnywhere |
+                                                                   Qt::TextShowMnemonic | Qt::TextHideMnemonic)))
+        return false;
+    for (QChar c : text)
+        if (c.isSpace() || c == QLatin1Char('&') || c.unicode() == 0x9c || c.category() == QChar::Separator_Line ||
+            c.category() == QChar::Separator_Paragraph)
+            return false;
+    return true;
+}
+}  // namespace
+
+void DrawText(QPainter& painter, const QString& family, double pixelSize, const QRectF& box, int flags,
+              const QString& text, int logicalDpi, KeptTextLayout& kept)
+{
+    const SplitSize size = Split(pixelSize);
+    const QRectF r = Scaled(box, 1 / size.scale);
+    const Qt::LayoutDirection direction = painter.layoutDirection();
+    auto& k = kept.layout_;
+    if (!k || k->wholeSize != size.whole || k->logicalDpi != logicalDpi || k->box != r.size() || k->flags != flags ||
+        k->direction != direction || k->family != family || k->text != text) {
+        k = std::make_unique<KeptTextLayout::Layout>();
+        k->family = family;
+        k->wholeSize = size.whole;
+        k->logicalDpi = logicalDpi;
+        k->box = r.size();
+        k->flags = flags;
+        k->text = text;
+        k->direction = direction;
+        // As drawText lays it out: the painter's font on its device, left
+        // aligned (the box aligns it), wrapped at the box's width if asked.
+        const QPaintDevice* device = painter.device();
+        const QFont font = device ? QFont(MakeFont(family, size.whole, logicalDpi), device)
+                                  : MakeFont(family, size.whole, logicalDpi);
+        if (KeepableText(text, flags) && direction != Qt::RightToLeft) {
+            QTextOption option;
+            option.setTextDirection(direction);
+            option.setAlignment(Qt::AlignLeft);
+            const bool wrap = flags & Qt::TextWordWrap;
+            if (!wrap) option.setFlags(option.flags() | QTextOption::IncludeTrailingSpaces);
+            k->layout.setText(text);
+            k->layout.setFont(font);
+            k->layout.setTextOption(option);
+            k->layout.setCacheEnabled(true);
+            k->layout.beginLayout();
+            QTextLine line = k->layout.createLine();
+            if (line.isValid()) {
+                line.setLineWidth(wrap ? std::max(0.0, r.width()) : double(0x01000000));
+                line.setPosition(QPointF(0, 0));
+                // The line's own height, not QTextLine::height(), which rounds it up.
+                k->height = line.ascent() + line.descent();
+                k->advance = line.horizontalAdvance();
+            }
+            const bool oneLine = line.isValid() && !k->layout.createLine().isValid();
+            k->layout.endLayout();
+            k->usable = oneLine;
+        }
+    }
+    if (!k->usable) {
+        DrawText(painter, family, pixelSize, box, flags, text, logicalDpi);
+        return;
+    }
+    painter.save();
+    painter.scale(size.scale, size.scale);
+    double yoff = 0;
+    if (flags & Qt::AlignBottom) {
+        yoff = r.height() - k->height;
+    } else if (flags & Qt::AlignVCenter) {
+        yoff = (r.height() - k->height) / 2;
+    }
+    double xoff = 0;
+    if (flags & Qt::AlignRight)
+        xoff = r.width() - k->advance;
+    else if (flags & Qt::AlignHCenter)
+        xoff = (r.width() - k->advance) / 2;
+    k->layout.lineAt(0).draw(&painter, QPointF(r.x() + xoff, r.y() + yoff));
+    painter.restore();
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // Chinese text never falls back to a Simplified face or to empty boxes.
 #include <QFont>
 #include <QString>
+#include <memory>
 
 class QImage;
 class QPainter;
@@ -41,5 +42,27 @@ void DrawText(QPainter& painter, const QString& family, double pixelSize, const 
               const QString& text, int logicalDpi = kLogicalDpi);
 double TextWidth(const QString& family, double pixelSize, const QString& text);
 QRectF TextBounds(const QString& family, double pixelSize, const QRectF& box, int flags, const QString& text);
+
+// What DrawText works out before it draws (the font matched on the machine,
+// the text shaped and laid out in its box), kept by a caller that draws the
+// same text again and again, as a label does every frame. The drawing is the
+// one DrawText gives; text it cannot keep (several lines, spaces, tabs,
+// mnemonics, clipping) is drawn by DrawText each time.
+class KeptTextLayout {
+public:
+    KeptTextLayout();
+    ~KeptTextLayout();
+    KeptTextLayout(const KeptTextLayout&) = delete;
+    KeptTextLayout& operator=(const KeptTextLayout&) = delete;
+    void Clear();
+
+private:
+    friend void DrawText(QPainter&, const QString&, double, const QRectF&, int, const QString&, int,
+                         KeptTextLayout&);
+    struct Layout;
+    std::unique_ptr<Layout> layout_;
+};
+void DrawText(QPainter& painter, const QString& family, double pixelSize, const QRectF& box, int flags,
+              const QString& text, int logicalDpi, KeptTextLayout& kept);
 
 }  // namespace platform

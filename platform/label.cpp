@@ -189,9 +189,9 @@ const TLabel::Halo& TLabel::HaloFor(TAlphaColor color, double softness, int dpi)
             const double a = 2 * M_PI * i / steps;
             DrawText(p, EffectiveFamily(), size,
                      box.translated(margin + spread * std::cos(a), margin + spread * std::sin(a)), DrawFlags(),
-                     shownText_, dpi);
+                     shownText_, dpi, haloText_);
         }
-        DrawText(p, EffectiveFamily(), size, box.translated(margin, margin), DrawFlags(), shownText_, dpi);
+        DrawText(p, EffectiveFamily(), size, box.translated(margin, margin), DrawFlags(), shownText_, dpi, haloText_);
     }
     const int factor = std::max(2, int(std::lround(2 + 3 * softness)));
     const QImage small = mask.scaled(std::max(1, imageSize.width() / factor), std::max(1, imageSize.height() / factor),
@@ -226,7 +226,7 @@ void TLabel::Paint(QPainter& painter)
     }
     if (shownText_.isEmpty()) return;
     painter.setPen(ToQColor(EffectiveColor(), opacity));
-    DrawText(painter, EffectiveFamily(), EffectiveSize(), LocalRect(), DrawFlags(), shownText_, dpi);
+    DrawText(painter, EffectiveFamily(), EffectiveSize(), LocalRect(), DrawFlags(), shownText_, dpi, keptText_);
 }
 
 }  // namespace platform

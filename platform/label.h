@@ -82,6 +82,8 @@ private:
     TTextAlign horz_ = TTextAlign::Leading;
     TTextAlign vert_ = TTextAlign::Center;
     std::vector<Halo> halos_;
+    KeptTextLayout keptText_;  // the text shaped and laid out once, drawn every frame
+    KeptTextLayout haloText_;  // the same for the halo's thirteen copies
     QRectF textBounds_;  // where the text is drawn; it may spill over the box
 
 };

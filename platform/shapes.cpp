@@ -1,5 +1,7 @@
 #include "shapes.h"
 
+#include "fonts.h"
+
 #include <QPainter>
 #include <cmath>
 
@@ -65,9 +67,8 @@ void TCanvas::DrawLine(TPointF from, TPointF to, double opacity)
 
 TPanel::TPanel(TComponent* owner) : TControl(owner) { SetSize(120, 100); }
 
-void TPanel::Paint(QPainter& painter)
+void TPanel::PaintFace(QPainter& painter, double opacity)
 {
-    const double opacity = AbsoluteOpacity();
     const QRectF r = LocalRect();
     painter.fillRect(r, ToQColor(TAlphaColors::White, opacity));
     painter.setPen(QPen(ToQColor(TAlphaColors::LightGrey, opacity), 1.0));
@@ -77,6 +78,47 @@ void TPanel::Paint(QPainter& painter)
         TCanvas canvas(painter, opacity);
         OnPaint(this, canvas, r);
     }
+}
+
+void TPanel::Paint(QPainter& painter)
+{
+    const double opacity = AbsoluteOpacity();
+    const QTransform device = painter.deviceTransform();
+    // A plain face is two fills; a painted one (the exercise-book grid: dozens
+    // of thin smoothed lines) is drawn once and then copied, every frame. The
+    // copy is drawn at whole pixels and holds the panel's fraction of a pixel,
+    // so it gives the pixels drawing here gives (a faint line's edge may differ
+    // by one level of 255, where the target's clip rounds it differently).
+    if (!OnPaint || device.type() > QTransform::TxScale || painter.opacity() != 1.0) {
+        face_ = {};  // drawn directly: nothing to keep
+        PaintFace(painter, opacity);
+        return;
+    }
+    constexpr double kSpill = 2;  // device pixels the smoothed edges and line ends may reach past the box
+    const QRect pixels = device.mapRect(LocalRect()).adjusted(-kSpill, -kSpill, kSpill, kSpill).toAlignedRect();
+    const QTransform toImage = device * QTransform::fromTranslate(-pixels.left(), -pixels.top());
+    const int hints = int(painter.renderHints());
+    if (face_.stale || face_.image.size() != pixels.size() || face_.toImage != toImage || face_.opacity != opacity ||
+        face_.hints != hints) {
+        if (face_.image.size() != pixels.size())
+            face_.image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        if (const QPaintDevice* target = painter.device(); target && target->logicalDpiY() > 0)
+            SetImageDpi(face_.image, target->logicalDpiY());
+        face_.image.fill(Qt::transparent);
+        QPainter p(&face_.image);
+        p.setRenderHints(painter.renderHints());
+        p.setTransform(toImage);
+        PaintFace(p, opacity);
+        p.end();
+        face_.toImage = toImage;
+        face_.opacity = opacity;
+        face_.hints = hints;
+        face_.stale = false;
+    }
+    painter.save();
+    painter.resetTransform();  // device pixels; the painter's clip stays as it was
+    painter.drawImage(pixels.topLeft(), face_.image);
+    painter.restore();
 }
 
 }  // namespace platform

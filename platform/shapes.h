@@ -2,7 +2,9 @@
 // Plain drawn controls: rectangles, lines and panels with a paint event.
 #include "control.h"
 
+#include <QImage>
 #include <QPointF>
+#include <QTransform>
 
 namespace platform {
 
@@ -57,12 +59,32 @@ private:
 using TPaintEvent = std::function<void(TObject* Sender, TCanvas& Canvas, const QRectF& ARect)>;
 
 // A white panel with a light grey border; OnPaint draws over the face and
-// under the panel's children.
+// under the panel's children, inside the panel's box. What OnPaint draws is
+// kept as pixels and drawn again from them until Repaint is called (or the
+// panel's size, opacity or scale on the device changes): a panel whose drawing
+// depends on anything else calls Repaint when that changes.
 class TPanel : public TControl {
 public:
     explicit TPanel(TComponent* owner);
     TPaintEvent OnPaint;
     void Paint(QPainter& painter) override;
+
+protected:
+    void ContentChanged() override { face_.stale = true; }
+
+private:
+    void PaintFace(QPainter& painter, double opacity);
+
+    // The face as last drawn: device pixels, and how the panel stood on them.
+    // The image is drawn again in place when stale, rather than made anew, so
+    // that a lesson of many questions does not churn through large allocations.
+    struct Face {
+        QImage image;
+        QTransform toImage;  // local coordinates to the image's pixels
+        double opacity = 0;
+        int hints = 0;
+        bool stale = true;
+    } face_;
 };
 
 }  // namespace platform

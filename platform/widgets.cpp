@@ -19,6 +19,10 @@ QGraphicsProxyWidget* Embed(QGraphicsItem* parent, QWidget* widget)
     widget->setMinimumSize(1, 1);
     proxy->setWidget(widget);
     proxy->setMinimumSize(1, 1);
+    // The style draws a button with gradients and rounded frames, a slow path to
+    // take every frame a window is drawn whole (an image of it); the widget is
+    // drawn once into device pixels and copied from then on, until it changes.
+    proxy->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     return proxy;
 }
 }  // namespace

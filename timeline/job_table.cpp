@@ -42,7 +42,13 @@ void TfAnimation::Start()
     timStepByStep->SetEnabled(true);
 }
 
-void TfAnimation::AddJobScheduleTime(double aTime) { JobSchedule_StartTime += aTime; }
+void TfAnimation::AddJobScheduleTime(double aTime)
+{
+    // Every later job starts from the cursor: a step that is not a number, or
+    // that carries the cursor beyond every number, would spoil all of them.
+    const double next = JobSchedule_StartTime + aTime;
+    if (std::isfinite(next)) JobSchedule_StartTime = next;
+}
 
 void TfAnimation::StartAndDurationInScale(double& aStart, double& aDuration) const
 {
@@ -54,12 +60,15 @@ int TfAnimation::RecordJob(int jobType, double& aStart, double& aDuration)
 {
     // A full table records nothing more until the next Reset.
     if (Animation_JobCounter >= maxAnimationJob) return 0;
-    const int z = ++Animation_JobCounter;
-    Animation_Job.push_back(z);
     StartAndDurationInScale(aStart, aDuration);
     // A start that is not a number would never come due and keep the step
     // timer running for ever; such a job comes due at once instead.
     if (std::isnan(aStart)) aStart = -INFINITY;
+    // A start at infinity is never due either: it is refused, and the job's
+    // objects are not made.
+    if (aStart == INFINITY) return 0;
+    const int z = ++Animation_JobCounter;
+    Animation_Job.push_back(z);
     Animation_JobType[z] = jobType;
     Animation_JobStart[z] = aStart;
     // A slot keeps nothing from an earlier numbering: the step must never reach
@@ -156,7 +165,11 @@ void TfAnimation::timStepByStepTimer(TObject*)
             RemainJob.push_back(entry);
     }
     Animation_Job = std::move(RemainJob);
-    for (double entry : CurrentJob) CarryOut(int(std::lround(entry)));
+    for (double entry : CurrentJob) {
+        const int job = int(std::lround(entry));
+        if (OnJobCarriedOut) OnJobCarriedOut(job);
+        CarryOut(job);
+    }
 }
 
 QString NumberText(double value)

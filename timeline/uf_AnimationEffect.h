@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace uf_AnimationEffect {
@@ -89,6 +90,9 @@ public:
     TTimer* timStepByStep;
     double JobSchedule_StartTime = 0;  // schedule cursor, unscaled seconds
     double time_Scale = 0;             // 0 until the first Reset
+    // Unset by default: when set, the step calls it with each job's number just
+    // before carrying the job out (for checks and measurements from outside).
+    std::function<void(int job)> OnJobCarriedOut;
 
     // Job table and clock (job_table.cpp).
     void Reset();
@@ -180,7 +184,8 @@ public:
 
 private:
     // Recording steps 1-4: a new job number with its type and scaled start, or 0
-    // when the table is full (nothing is then recorded or created).
+    // when the table is full or the scaled start is infinitely far (nothing is
+    // then recorded or created).
     int RecordJob(int jobType, double& aStart, double& aDuration);
     TFloatAnimation* NewAnimation(TControl* target, const QString& propertyName, double duration);
     void CarryOut(int job);

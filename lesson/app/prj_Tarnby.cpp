@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -33,17 +34,44 @@ bool DisplayAvailable()
     return true;
 }
 
+void SayNoDisplay(const char* program)
+{
+    std::fprintf(stderr, "tarnby: no display found; run it on a desktop, or headless with: xvfb-run -a %s\n",
+                 program);
+    std::fflush(stderr);
+}
+
+// A display that is named but cannot be opened (a remote one out of reach, a
+// stale socket, an unknown platform) makes Qt print several lines of its own
+// and abort. While the application starts, its messages are held back: a fatal
+// one becomes the one plain line above and the program ends; otherwise they are
+// printed as Qt would have printed them once the start is over.
+const char* programName = "tarnby";
+QStringList heldMessages;
+
+void HoldStartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        SayNoDisplay(programName);
+        std::_Exit(1);
+    }
+    heldMessages += qFormatLogMessage(type, context, text);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    if (argc > 0) programName = argv[0];
     if (!DisplayAvailable()) {
-        std::fprintf(stderr,
-                     "tarnby: no display found; run it on a desktop, or headless with: xvfb-run -a %s\n",
-                     argc > 0 ? argv[0] : "tarnby");
+        SayNoDisplay(programName);
         return 1;
     }
+    const QtMessageHandler qtHandler = qInstallMessageHandler(HoldStartupMessages);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtHandler);
+    for (const QString& line : std::as_const(heldMessages)) std::fprintf(stderr, "%s\n", qPrintable(line));
+    heldMessages.clear();
     Q_INIT_RESOURCE(tarnby_assets);
     platform::InstallFontSubstitutions();
 

@@ -1,0 +1,144 @@
+// Rendering with the window's own drawing code (the scene drawn into an image,
+// as TForm::RenderToImage does for every snapshot):
+//  - the busiest frame of a five-digit all-carry walkthrough, at the window's
+//    1024 x 768 and scaled to a projector's 1920 x 1080, drawn again and again
+//    ("Repeated") and as the lesson meets it, the frame before it drawn just
+//    before ("InLesson": whatever changed since that frame is drawn anew);
+//  - a whole walkthrough frame by frame at 60 frames per second of lesson
+//    time on the virtual clock, reported as frames per second of wall time.
+#include "lesson_moments.h"
+
+#include <QImage>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+namespace tarnby::bench {
+namespace {
+
+constexpr std::uint32_t kSeed = 1;
+
+const BusiestFrame& Busiest()
+{
+    static const BusiestFrame busiest = FindBusiestFrame(kSeed, kDefaultSpeed);
+    return busiest;
+}
+
+void Describe(benchmark::State& state)
+{
+    const BusiestFrame& b = Busiest();
+    state.counters["frame"] = b.frame;
+    state.counters["at_s"] = b.seconds;
+    state.counters["labels"] = b.onScreen.labels;
+    state.counters["glows"] = b.onScreen.glows;
+    state.counters["moving"] = b.onScreen.moving;
+}
+
+std::unique_ptr<LessonHarness> LessonAtBusiestFrame(bool renderPrevious)
+{
+    auto lesson = std::make_unique<LessonHarness>(kSeed);
+    PrepareFiveDigitLesson(*lesson, kDefaultSpeed);
+    PlayAllCarryQuestion(*lesson);
+    lesson->ShowWorking();
+    PlayWalkthroughTo(*lesson, Busiest().frame, renderPrevious);
+    return lesson;
+}
+
+void BM_RenderBusiestFrameRepeated(benchmark::State& state)
+{
+    const QSize size(int(state.range(0)), int(state.range(1)));
+    auto lesson = LessonAtBusiestFrame(true);
+    for (auto _ : state) {
+        QImage image = lesson->main().RenderToImage(size);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    Describe(state);
+}
+BENCHMARK(BM_RenderBusiestFrameRepeated)
+    ->Args({1024, 768})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_RenderBusiestFrameInLesson(benchmark::State& state)
+{
+    const QSize size(int(state.range(0)), int(state.range(1)));
+    std::unique_ptr<LessonHarness> lesson;
+    for (auto _ : state) {
+        state.PauseTiming();
+        lesson.reset();  // one lesson at a time: the job table is the unit's
+        lesson = LessonAtBusiestFrame(true);
+        state.ResumeTiming();
+        QImage image = lesson->main().RenderToImage(size);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    Describe(state);
+}
+BENCHMARK(BM_RenderBusiestFrameInLesson)
+    ->Args({1024, 768})
+    ->Args({1920, 1080})
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+double Percentile(std::vector<double> v, double p)
+{
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t i = std::min(v.size() - 1, std::size_t(p * double(v.size() - 1) + 0.5));
+    return v[i];
+}
+
+void BM_WalkthroughFrameByFrame(benchmark::State& state)
+{
+    const double speed = double(state.range(0));
+    const QSize size(1024, 768);
+    double frames = 0, wall = 0, lessonSeconds = 0;
+    std::vector<double> frameMs;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto lesson = std::make_unique<LessonHarness>(kSeed);
+        PrepareFiveDigitLesson(*lesson, speed);
+        PlayAllCarryQuestion(*lesson);
+        lesson->ShowWorking();
+        const platform::Nanoseconds pressedAt = lesson->time().clock().Elapsed();
+        state.ResumeTiming();
+
+        using Clock = std::chrono::steady_clock;
+        const auto begin = Clock::now();
+        int frame = 0;
+        while (Running(*lesson)) {
+            ++frame;
+            const auto f0 = Clock::now();
+            lesson->time().AdvanceTo(pressedAt + platform::FromSeconds(frame / kFramesPerSecond));
+            QImage image = lesson->main().RenderToImage(size);
+            benchmark::DoNotOptimize(image.constBits());
+            frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - f0).count());
+        }
+        wall += std::chrono::duration<double>(Clock::now() - begin).count();
+        frames += frame;
+        lessonSeconds += frame / kFramesPerSecond;
+
+        state.PauseTiming();
+        lesson.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames / double(state.iterations());
+    state.counters["lesson_s"] = lessonSeconds / double(state.iterations());
+    state.counters["fps"] = frames / wall;
+    state.counters["x_realtime"] = frames / wall / kFramesPerSecond;
+    state.counters["frame_p50_ms"] = Percentile(frameMs, 0.50);
+    state.counters["frame_p99_ms"] = Percentile(frameMs, 0.99);
+    state.counters["frame_max_ms"] = Percentile(frameMs, 1.0);
+}
+BENCHMARK(BM_WalkthroughFrameByFrame)
+    ->Arg(int(kFastestSpeed))
+    ->Arg(int(kDefaultSpeed))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+}  // namespace tarnby::bench

@@ -1,0 +1,522 @@
+// tarnby-realtime-probe: the program as a teacher runs it (the real window, the
+// SteadyClock and the RealtimeDriver, made as lesson/app/prj_Tarnby.cpp makes
+// them), instrumented; bench/run_realtime.sh runs it under a virtual X server.
+// Every figure is printed as "name value" on its own line.
+//
+//   startup [--t0-us T]  process start to the first painted frame, then exit.
+//                        T is the wall-clock time (microseconds since the epoch)
+//                        just before the process was started; without it the
+//                        start is the kernel's (/proc/self/stat, 10 ms steps).
+//   lesson               five digits, speed 8, "11111", the show-working
+//                        button, the whole walkthrough: frame times and
+//                        intervals, each job's lateness, CPU use.
+//   idle notice|walkthrough [--seconds S]
+//                        10 s (or S) with nothing moving, after the opening notice or
+//                        after a finished walkthrough: CPU time, wake-ups.
+//   memory [--questions N] [--fps F]
+//                        N questions with their walkthroughs on the virtual
+//                        clock, rendered at F frames per second of lesson time:
+//                        peak and present resident memory at question 20 and N.
+#include "lesson_moments.h"
+#include "lesson/uf_Tarnby.h"
+#include "platform/realtime_driver.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGraphicsView>
+#include <QTimer>
+#include <QTimerEvent>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+#ifndef TARNBY_HOME_URL
+#define TARNBY_HOME_URL "https://www.edb.gov.hk/"
+#endif
+
+// Resources of a static library are registered by hand (at global scope).
+static void InitAssets() { Q_INIT_RESOURCE(tarnby_assets); }
+
+namespace {
+
+using namespace platform;
+using uf_AnimationEffect::Animation_Job;
+using uf_AnimationEffect::Animation_JobCounter;
+using uf_AnimationEffect::Animation_JobStart;
+
+double MonotonicSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+double CpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
+
+// Context switches of the whole process (every thread, finished ones too):
+// each time a sleeping thread woke up and went back to sleep counts as a
+// voluntary one.
+long long ContextSwitches(bool voluntary)
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return voluntary ? u.ru_nvcsw : u.ru_nivcsw;
+}
+
+long long StatusKilobytes(const char* field)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(key)) return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// Seconds from the process's start (as the kernel counts it, in clock ticks
+// since boot) to now.
+double SecondsSinceKernelStart()
+{
+    QFile f(QStringLiteral("/proc/self/stat"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray stat = f.readAll();
+    // Fields after the command name (which may hold spaces) start after ')'.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    const double startTicks = fields.value(19).toDouble();  // field 22 of the line
+    timespec ts{};
+    clock_gettime(CLOCK_BOOTTIME, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9 - startTicks / double(sysconf(_SC_CLK_TCK));
+}
+
+double WallMicros()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return double(ts.tv_sec) * 1e6 + double(ts.tv_nsec) * 1e-3;
+}
+
+double Percentile(std::vector<double> v, double p)
+{
+    if (v.empty()) return NAN;
+    std::sort(v.begin(), v.end());
+    const std::size_t i = std::min(v.size() - 1, std::size_t(std::ceil(p * double(v.size())) - (p > 0 ? 1 : 0)));
+    return v[i];
+}
+
+void Print(const char* name, double value) { std::printf("%s %.6g\n", name, value); }
+
+void PrintDistribution(const std::string& name, const std::vector<double>& v)
+{
+    Print((name + "_count").c_str(), double(v.size()));
+    Print((name + "_p50").c_str(), Percentile(v, 0.50));
+    Print((name + "_p99").c_str(), Percentile(v, 0.99));
+    Print((name + "_max").c_str(), Percentile(v, 1.0));
+}
+
+// Sees every event: the frames of the window (the top-level's update request,
+// in which the view paints and the frame goes to the screen) and timer events.
+class ProbeApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    QWidget* window = nullptr;
+    QWidget* viewport = nullptr;
+    std::function<void(double begin, double end)> onFrame;  // seconds, monotonic
+    std::function<void(double begin, double end)> onPaint;
+    long long timerEvents = 0;
+    bool logTimers = false;  // names the receivers of timer events on stderr
+    QObject* ownTimer = nullptr;  // the probe's own timers are not counted
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Timer && receiver != ownTimer) {
+            ++timerEvents;
+            if (logTimers)
+                std::fprintf(stderr, "timer event: %s (id %d)\n", receiver->metaObject()->className(),
+                             static_cast<QTimerEvent*>(event)->timerId());
+        }
+        const bool frame = window && receiver == window && type == QEvent::UpdateRequest;
+        const bool paint = viewport && receiver == viewport && type == QEvent::Paint;
+        if (!frame && !paint) return QApplication::notify(receiver, event);
+        const double begin = MonotonicSeconds();
+        const bool result = QApplication::notify(receiver, event);
+        const double end = MonotonicSeconds();
+        if (frame && onFrame) onFrame(begin, end);
+        if (paint && onPaint) onPaint(begin, end);
+        return result;
+    }
+};
+
+// The program's objects, made in the program's order.
+struct Program {
+    explicit Program(ProbeApplication& app)
+        : runtime(clock),
+          driver(runtime),
+          random(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()))
+    {
+        InstallDesktopServices(runtime);
+        runtime.messageSink = [](const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); };
+        uf_Tarnby::TLessonSettings settings{QStringLiteral(TARNBY_HOME_URL),
+                                            QImage(QStringLiteral(":/tarnby/logo.png"))};
+        application = std::make_unique<TApplication>(runtime);
+        main = new uf_Tarnby::TfMain(application.get(), random, settings);
+        timeline = new uf_AnimationEffect::TfAnimation(application.get());
+        main->AttachTimeline(*timeline);
+        main->Show();
+        app.window = main->Window();
+        if (auto* view = qobject_cast<QGraphicsView*>(main->Window())) app.viewport = view->viewport();
+    }
+    ~Program() { application.reset(); }
+
+    SteadyClock clock;
+    Runtime runtime;
+    RealtimeDriver driver;
+    uf_Tarnby::RandomEngine random;
+    std::unique_ptr<TApplication> application;
+    uf_Tarnby::TfMain* main = nullptr;
+    uf_AnimationEffect::TfAnimation* timeline = nullptr;
+};
+
+// Calls check every interval until it returns true (then stops); gives up
+// after the limit with a message.
+void PollUntil(ProbeApplication& app, int intervalMs, double limitSeconds, std::function<bool()> check,
+               const char* what)
+{
+    auto* timer = new QTimer(&app);
+    const double until = MonotonicSeconds() + limitSeconds;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, check, until, what] {
+        if (check()) {
+            timer->deleteLater();
+            return;
+        }
+        if (MonotonicSeconds() > until) {
+            std::fprintf(stderr, "tarnby-realtime-probe: gave up waiting for %s\n", what);
+            std::exit(3);
+        }
+    });
+    timer->start(intervalMs);
+}
+
+// Five digits, the speed, "11111"; calls then() once the show-working button is back.
+void PlayQuestion(ProbeApplication& app, Program& program, double speed, std::function<void()> then)
+{
+    QTimer::singleShot(300, &app, [&app, &program, speed, then] {
+        program.main->OptionLabels[tarnby::bench::kFiveDigits - 1]->Click();
+        program.main->tbTime_Scale->SetValue(speed);
+        platform::TButton* button = nullptr;
+        for (platform::TButton* b : program.main->PatternButtons)
+            if (b->Text() == tarnby::bench::kAllCarryPattern && b->Parent()->Visible()) button = b;
+        if (!button) {
+            std::fprintf(stderr, "tarnby-realtime-probe: no 11111 button\n");
+            std::exit(3);
+        }
+        button->Click();
+        PollUntil(app, 20, 120, [&program, then] {
+            if (!program.main->btnShowCalculation->Visible()) return false;
+            then();
+            return true;
+        }, "the show-working button");
+    });
+}
+
+// Whether something on the window is still on its way: a running animation
+// whose property has not reached its stop value. (An animation may also run
+// from a value to the same value; nothing then moves and no frame is drawn.)
+bool SomethingMoves(const TControl* control)
+{
+    for (const TFloatAnimation* a : control->Animations())
+        if (a->Running()) {
+            const TAnimatedProperty p = PropertyFromName(a->PropertyName());
+            if (control->GetAnimated(p) != a->StopValue()) return true;
+        }
+    for (const TControl* child : control->Controls())
+        if (SomethingMoves(child)) return true;
+    return false;
+}
+
+struct WalkthroughRecord {
+    int questionJobs = 0;
+    int recordedJobs = 0;
+    std::vector<char> carried;  // by job number
+    std::vector<double> latenessMs;
+    std::vector<double> frameMs, paintMs;
+    std::vector<double> intervalMs;       // from the start of one frame to the start of the next
+    std::vector<double> shownIntervalMs;  // from the end of one frame (on the screen) to the end of the next
+    double lastFrameBegin = -1, lastFrameEnd = -1;
+    bool lastFrameMoving = false;
+    double pressedAt = 0, endedAt = 0, cpuAtPress = 0, cpuAtEnd = 0;
+    long long wakeupsAtPress = 0, wakeupsAtEnd = 0;
+};
+
+// Presses show-working and records the walkthrough until nothing is scheduled
+// any more (its last animations need not change anything on screen, so the end
+// is found by looking, every 10 ms once no job is left); then calls done().
+void RunWalkthrough(ProbeApplication& app, Program& program, WalkthroughRecord& r, std::function<void()> done)
+{
+    r.questionJobs = Animation_JobCounter;
+    r.carried.assign(uf_AnimationEffect::maxAnimationJob + 1, 0);
+    auto watchingForEnd = std::make_shared<bool>(false);
+    auto finish = [&app, &program, &r, done] {
+        r.endedAt = MonotonicSeconds();
+        r.cpuAtEnd = CpuSeconds();
+        r.wakeupsAtEnd = (long long)program.driver.Wakeups();
+        app.onFrame = nullptr;
+        app.onPaint = nullptr;
+        program.timeline->OnJobCarriedOut = nullptr;
+        QTimer::singleShot(0, &app, done);
+    };
+    program.timeline->OnJobCarriedOut = [&app, &r, &program, watchingForEnd, finish](int job) {
+        // The due moment is the timeline's start (Now, in days) plus the job's start.
+        const double since = (program.clock.Now() - program.timeline->Animation_StartTime()) * kSecondsPerDay;
+        if (job > r.questionJobs && job <= uf_AnimationEffect::maxAnimationJob) r.carried[job] = 1;
+        if (std::isfinite(Animation_JobStart[job])) r.latenessMs.push_back((since - Animation_JobStart[job]) * 1e3);
+        if (Animation_Job.empty() && !*watchingForEnd) {
+            *watchingForEnd = true;
+            PollUntil(app, 10, 60, [&program, finish] {
+                if (!program.runtime.Idle()) return false;
+                finish();
+                return true;
+            }, "the end of the walkthrough");
+        }
+    };
+    app.onPaint = [&r](double begin, double end) { r.paintMs.push_back((end - begin) * 1e3); };
+    app.onFrame = [&program, &r](double begin, double end) {
+        r.frameMs.push_back((end - begin) * 1e3);
+        // Only while something moves is the next frame due one frame later.
+        if (r.lastFrameEnd >= 0 && r.lastFrameMoving) {
+            r.intervalMs.push_back((begin - r.lastFrameBegin) * 1e3);
+            r.shownIntervalMs.push_back((end - r.lastFrameEnd) * 1e3);
+        }
+        r.lastFrameBegin = begin;
+        r.lastFrameEnd = end;
+        r.lastFrameMoving = SomethingMoves(program.main);
+    };
+    r.cpuAtPress = CpuSeconds();
+    r.wakeupsAtPress = (long long)program.driver.Wakeups();
+    r.pressedAt = MonotonicSeconds();
+    program.main->btnShowCalculation->Click();
+    r.recordedJobs = Animation_JobCounter - r.questionJobs;
+}
+
+int Startup(int argc, char** argv, double mainAt, double t0Micros)
+{
+    ProbeApplication app(argc, argv);
+    InitAssets();
+    InstallFontSubstitutions();
+    Program program(app);
+    bool reported = false;
+    auto report = [&](double end) {
+        if (reported) return;
+        reported = true;
+        const double sinceMain = end - mainAt;
+        const double sinceKernelStart = SecondsSinceKernelStart() - (MonotonicSeconds() - end);
+        Print("startup_main_to_first_frame_ms", sinceMain * 1e3);
+        Print("startup_kernel_start_to_first_frame_ms", sinceKernelStart * 1e3);
+        if (t0Micros > 0) Print("startup_exec_to_first_frame_ms", (WallMicros() - (MonotonicSeconds() - end) * 1e6 - t0Micros) / 1e3);
+        std::fflush(stdout);
+        QTimer::singleShot(0, &app, [&app] { app.quit(); });
+    };
+    app.onFrame = [&](double, double end) { report(end); };
+    app.onPaint = [&](double, double end) {
+        if (!reported) Print("startup_main_to_first_paint_ms", (end - mainAt) * 1e3);
+    };
+    QTimer::singleShot(10000, &app, [] {
+        std::fprintf(stderr, "tarnby-realtime-probe: no frame within 10 s\n");
+        std::exit(3);
+    });
+    return app.exec();
+}
+
+int Lesson(int argc, char** argv)
+{
+    ProbeApplication app(argc, argv);
+    InitAssets();
+    InstallFontSubstitutions();
+    Program program(app);
+    WalkthroughRecord r;
+    int code = 0;
+    PlayQuestion(app, program, tarnby::bench::kFastestSpeed, [&] {
+        RunWalkthrough(app, program, r, [&] {
+            int carried = 0;
+            for (char c : r.carried) carried += c;
+            Print("jobs_recorded", r.recordedJobs);
+            Print("jobs_carried_out", carried);
+            Print("jobs_left_pending", double(Animation_Job.size()));
+            Print("all_jobs_carried_out", carried == r.recordedJobs && Animation_Job.empty() ? 1 : 0);
+            PrintDistribution("lateness_ms", r.latenessMs);
+            PrintDistribution("frame_ms", r.frameMs);
+            PrintDistribution("paint_ms", r.paintMs);
+            PrintDistribution("frame_interval_ms", r.intervalMs);
+            PrintDistribution("shown_frame_interval_ms", r.shownIntervalMs);
+            auto over17 = [](const std::vector<double>& v) {
+                return 100.0 * double(std::count_if(v.begin(), v.end(), [](double x) { return x >= 17; })) /
+                       double(std::max<std::size_t>(1, v.size()));
+            };
+            Print("frame_interval_over_17ms_percent", over17(r.intervalMs));
+            Print("shown_frame_interval_over_17ms_percent", over17(r.shownIntervalMs));
+            const double wall = r.endedAt - r.pressedAt;
+            Print("walkthrough_s", wall);
+            Print("cpu_percent_of_one_core", 100 * (r.cpuAtEnd - r.cpuAtPress) / wall);
+            Print("driver_wakeups", double(r.wakeupsAtEnd - r.wakeupsAtPress));
+            std::fflush(stdout);
+            if (carried != r.recordedJobs) code = 1;
+            app.quit();
+        });
+    });
+    QTimer::singleShot(180000, &app, [] {
+        std::fprintf(stderr, "tarnby-realtime-probe: the lesson took more than 180 s\n");
+        std::exit(3);
+    });
+    const int result = app.exec();
+    return result ? result : code;
+}
+
+int Idle(int argc, char** argv, bool afterWalkthrough, double seconds)
+{
+    ProbeApplication app(argc, argv);
+    InitAssets();
+    InstallFontSubstitutions();
+    Program program(app);
+    constexpr int kSettleMs = 1000;
+    const int kMeasureMs = int(seconds * 1000);
+    QTimer measure;
+    measure.setSingleShot(true);
+    measure.setTimerType(Qt::PreciseTimer);
+    app.ownTimer = &measure;
+    struct Start {
+        double wall, cpu;
+        long long wakeups, voluntary, involuntary, timers, frames;
+    } start{};
+    long long frames = 0;
+    app.onFrame = [&frames](double, double) { ++frames; };
+    auto begin = [&] {
+        // Nothing is scheduled any more: the opening notice (or the walkthrough) is over.
+        if (!program.runtime.Idle()) {
+            std::fprintf(stderr, "tarnby-realtime-probe: still busy before the idle measurement\n");
+            std::exit(3);
+        }
+        start = {MonotonicSeconds(), CpuSeconds(), (long long)program.driver.Wakeups(), ContextSwitches(true),
+                 ContextSwitches(false), app.timerEvents, frames};
+        app.logTimers = true;
+        measure.start(kMeasureMs);
+    };
+    QObject::connect(&measure, &QTimer::timeout, &app, [&] {
+        const double wall = MonotonicSeconds() - start.wall;
+        Print("idle_seconds", wall);
+        Print("idle_cpu_percent_of_one_core", 100 * (CpuSeconds() - start.cpu) / wall);
+        Print("idle_driver_wakeups", double((long long)program.driver.Wakeups() - start.wakeups));
+        Print("idle_timer_events", double(app.timerEvents - start.timers));
+        Print("idle_frames", double(frames - start.frames));
+        // The measurement's own timer wakes the process once.
+        Print("idle_voluntary_context_switches", double(ContextSwitches(true) - start.voluntary));
+        Print("idle_involuntary_context_switches", double(ContextSwitches(false) - start.involuntary));
+        std::fflush(stdout);
+        app.quit();
+    });
+    WalkthroughRecord walkthrough;
+    if (afterWalkthrough) {
+        PlayQuestion(app, program, tarnby::bench::kFastestSpeed, [&] {
+            RunWalkthrough(app, program, walkthrough, [&] { QTimer::singleShot(kSettleMs, &app, begin); });
+        });
+    } else {
+        PollUntil(app, 100, 30, [&] {
+            if (!program.runtime.Idle() || !program.main->Tag()) return false;
+            QTimer::singleShot(kSettleMs, &app, begin);
+            return true;
+        }, "the opening notice");
+    }
+    return app.exec();
+}
+
+int Memory(int argc, char** argv, int questions, double fps)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", "/tmp");
+    QApplication app(argc, argv);
+    InstallFontSubstitutions();
+    tarnby::LessonHarness lesson(1);
+    tarnby::bench::PrepareFiveDigitLesson(lesson, tarnby::bench::kFastestSpeed);
+    auto play = [&](double seconds) {
+        if (fps <= 0) {
+            lesson.time().AdvanceBy(seconds);
+            return;
+        }
+        const Nanoseconds from = lesson.time().clock().Elapsed();
+        for (int frame = 1; frame <= int(std::ceil(seconds * fps)); ++frame) {
+            lesson.time().AdvanceTo(from + FromSeconds(frame / fps));
+            (void)lesson.Render();
+        }
+    };
+    const double start = MonotonicSeconds();
+    long long rss20 = -1, hwm20 = -1;
+    std::vector<long long> rss;
+    for (int q = 1; q <= questions; ++q) {
+        if (!lesson.PressPattern(tarnby::bench::kAllCarryPattern)) return 3;
+        // The question plays (rendered) until the show-working button is back.
+        while (!lesson.main().btnShowCalculation->Visible()) play(0.25);
+        lesson.ShowWorking();
+        while (tarnby::bench::Running(lesson)) play(0.25);
+        rss.push_back(StatusKilobytes("VmRSS"));
+        if (q == std::min(20, questions)) {
+            rss20 = StatusKilobytes("VmRSS");
+            hwm20 = StatusKilobytes("VmHWM");
+        }
+    }
+    const long long rssEnd = StatusKilobytes("VmRSS");
+    const long long hwmEnd = StatusKilobytes("VmHWM");
+    Print("memory_questions", questions);
+    Print("memory_render_fps", fps);
+    Print("memory_peak_mb", double(hwmEnd) / 1024);
+    Print("memory_peak_at_q20_mb", double(hwm20) / 1024);
+    Print("memory_rss_at_q20_mb", double(rss20) / 1024);
+    Print("memory_rss_at_end_mb", double(rssEnd) / 1024);
+    Print("memory_growth_q20_to_end_mb", double(rssEnd - rss20) / 1024);
+    // Least-squares slope of the resident memory over questions 20 to N.
+    double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (int q = 20; q <= int(rss.size()); ++q) {
+        const double y = double(rss[q - 1]);
+        n += 1, sx += q, sy += y, sxx += double(q) * q, sxy += q * y;
+    }
+    if (n > 1) Print("memory_slope_kb_per_question", (n * sxy - sx * sy) / (n * sxx - sx * sx));
+    Print("memory_run_s", MonotonicSeconds() - start);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const double mainAt = MonotonicSeconds();
+    const std::string mode = argc > 1 ? argv[1] : "";
+    auto option = [&](const char* name, double fallback) {
+        for (int i = 2; i + 1 < argc; ++i)
+            if (std::string(argv[i]) == name) return std::atof(argv[i + 1]);
+        return fallback;
+    };
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", "/tmp");
+    if (mode == "startup") return Startup(argc, argv, mainAt, option("--t0-us", 0));
+    if (mode == "lesson") return Lesson(argc, argv);
+    if (mode == "idle" && argc > 2 && std::string(argv[2]) == "notice") return Idle(argc, argv, false, option("--seconds", 10));
+    if (mode == "idle" && argc > 2 && std::string(argv[2]) == "walkthrough") return Idle(argc, argv, true, option("--seconds", 10));
+    if (mode == "memory") return Memory(argc, argv, int(option("--questions", 200)), option("--fps", 10));
+    std::fprintf(stderr,
+                 "usage: tarnby-realtime-probe startup [--t0-us T] | lesson | idle notice|walkthrough [--seconds S] | "
+                 "memory [--questions N] [--fps F]\n");
+    return 2;
+}

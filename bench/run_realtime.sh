@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# The measurements that need the real window, on a virtual X server (Xvfb):
+# start-up, idleness, a real-time lesson and memory. Every figure is the median
+# of repeated runs of build/bin/tarnby-realtime-probe (see bench/realtime_probe.cpp).
+#
+#   bash bench/run_realtime.sh [BUILD_DIR]        (default: build)
+#
+# TARNBY_BENCH_RUNS (default 5) sets the repetitions of the lesson and idle runs;
+# start-up runs four times as often. hyperfine is installed if missing and the
+# script runs as root; without it the whole-process figure is left out.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+probe="$build/bin/tarnby-realtime-probe"
+runs=${TARNBY_BENCH_RUNS:-5}
+
+if [[ ! -x "$probe" ]]; then
+  echo "run_realtime.sh: $probe is missing; build first (bash scripts/build.sh)" >&2
+  exit 1
+fi
+
+# One virtual X server for the whole script.
+if [[ -z "${TARNBY_BENCH_UNDER_XVFB:-}" ]]; then
+  if ! command -v xvfb-run >/dev/null; then
+    echo "run_realtime.sh: xvfb-run is missing (bash scripts/setup.sh installs it)" >&2
+    exit 1
+  fi
+  if ! command -v hyperfine >/dev/null && [[ $(id -u) -eq 0 ]]; then
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq hyperfine >/dev/null 2>&1 || true
+  fi
+  export TARNBY_BENCH_UNDER_XVFB=1
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
+fi
+unset QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 700 "$XDG_RUNTIME_DIR"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Runs the probe n times with the given arguments; appends "name value" lines to $work/<file>.
+repeat() {
+  local file=$1 n=$2
+  shift 2
+  for ((i = 1; i <= n; i++)); do
+    "$@" 2>>"$work/stderr" >>"$work/$file" || { echo "run_realtime.sh: failed: $*" >&2; tail -5 "$work/stderr" >&2; exit 1; }
+  done
+}
+
+# The median of every figure of a file, one "name median" line each.
+medians() {
+  awk '$2 ~ /^-?[0-9.eE+-]+$|^nan$/ { v[$1] = v[$1] " " $2; if (!($1 in seen)) { seen[$1] = 1; order[++n] = $1 } }
+       END {
+         for (k = 1; k <= n; k++) {
+           name = order[k]; m = split(substr(v[name], 2), a, " ")
+           for (i = 2; i <= m; i++) for (j = i; j > 1 && a[j-1] + 0 > a[j] + 0; j--) { t = a[j]; a[j] = a[j-1]; a[j-1] = t }
+           med = (m % 2) ? a[(m + 1) / 2] : (a[m / 2] + a[m / 2 + 1]) / 2
+           printf "%s %s\n", name, med
+         }
+       }' "$work/$1"
+}
+
+value() { awk -v k="$2" '$1 == k { print $2 }' "$work/$1.median"; }
+
+# "name value target-comparison target unit" -> a report line with PASS or MISS.
+report() {
+  local label=$1 v=$2 op=$3 target=$4 unit=$5
+  local verdict
+  verdict=$(awk -v v="$v" -v t="$target" -v op="$op" 'BEGIN {
+      if (v == "" || v == "nan") { print "n/a"; exit }
+      ok = (op == "<") ? (v + 0 < t + 0) : (op == "<=") ? (v + 0 <= t + 0) : (op == "==") ? (v + 0 == t + 0) : (v + 0 >= t + 0)
+      print ok ? "PASS" : "MISS" }')
+  printf '  %-58s %12s %-4s  (target %s %s %s)\n' "$label" "${v:-n/a}" "$unit" "$op" "$target" "$unit: $verdict"
+}
+
+echo "Tarnby real-time figures ($(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)), medians:"
+
+# 5. Start-up: process start to the first painted frame. The clock is read by
+# this shell just before exec, so the figure covers loading the libraries too.
+startup_runs=$((runs * 4))
+for ((i = 1; i <= startup_runs; i++)); do
+  bash -c 'exec "$0" startup --t0-us "${EPOCHREALTIME/./}"' "$probe" >>"$work/startup" 2>>"$work/stderr"
+done
+medians startup >"$work/startup.median"
+echo "5. start-up ($startup_runs runs)"
+report "exec to first frame shown (ms)" "$(value startup startup_exec_to_first_frame_ms)" "<" 200 ms
+report "main() to first frame shown (ms)" "$(value startup startup_main_to_first_frame_ms)" "<" 200 ms
+report "kernel start to first frame shown (ms, 10 ms steps)" "$(value startup startup_kernel_start_to_first_frame_ms)" "<" 200 ms
+if command -v hyperfine >/dev/null; then
+  hyperfine --style none --warmup 2 --runs "$startup_runs" --export-json "$work/hyperfine.json" \
+    "$probe startup" >/dev/null 2>&1 || true
+  whole=$(awk -F: '/"median"/ { gsub(/[ ,]/, "", $2); print $2 * 1000; exit }' "$work/hyperfine.json" 2>/dev/null || true)
+  report "whole process, start to exit, hyperfine (ms)" "$whole" "<" 200 ms
+fi
+
+# 6. Idle: 10 s with nothing moving.
+repeat idle_notice "$runs" "$probe" idle notice
+repeat idle_walkthrough "$runs" "$probe" idle walkthrough
+medians idle_notice >"$work/idle_notice.median"
+medians idle_walkthrough >"$work/idle_walkthrough.median"
+for variant in notice walkthrough; do
+  echo "6. idle for 10 s after the $variant ($runs runs)"
+  report "CPU (% of one core)" "$(value "idle_$variant" idle_cpu_percent_of_one_core)" "<" 0.1 %
+  report "the program's timer wake-ups" "$(value "idle_$variant" idle_driver_wakeups)" "==" 0 ""
+  report "timer events of any kind (Qt's own cache clean-ups too)" "$(value "idle_$variant" idle_timer_events)" "<=" 1 ""
+  report "frames drawn" "$(value "idle_$variant" idle_frames)" "==" 0 ""
+  report "voluntary context switches (wake-ups of any thread)" "$(value "idle_$variant" idle_voluntary_context_switches)" "<=" 5 ""
+done
+
+# 7. A real-time lesson: five digits, speed 8, "11111" and its walkthrough.
+repeat lesson "$runs" "$probe" lesson
+medians lesson >"$work/lesson.median"
+echo "7. real-time walkthrough at speed 8 ($runs runs)"
+report "every job carried out (1 = yes)" "$(value lesson all_jobs_carried_out)" "==" 1 ""
+report "jobs carried out" "$(value lesson jobs_carried_out)" ">=" "$(value lesson jobs_recorded)" ""
+report "job lateness p99 (ms)" "$(value lesson lateness_ms_p99)" "<" 7 ms
+report "job lateness max (ms)" "$(value lesson lateness_ms_max)" "<" 7 ms
+report "frame interval p99, frame start to frame start (ms)" "$(value lesson frame_interval_ms_p99)" "<" 17 ms
+report "frame interval p99, frame on screen to the next (ms)" "$(value lesson shown_frame_interval_ms_p99)" "<" 17 ms
+report "frame time p50 (ms)" "$(value lesson frame_ms_p50)" "<" 17 ms
+report "frame time p99 (ms)" "$(value lesson frame_ms_p99)" "<" 17 ms
+report "frame time max (ms)" "$(value lesson frame_ms_max)" "<" 17 ms
+report "CPU (% of one core)" "$(value lesson cpu_percent_of_one_core)" "<" 25 %
+
+# 8. Memory: 200 questions with their walkthroughs on the virtual clock.
+repeat memory 1 "$probe" memory --questions 200
+medians memory >"$work/memory.median"
+echo "8. memory over 200 questions and walkthroughs (1 run)"
+report "peak resident memory (MB)" "$(value memory memory_peak_mb)" "<" 100 MB
+report "growth from question 20 to 200 (MB)" "$(value memory memory_growth_q20_to_end_mb)" "<" 0.5 MB
+report "resident memory trend over questions 20 to 200 (KB per question)" "$(value memory memory_slope_kb_per_question)" "<" 2 KB
+
+echo
+echo "All medians:"
+for f in startup idle_notice idle_walkthrough lesson memory; do
+  sed "s/^/  $f: /" "$work/$f.median"
+done
