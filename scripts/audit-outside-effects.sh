@@ -28,6 +28,7 @@ trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 sleep 1.5
 export DISPLAY="$display"
 strace -f -qq -e trace=file,network,process -o "$log" build/bin/tarnby >"$out/stdout.txt" 2>"$out/stderr.txt" &
+tracer=$!
 sleep 3
 program=$(pgrep -n -f "^build/bin/tarnby$" || true)
 # The window is centred on the screen: its client area starts at (128, 128).
@@ -40,15 +41,15 @@ click 550 90             # 五位數
 click 40 138 2           # pattern "00000"
 click 44 708 2           # the logo: the home page
 [[ -n "$program" ]] && kill "$program"
-wait 2>/dev/null || true
+wait "$tracer" 2>/dev/null || true
 
 echo "== sockets the program made (family, kind)"
 grep -oE 'socket\(AF_[A-Z0-9]+, SOCK_[A-Z]+' "$log" | sort | uniq -c || true
 echo "== what they connected to"
 grep -oE 'connect\([0-9]+, \{sa_family=AF_[A-Z0-9]+, sun_path=[^}]*' "$log" | sed 's/connect([0-9]*, //' | sort | uniq -c || true
 echo "== internet sockets: $(grep -cE 'AF_INET6?' "$log" || true)"
-echo "== programs started"
-grep -E 'execve\(' "$log" | grep -v ENOENT | grep -oE 'execve\("[^"]*"' | sort | uniq -c || true
+echo "== programs started (a failed try per folder of PATH counts as ENOENT)"
+grep -E 'execve\(' "$log" | sed -E 's/^[0-9]+ +execve\("([^"]*)".* = (0|-1 [A-Z]+).*/\1 -> \2/' | sed -E 's|^.*/||' | sort | uniq -c || true
 echo "== files opened for writing (outside fontconfig's own cache)"
 grep -E 'open(at)?\(.*O_(WRONLY|RDWR|CREAT)' "$log" | grep -v ENOENT | grep -oE '"[^"]*"' | grep -v '^"/var/cache/fontconfig' | sort | uniq -c || true
 echo "== folders of the files read"
