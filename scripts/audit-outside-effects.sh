@@ -6,16 +6,7 @@
 # build/audit/strace.log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-missing=()
-for p in strace xdotool; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+bash scripts/setup.sh strace xdotool
 bash scripts/build.sh
 out=build/audit
 mkdir -p "$out"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need on Debian 12 (run as root).
+# Installs what building, running and testing need on Debian 12 (run as root);
+# further packages a script needs may be named as arguments.
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
@@ -7,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-arphic-ukai fonts-arphic-uming fonts-noto-cjk fonts-comic-neue fonts-liberation2 fonts-dejavu-core
   xvfb xauth
+  "$@"
 )
 missing=()
 for p in "${packages[@]}"; do

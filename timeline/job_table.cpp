@@ -87,16 +87,6 @@ int TfAnimation::RecordJob(int jobType, double& aStart, double& aDuration)
     return z;
 }
 
-TFloatAnimation* TfAnimation::NewAnimation(TControl* target, const QString& propertyName, double duration)
-{
-    auto* animation = new TFloatAnimation(target);
-    animation->SetParent(target);
-    animation->SetPropertyName(propertyName);
-    animation->SetDuration(duration);
-    animation->SetEnabled(false);
-    return animation;
-}
-
 namespace {
 void Enable(TFloatAnimation* a)
 {

@@ -187,7 +187,6 @@ private:
     // when the table is full or the scaled start is infinitely far (nothing is
     // then recorded or created).
     int RecordJob(int jobType, double& aStart, double& aDuration);
-    TFloatAnimation* NewAnimation(TControl* target, const QString& propertyName, double duration);
     void CarryOut(int job);
     void CreateFormula(TControl* Sender, double aLeft, double aTop, double aStart, double aDuration,
                        const TNbrArray& aNbr, const QString& aFontName, double aFontSize, TAlphaColor aFontColor,
