@@ -36,20 +36,21 @@ void Describe(benchmark::State& state)
     state.counters["moving"] = b.onScreen.moving;
 }
 
-std::unique_ptr<LessonHarness> LessonAtBusiestFrame(bool renderPrevious)
+// The previous frame is rendered at the size measured, as a window of that size would have.
+std::unique_ptr<LessonHarness> LessonAtBusiestFrame(QSize size)
 {
     auto lesson = std::make_unique<LessonHarness>(kSeed);
     PrepareFiveDigitLesson(*lesson, kDefaultSpeed);
     PlayAllCarryQuestion(*lesson);
     lesson->ShowWorking();
-    PlayWalkthroughTo(*lesson, Busiest().frame, renderPrevious);
+    PlayWalkthroughTo(*lesson, Busiest().frame, size);
     return lesson;
 }
 
 void BM_RenderBusiestFrameRepeated(benchmark::State& state)
 {
     const QSize size(int(state.range(0)), int(state.range(1)));
-    auto lesson = LessonAtBusiestFrame(true);
+    auto lesson = LessonAtBusiestFrame(size);
     for (auto _ : state) {
         QImage image = lesson->main().RenderToImage(size);
         benchmark::DoNotOptimize(image.constBits());
@@ -69,7 +70,7 @@ void BM_RenderBusiestFrameInLesson(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         lesson.reset();  // one lesson at a time: the job table is the unit's
-        lesson = LessonAtBusiestFrame(true);
+        lesson = LessonAtBusiestFrame(size);
         state.ResumeTiming();
         QImage image = lesson->main().RenderToImage(size);
         benchmark::DoNotOptimize(image.constBits());

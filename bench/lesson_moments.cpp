@@ -74,12 +74,12 @@ BusiestFrame FindBusiestFrame(std::uint32_t seed, double speed)
     return best;
 }
 
-void PlayWalkthroughTo(LessonHarness& lesson, int frame, bool renderPrevious)
+void PlayWalkthroughTo(LessonHarness& lesson, int frame, QSize renderPrevious)
 {
     const Nanoseconds pressedAt = lesson.time().clock().Elapsed();
     if (frame > 0) {
         lesson.time().AdvanceTo(FrameTime(pressedAt, frame - 1));
-        if (renderPrevious) (void)lesson.Render();
+        if (!renderPrevious.isEmpty()) (void)lesson.main().RenderToImage(renderPrevious);
     }
     lesson.time().AdvanceTo(FrameTime(pressedAt, frame));
 }

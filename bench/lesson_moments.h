@@ -4,6 +4,7 @@
 // frame of its walkthrough.
 #include "harness/lesson_harness.h"
 
+#include <QSize>
 #include <QString>
 #include <cstdint>
 
@@ -43,8 +44,8 @@ struct BusiestFrame {
 BusiestFrame FindBusiestFrame(std::uint32_t seed, double speed);
 
 // A lesson standing at a frame of its walkthrough (frame 0 = the press), on
-// virtual time; when renderPrevious, the frame before it was rendered as a
-// window would have, so caches stand as they would in the lesson.
-void PlayWalkthroughTo(LessonHarness& lesson, int frame, bool renderPrevious);
+// virtual time; when a size is given, the frame before it was rendered at that
+// size as a window would have, so caches stand as they would in the lesson.
+void PlayWalkthroughTo(LessonHarness& lesson, int frame, QSize renderPrevious = {});
 
 }  // namespace tarnby::bench

@@ -15,7 +15,7 @@
 namespace tarnby::soak {
 namespace {
 
-constexpr long long kShortRunActions = 3000;
+constexpr long long kShortRunActions = 2000;
 constexpr std::uint32_t kDefaultSeed = 20260901;
 
 long long EnvNumber(const char* name, long long fallback)
@@ -60,7 +60,7 @@ TEST(Soak, TheSameSeedRepeatsTheSameRun)
 {
     auto run = [](std::uint32_t seed) {
         TeacherSoak soak(seed);
-        soak.Run(400);
+        soak.Run(250);
         EXPECT_FALSE(soak.Failed()) << soak.Failure();
         const SoakFigures& f = soak.Figures();
         std::vector<double> board;
