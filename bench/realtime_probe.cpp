@@ -19,6 +19,7 @@
 //                        peak and present resident memory at question 20 and N.
 #include "lesson_moments.h"
 #include "lesson/uf_Tarnby.h"
+#include "platform/display_setup.h"
 #include "platform/realtime_driver.h"
 
 #include <QApplication>
@@ -510,6 +511,7 @@ int main(int argc, char** argv)
         return fallback;
     };
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", "/tmp");
+    PrepareDisplayConnection();  // as the program does
     if (mode == "startup") return Startup(argc, argv, mainAt, option("--t0-us", 0));
     if (mode == "lesson") return Lesson(argc, argv);
     if (mode == "idle" && argc > 2 && std::string(argv[2]) == "notice") return Idle(argc, argv, false, option("--seconds", 10));

@@ -1,6 +1,7 @@
 // The program: the application, the main window, then the timeline form, and
 // the message loop until the main window closes.
 #include "lesson/uf_Tarnby.h"
+#include "platform/display_setup.h"
 #include "platform/realtime_driver.h"
 
 #include <QApplication>
@@ -67,6 +68,7 @@ int main(int argc, char* argv[])
         SayNoDisplay(programName);
         return 1;
     }
+    platform::PrepareDisplayConnection();
     const QtMessageHandler qtHandler = qInstallMessageHandler(HoldStartupMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);
