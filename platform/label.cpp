@@ -162,19 +162,22 @@ QRectF TLabel::PaintBounds() const
     return LocalRect().united(textBounds_).adjusted(-m, -m, m, m);
 }
 
-const TLabel::Halo& TLabel::HaloFor(TAlphaColor color, double softness, int dpi)
+const TLabel::Halo& TLabel::HaloFor(TAlphaColor color, double softness, double pixelScale, int dpi)
 {
     // The halo is the text dilated by a few pixels in the glow colour and then
-    // blurred by a smooth down- and up-scale; it is kept until the text, its size
-    // or its place in the box changes, so a steady glow costs one image draw per frame.
-    const int sizeKey = int(std::lround(EffectiveSize() * 2));
+    // blurred by a smooth down- and up-scale, made in the device's pixels. It is
+    // kept until the text or its place in the box changes, so a steady glow costs
+    // one image copy per frame; a growing label makes one per size it passes.
+    const double size = EffectiveSize();
     for (const Halo& h : halos_)
-        if (h.color == color && h.softness == softness && h.sizeKey == sizeKey) return h;
-    const double size = sizeKey / 2.0;  // Paint scales the halo from this size to the label's
+        if (h.color == color && h.softness == softness && h.size == size && h.pixelScale == pixelScale) return h;
+    constexpr std::size_t kKeptHalos = 4;  // a label has one or two glows; older sizes are not needed again
+    if (halos_.size() >= kKeptHalos) halos_.erase(halos_.begin());
 
     const double margin = HaloMargin();
     const QRectF box = LocalRect();
-    const QSize imageSize(int(std::ceil(box.width() + 2 * margin)), int(std::ceil(box.height() + 2 * margin)));
+    const QSize imageSize(int(std::ceil((box.width() + 2 * margin) * pixelScale)),
+                          int(std::ceil((box.height() + 2 * margin) * pixelScale)));
     QImage mask(imageSize.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     SetImageDpi(mask, dpi);
     mask.fill(Qt::transparent);
@@ -182,6 +185,7 @@ const TLabel::Halo& TLabel::HaloFor(TAlphaColor color, double softness, int dpi)
         QPainter p(&mask);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
+        p.scale(pixelScale, pixelScale);
         p.setPen(ToQColor(color));
         const double spread = std::max(1.5, size * (0.05 + 0.07 * softness));
         const int steps = 12;
@@ -193,8 +197,9 @@ const TLabel::Halo& TLabel::HaloFor(TAlphaColor color, double softness, int dpi)
         }
         DrawText(p, EffectiveFamily(), size, box.translated(margin, margin), DrawFlags(), shownText_, dpi, haloText_);
     }
-    const int factor = std::max(2, int(std::lround(2 + 3 * softness)));
-    const QImage small = mask.scaled(std::max(1, imageSize.width() / factor), std::max(1, imageSize.height() / factor),
+    // The blur is as wide on a projector as in the window, measured in the label's units.
+    const int factor = std::max(2, int(std::lround((2 + 3 * softness) * pixelScale)));
+    const QImage small = mask.scaled(std::max(1, mask.width() / factor), std::max(1, mask.height() / factor),
                                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QImage blurred = small.scaled(mask.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     {
@@ -203,7 +208,7 @@ const TLabel::Halo& TLabel::HaloFor(TAlphaColor color, double softness, int dpi)
         p.setOpacity(0.55);
         p.drawImage(0, 0, mask);
     }
-    halos_.push_back({color, softness, sizeKey, std::move(blurred), QPointF(-margin, -margin)});
+    halos_.push_back({color, softness, size, pixelScale, std::move(blurred), QPointF(-margin, -margin)});
     return halos_.back();
 }
 
@@ -212,16 +217,27 @@ void TLabel::Paint(QPainter& painter)
     const double opacity = AbsoluteOpacity();
     if (opacity <= 0.0) return;
     const int dpi = Dpi(painter);
+    // Moved and evenly scaled (the window, a projector's picture): the halo is
+    // made at the device's scale and copied pixel for pixel at the nearest whole
+    // pixel. A soft halo half a pixel off looks the same, and a plain copy needs
+    // neither filtering nor Qt's worker threads. Rotated or sheared: drawn
+    // through the painter's transform.
+    const QTransform device = painter.deviceTransform();
+    const bool pixelCopy = device.type() <= QTransform::TxScale && device.m11() > 0 && device.m11() == device.m22();
+    const double pixelScale = pixelCopy ? device.m11() : 1.0;
     for (TGlowEffect* glow : Effects()) {
         if (!glow->Enabled()) continue;
-        const Halo& halo = HaloFor(glow->GlowColor(), glow->Softness(), dpi);
-        const double scale = EffectiveSize() * 2 / std::max(1, halo.sizeKey);
+        const Halo& halo = HaloFor(glow->GlowColor(), glow->Softness(), pixelScale, dpi);
         painter.save();
         painter.setOpacity(std::min(1.0, glow->Opacity() * opacity));
-        painter.translate(Width() / 2, Height() / 2);
-        painter.scale(scale, scale);
-        painter.translate(-Width() / 2, -Height() / 2);
-        painter.drawImage(halo.origin, halo.image);
+        if (pixelCopy) {
+            const QPointF at = device.map(halo.origin);
+            painter.resetTransform();
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            painter.drawImage(QPoint(int(std::lround(at.x())), int(std::lround(at.y()))), halo.image);
+        } else {
+            painter.drawImage(halo.origin, halo.image);
+        }
         painter.restore();
     }
     if (shownText_.isEmpty()) return;

@@ -59,9 +59,10 @@ private:
     struct Halo {
         TAlphaColor color;
         double softness;
-        int sizeKey;
-        QImage image;
-        QPointF origin;
+        double size;        // the font size it was drawn for
+        double pixelScale;  // device pixels per unit it was drawn at
+        QImage image;       // in device pixels
+        QPointF origin;     // its top-left corner, in the label's units
     };
     int DrawFlags() const;
     void TextChanged();
@@ -69,7 +70,7 @@ private:
     void SizeChanged() override { UpdateTextBounds(); }
     void FitToText();
     double HaloMargin() const;
-    const Halo& HaloFor(TAlphaColor color, double softness, int dpi);
+    const Halo& HaloFor(TAlphaColor color, double softness, double pixelScale, int dpi);
 
     QString text_;
     QString shownText_;  // line breaks normalised

@@ -117,6 +117,9 @@ void TPanel::Paint(QPainter& painter)
     }
     painter.save();
     painter.resetTransform();  // device pixels; the painter's clip stays as it was
+    // Pixel for pixel, so smoothing changes nothing; with it on, Qt would take its
+    // filtering path and hand the copy to worker threads on every frame.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(pixels.topLeft(), face_.image);
     painter.restore();
 }

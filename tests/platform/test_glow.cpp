@@ -111,6 +111,51 @@ TEST_F(GlowTest, GoldGlowPaintsAroundTheStrokesOfAThinDigit)
     EXPECT_EQ(form->RenderToImage(), glowing);
 }
 
+// The halo is made in the picture's own pixels: on a projector-sized picture it
+// is as wide, relative to the digit, as in the window, and it stays centred on
+// the digit wherever the label stands, to a fraction of a pixel.
+TEST_F(GlowTest, HaloKeepsItsShapeAtEveryScaleAndPlace)
+{
+    NewGlow(label, TAlphaColors::Gold);
+    const QImage base = form->RenderToImage();
+    const QRect baseGold = platform_test::BoundingBox(base, IsGoldish);
+    ASSERT_GT(baseGold.width(), 10);
+    struct Case {
+        double scale;
+        QPointF position;
+    };
+    for (const Case c : {Case{1.0, {40.4, 30.0}}, Case{1.0, {40.6, 30.5}}, Case{1.5, {40, 30}},
+                         Case{2.0, {40, 30}}, Case{2.0, {41.3, 29.7}}}) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale << " at " << c.position.x() << ", " << c.position.y());
+        label->SetPosition(c.position.x(), c.position.y());
+        const QImage image = form->RenderToImage(QSize(int(200 * c.scale), int(120 * c.scale)));
+        const QRect gold = platform_test::BoundingBox(image, IsGoldish);
+        EXPECT_NEAR(gold.width(), baseGold.width() * c.scale, 2 + 0.1 * baseGold.width() * c.scale);
+        EXPECT_NEAR(gold.height(), baseGold.height() * c.scale, 2 + 0.1 * baseGold.height() * c.scale);
+        const QPointF ink = platform_test::InkCentre(image);
+        const QPointF halo = CentreOf(image, IsGoldish);
+        EXPECT_NEAR(halo.x(), ink.x(), 4 * c.scale);
+        EXPECT_NEAR(halo.y(), ink.y(), 6 * c.scale);
+    }
+}
+
+TEST_F(GlowTest, HaloTurnsWithATurnedLabel)
+{
+    NewGlow(label, TAlphaColors::Gold);
+    label->SetText(QStringLiteral("7"));
+    const QImage upright = form->RenderToImage();
+    label->SetRotationAngle(90);
+    const QImage turned = form->RenderToImage();
+    const QRect uprightGold = platform_test::BoundingBox(upright, IsGoldish);
+    const QRect turnedGold = platform_test::BoundingBox(turned, IsGoldish);
+    ASSERT_GT(CountPixels(turned, turned.rect(), IsGoldish), 100);
+    // A quarter turn swaps the halo's width and height.
+    EXPECT_NEAR(turnedGold.width(), uprightGold.height(), 3);
+    EXPECT_NEAR(turnedGold.height(), uprightGold.width(), 3);
+    EXPECT_NEAR(CentreOf(turned, IsGoldish).x(), platform_test::InkCentre(turned).x(), 6);
+    EXPECT_NEAR(CentreOf(turned, IsGoldish).y(), platform_test::InkCentre(turned).y(), 6);
+}
+
 TEST_F(GlowTest, TransparentGlowOrLabelShowsNoGlow)
 {
     const QImage plain = form->RenderToImage();
