@@ -12,11 +12,8 @@ void TImageControl::SetImage(const QImage& image)
     Repaint();
 }
 
-void TImageControl::Paint(QPainter& painter)
+void TImageControl::PaintPicture(QPainter& painter, double opacity) const
 {
-    PaintGlowFrame(painter);
-    const double opacity = AbsoluteOpacity();
-    if (opacity <= 0.0 || image_.isNull()) return;
     const QRectF box = LocalRect().adjusted(2, 2, -2, -2);
     QSizeF fitted = QSizeF(image_.size()).scaled(box.size(), Qt::KeepAspectRatio);
     const QRectF target(box.center().x() - fitted.width() / 2, box.center().y() - fitted.height() / 2,
@@ -26,6 +23,15 @@ void TImageControl::Paint(QPainter& painter)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, image_);
     painter.restore();
+}
+
+void TImageControl::Paint(QPainter& painter)
+{
+    PaintGlowFrame(painter);
+    const double opacity = AbsoluteOpacity();
+    if (opacity <= 0.0 || image_.isNull()) return;
+    // Scaled smoothly once for the device, then copied.
+    pixels_.Draw(painter, LocalRect(), opacity, 0, [this](QPainter& p, double o) { PaintPicture(p, o); });
 }
 
 }  // namespace platform

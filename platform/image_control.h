@@ -1,6 +1,7 @@
 #pragma once
 // A picture in a light frame, scaled to fit and centred.
 #include "control.h"
+#include "pixel_cache.h"
 
 #include <QImage>
 
@@ -14,8 +15,14 @@ public:
     void SetCanFocus(bool on) { canFocus_ = on; }
     void Paint(QPainter& painter) override;
 
+protected:
+    void ContentChanged() override { pixels_.Invalidate(); }
+
 private:
+    void PaintPicture(QPainter& painter, double opacity) const;
+
     QImage image_;
+    PixelCache pixels_;  // the picture scaled to the device, as last drawn
     bool canFocus_ = true;
 };
 

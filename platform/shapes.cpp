@@ -28,11 +28,8 @@ void TRectangle::SetStrokeThickness(double t)
     Repaint();
 }
 
-void TRectangle::Paint(QPainter& painter)
+void TRectangle::PaintBox(QPainter& painter, double opacity) const
 {
-    PaintGlowFrame(painter);
-    const double opacity = AbsoluteOpacity();
-    if (opacity <= 0.0) return;
     const QRectF r = LocalRect();
     painter.fillRect(r, ToQColor(fill_, opacity));
     if (thickness_ > 0) {
@@ -42,6 +39,16 @@ void TRectangle::Paint(QPainter& painter)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(r.adjusted(h, h, -h, -h));
     }
+}
+
+void TRectangle::Paint(QPainter& painter)
+{
+    PaintGlowFrame(painter);
+    const double opacity = AbsoluteOpacity();
+    if (opacity <= 0.0) return;
+    constexpr double kSpill = 1;  // device pixels a smoothed edge may reach past the box
+    pixels_.Draw(painter, LocalRect(), opacity, kSpill,
+                 [this](QPainter& p, double o) { PaintBox(p, o); });
 }
 
 TLine::TLine(TComponent* owner) : TControl(owner) { SetSize(50, 50); }
@@ -82,46 +89,9 @@ void TPanel::PaintFace(QPainter& painter, double opacity)
 
 void TPanel::Paint(QPainter& painter)
 {
-    const double opacity = AbsoluteOpacity();
-    const QTransform device = painter.deviceTransform();
-    // A plain face is two fills; a painted one (the exercise-book grid: dozens
-    // of thin smoothed lines) is drawn once and then copied, every frame. The
-    // copy is drawn at whole pixels and holds the panel's fraction of a pixel,
-    // so it gives the pixels drawing here gives (a faint line's edge may differ
-    // by one level of 255, where the target's clip rounds it differently).
-    if (!OnPaint || device.type() > QTransform::TxScale || painter.opacity() != 1.0) {
-        face_ = {};  // drawn directly: nothing to keep
-        PaintFace(painter, opacity);
-        return;
-    }
     constexpr double kSpill = 2;  // device pixels the smoothed edges and line ends may reach past the box
-    const QRect pixels = device.mapRect(LocalRect()).adjusted(-kSpill, -kSpill, kSpill, kSpill).toAlignedRect();
-    const QTransform toImage = device * QTransform::fromTranslate(-pixels.left(), -pixels.top());
-    const int hints = int(painter.renderHints());
-    if (face_.stale || face_.image.size() != pixels.size() || face_.toImage != toImage || face_.opacity != opacity ||
-        face_.hints != hints) {
-        if (face_.image.size() != pixels.size())
-            face_.image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-        if (const QPaintDevice* target = painter.device(); target && target->logicalDpiY() > 0)
-            SetImageDpi(face_.image, target->logicalDpiY());
-        face_.image.fill(Qt::transparent);
-        QPainter p(&face_.image);
-        p.setRenderHints(painter.renderHints());
-        p.setTransform(toImage);
-        PaintFace(p, opacity);
-        p.end();
-        face_.toImage = toImage;
-        face_.opacity = opacity;
-        face_.hints = hints;
-        face_.stale = false;
-    }
-    painter.save();
-    painter.resetTransform();  // device pixels; the painter's clip stays as it was
-    // Pixel for pixel, so smoothing changes nothing; with it on, Qt would take its
-    // filtering path and hand the copy to worker threads on every frame.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(pixels.topLeft(), face_.image);
-    painter.restore();
+    face_.Draw(painter, LocalRect(), AbsoluteOpacity(), kSpill,
+               [this](QPainter& p, double opacity) { PaintFace(p, opacity); });
 }
 
 }  // namespace platform

@@ -1,10 +1,9 @@
 #pragma once
 // Plain drawn controls: rectangles, lines and panels with a paint event.
 #include "control.h"
+#include "pixel_cache.h"
 
-#include <QImage>
 #include <QPointF>
-#include <QTransform>
 
 namespace platform {
 
@@ -19,10 +18,16 @@ public:
     void SetStrokeThickness(double t);
     void Paint(QPainter& painter) override;
 
+protected:
+    void ContentChanged() override { pixels_.Invalidate(); }
+
 private:
+    void PaintBox(QPainter& painter, double opacity) const;
+
     TAlphaColor fill_ = TAlphaColors::White;
     TAlphaColor stroke_ = TAlphaColors::Black;
     double thickness_ = 1.0;
+    PixelCache pixels_;  // the fill and border as last drawn
 };
 
 // A line across its box from the top-left to the bottom-right corner.
@@ -59,10 +64,10 @@ private:
 using TPaintEvent = std::function<void(TObject* Sender, TCanvas& Canvas, const QRectF& ARect)>;
 
 // A white panel with a light grey border; OnPaint draws over the face and
-// under the panel's children, inside the panel's box. What OnPaint draws is
-// kept as pixels and drawn again from them until Repaint is called (or the
-// panel's size, opacity or scale on the device changes): a panel whose drawing
-// depends on anything else calls Repaint when that changes.
+// under the panel's children, inside the panel's box. The face is kept as
+// pixels and drawn again from them until Repaint is called (or the panel's
+// size, opacity or scale on the device changes): a panel whose drawing depends
+// on anything else calls Repaint when that changes.
 class TPanel : public TControl {
 public:
     explicit TPanel(TComponent* owner);
@@ -70,21 +75,12 @@ public:
     void Paint(QPainter& painter) override;
 
 protected:
-    void ContentChanged() override { face_.stale = true; }
+    void ContentChanged() override { face_.Invalidate(); }
 
 private:
     void PaintFace(QPainter& painter, double opacity);
 
-    // The face as last drawn: device pixels, and how the panel stood on them.
-    // The image is drawn again in place when stale, rather than made anew, so
-    // that a lesson of many questions does not churn through large allocations.
-    struct Face {
-        QImage image;
-        QTransform toImage;  // local coordinates to the image's pixels
-        double opacity = 0;
-        int hints = 0;
-        bool stale = true;
-    } face_;
+    PixelCache face_;  // the face and what OnPaint drew, as last drawn
 };
 
 }  // namespace platform

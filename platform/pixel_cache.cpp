@@ -1,0 +1,47 @@
+#include "pixel_cache.h"
+
+#include "fonts.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+
+namespace platform {
+
+void PixelCache::Draw(QPainter& painter, const QRectF& localRect, double opacity, double spill,
+                      const std::function<void(QPainter&, double)>& paint)
+{
+    const QTransform device = painter.deviceTransform();
+    if (device.type() > QTransform::TxScale || painter.opacity() != 1.0) {
+        image_ = QImage();  // drawn directly: nothing to keep
+        stale_ = true;
+        paint(painter, opacity);
+        return;
+    }
+    const QRect pixels = device.mapRect(localRect).adjusted(-spill, -spill, spill, spill).toAlignedRect();
+    if (pixels.isEmpty()) return;
+    const QTransform toImage = device * QTransform::fromTranslate(-pixels.left(), -pixels.top());
+    const int hints = int(painter.renderHints());
+    if (stale_ || image_.size() != pixels.size() || toImage_ != toImage || opacity_ != opacity || hints_ != hints) {
+        if (image_.size() != pixels.size()) image_ = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        if (const QPaintDevice* target = painter.device(); target && target->logicalDpiY() > 0)
+            SetImageDpi(image_, target->logicalDpiY());
+        image_.fill(Qt::transparent);
+        QPainter p(&image_);
+        p.setRenderHints(painter.renderHints());
+        p.setTransform(toImage);
+        paint(p, opacity);
+        p.end();
+        toImage_ = toImage;
+        opacity_ = opacity;
+        hints_ = hints;
+        stale_ = false;
+    }
+    painter.save();
+    painter.resetTransform();  // device pixels; the painter's clip stays as it was
+    // Pixel for pixel: smoothing would change nothing but Qt's path.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(pixels.topLeft(), image_);
+    painter.restore();
+}
+
+}  // namespace platform
