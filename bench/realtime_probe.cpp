@@ -13,6 +13,10 @@
 //   idle notice|walkthrough [--seconds S]
 //                        10 s (or S) with nothing moving, after the opening notice or
 //                        after a finished walkthrough: CPU time, wake-ups.
+//   timer-floor [--ticks N]
+//                        a process that does nothing but wake 60 times a
+//                        second on a timer, as the lesson's frames do: the
+//                        intervals this machine gives any program.
 //   memory [--questions N] [--fps F]
 //                        N questions with their walkthroughs on the virtual
 //                        clock, rendered at F frames per second of lesson time:
@@ -37,7 +41,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/timerfd.h>
 #include <unistd.h>
 #include <vector>
 
@@ -499,6 +505,39 @@ int Memory(int argc, char** argv, int questions, double fps)
     return 0;
 }
 
+// The lesson's frames are due every sixtieth of a second and start when the
+// kernel wakes the program; here nothing else happens, so what is left is how
+// late this machine wakes any program.
+int TimerFloor(int ticks)
+{
+    const int fd = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC);
+    if (fd < 0) return 3;
+    const double period = 1.0 / 60;
+    double due = MonotonicSeconds() + period;
+    double last = -1;
+    std::vector<double> intervalMs;
+    for (int i = 0; i < ticks; ++i) {
+        const double wait = std::max(1e-9, due - MonotonicSeconds());
+        itimerspec when{};
+        when.it_value.tv_sec = time_t(wait);
+        when.it_value.tv_nsec = long((wait - double(time_t(wait))) * 1e9);
+        timerfd_settime(fd, 0, &when, nullptr);
+        pollfd ready{fd, POLLIN, 0};
+        if (poll(&ready, 1, -1) != 1) break;
+        std::uint64_t expirations = 0;
+        if (read(fd, &expirations, sizeof expirations) != ssize_t(sizeof expirations)) break;
+        const double now = MonotonicSeconds();
+        if (last >= 0) intervalMs.push_back((now - last) * 1e3);
+        last = now;
+        due += period;
+    }
+    close(fd);
+    PrintDistribution("floor_interval_ms", intervalMs);
+    const double over = double(std::count_if(intervalMs.begin(), intervalMs.end(), [](double v) { return v > 17; }));
+    Print("floor_interval_over_17ms_percent", intervalMs.empty() ? 0 : 100 * over / double(intervalMs.size()));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -516,9 +555,10 @@ int main(int argc, char** argv)
     if (mode == "lesson") return Lesson(argc, argv);
     if (mode == "idle" && argc > 2 && std::string(argv[2]) == "notice") return Idle(argc, argv, false, option("--seconds", 10));
     if (mode == "idle" && argc > 2 && std::string(argv[2]) == "walkthrough") return Idle(argc, argv, true, option("--seconds", 10));
+    if (mode == "timer-floor") return TimerFloor(int(option("--ticks", 555)));
     if (mode == "memory") return Memory(argc, argv, int(option("--questions", 200)), option("--fps", 10));
     std::fprintf(stderr,
                  "usage: tarnby-realtime-probe startup [--t0-us T] | lesson | idle notice|walkthrough [--seconds S] | "
-                 "memory [--questions N] [--fps F]\n");
+                 "timer-floor [--ticks N] | memory [--questions N] [--fps F]\n");
     return 2;
 }

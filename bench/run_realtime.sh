@@ -73,6 +73,11 @@ report() {
   printf '  %-58s %12s %-4s  (target %s %s %s)\n' "$label" "${v:-n/a}" "$unit" "$op" "$target" "$unit: $verdict"
 }
 
+# "name value unit" -> a report line for a figure that has no target.
+info() {
+  printf '  %-58s %12s %-4s  (no target)\n' "$1" "${2:-n/a}" "$3"
+}
+
 echo "Tarnby real-time figures ($(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)), medians:"
 
 # 5. Start-up: process start to the first painted frame. The clock is read by
@@ -90,7 +95,7 @@ if command -v hyperfine >/dev/null; then
   hyperfine --style none --warmup 2 --runs "$startup_runs" --export-json "$work/hyperfine.json" \
     "$probe startup" >/dev/null 2>&1 || true
   whole=$(awk -F: '/"median"/ { gsub(/[ ,]/, "", $2); print $2 * 1000; exit }' "$work/hyperfine.json" 2>/dev/null || true)
-  report "whole process, start to exit, hyperfine (ms)" "$whole" "<" 200 ms
+  info "whole process, start to exit, hyperfine (ms; with the teardown)" "$whole" ms
 fi
 
 # 6. Idle: 10 s with nothing moving.
@@ -108,14 +113,22 @@ for variant in notice walkthrough; do
 done
 
 # 7. A real-time lesson: five digits, speed 8, "11111" and its walkthrough.
-repeat lesson "$runs" "$probe" lesson
+# Each lesson run is followed by the timer floor (a process that only wakes at
+# 60 Hz), so both see the machine in the same state.
+for ((i = 1; i <= runs; i++)); do
+  repeat lesson 1 "$probe" lesson
+  repeat floor 1 "$probe" timer-floor
+done
 medians lesson >"$work/lesson.median"
+medians floor >"$work/floor.median"
 echo "7. real-time walkthrough at speed 8 ($runs runs)"
 report "every job carried out (1 = yes)" "$(value lesson all_jobs_carried_out)" "==" 1 ""
 report "jobs carried out" "$(value lesson jobs_carried_out)" ">=" "$(value lesson jobs_recorded)" ""
 report "job lateness p99 (ms)" "$(value lesson lateness_ms_p99)" "<" 7 ms
 report "job lateness max (ms)" "$(value lesson lateness_ms_max)" "<" 7 ms
 report "frame interval p99, frame start to frame start (ms)" "$(value lesson frame_interval_ms_p99)" "<" 17 ms
+info "  the same for a process that only wakes at 60 Hz (floor)" "$(value floor floor_interval_ms_p99)" ms
+info "  intervals over 17 ms: lesson / floor (%)" "$(value lesson frame_interval_over_17ms_percent) / $(value floor floor_interval_over_17ms_percent)" ""
 report "frame interval p99, frame on screen to the next (ms)" "$(value lesson shown_frame_interval_ms_p99)" "<" 17 ms
 report "frame time p50 (ms)" "$(value lesson frame_ms_p50)" "<" 17 ms
 report "frame time p99 (ms)" "$(value lesson frame_ms_p99)" "<" 17 ms
@@ -132,6 +145,6 @@ report "resident memory trend over questions 20 to 200 (KB per question)" "$(val
 
 echo
 echo "All medians:"
-for f in startup idle_notice idle_walkthrough lesson memory; do
+for f in startup idle_notice idle_walkthrough lesson floor memory; do
   sed "s/^/  $f: /" "$work/$f.median"
 done
