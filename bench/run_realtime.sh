@@ -40,7 +40,7 @@ trap 'rm -rf "$work"' EXIT
 
 # Runs the probe n times with the given arguments; appends "name value" lines to $work/<file>.
 repeat() {
-  local file=$1 n=$2
+  local file=$1 n=$2 i
   shift 2
   for ((i = 1; i <= n; i++)); do
     "$@" 2>>"$work/stderr" >>"$work/$file" || { echo "run_realtime.sh: failed: $*" >&2; tail -5 "$work/stderr" >&2; exit 1; }
