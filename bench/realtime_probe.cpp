@@ -22,7 +22,7 @@
 //                        clock, rendered at F frames per second of lesson time:
 //                        peak and present resident memory at question 20 and N.
 #include "lesson_moments.h"
-#include "lesson/uf_Tarnby.h"
+#include "lesson/app/lesson_program.h"
 #include "platform/display_setup.h"
 #include "platform/realtime_driver.h"
 
@@ -46,13 +46,6 @@
 #include <sys/timerfd.h>
 #include <unistd.h>
 #include <vector>
-
-#ifndef TARNBY_HOME_URL
-#define TARNBY_HOME_URL "https://www.edb.gov.hk/"
-#endif
-
-// Resources of a static library are registered by hand (at global scope).
-static void InitAssets() { Q_INIT_RESOURCE(tarnby_assets); }
 
 namespace {
 
@@ -170,34 +163,14 @@ public:
     }
 };
 
-// The program's objects, made in the program's order.
-struct Program {
+// The program as the teacher runs it; its messages go to stderr.
+struct Program : tarnby::LessonProgram {
     explicit Program(ProbeApplication& app)
-        : runtime(clock),
-          driver(runtime),
-          random(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()))
     {
-        InstallDesktopServices(runtime);
         runtime.messageSink = [](const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); };
-        uf_Tarnby::TLessonSettings settings{QStringLiteral(TARNBY_HOME_URL),
-                                            QImage(QStringLiteral(":/tarnby/logo.png"))};
-        application = std::make_unique<TApplication>(runtime);
-        main = new uf_Tarnby::TfMain(application.get(), random, settings);
-        timeline = new uf_AnimationEffect::TfAnimation(application.get());
-        main->AttachTimeline(*timeline);
-        main->Show();
         app.window = main->Window();
         if (auto* view = qobject_cast<QGraphicsView*>(main->Window())) app.viewport = view->viewport();
     }
-    ~Program() { application.reset(); }
-
-    SteadyClock clock;
-    Runtime runtime;
-    RealtimeDriver driver;
-    uf_Tarnby::RandomEngine random;
-    std::unique_ptr<TApplication> application;
-    uf_Tarnby::TfMain* main = nullptr;
-    uf_AnimationEffect::TfAnimation* timeline = nullptr;
 };
 
 // Calls check every interval until it returns true (then stops); gives up
@@ -324,7 +297,6 @@ void RunWalkthrough(ProbeApplication& app, Program& program, WalkthroughRecord& 
 int Startup(int argc, char** argv, double mainAt, double t0Micros)
 {
     ProbeApplication app(argc, argv);
-    InitAssets();
     InstallFontSubstitutions();
     Program program(app);
     bool reported = false;
@@ -353,7 +325,6 @@ int Startup(int argc, char** argv, double mainAt, double t0Micros)
 int Lesson(int argc, char** argv)
 {
     ProbeApplication app(argc, argv);
-    InitAssets();
     InstallFontSubstitutions();
     Program program(app);
     WalkthroughRecord r;
@@ -397,7 +368,6 @@ int Lesson(int argc, char** argv)
 int Idle(int argc, char** argv, bool afterWalkthrough, double seconds)
 {
     ProbeApplication app(argc, argv);
-    InitAssets();
     InstallFontSubstitutions();
     Program program(app);
     constexpr int kSettleMs = 1000;

@@ -1,21 +1,14 @@
 // The program: the application, the main window, then the timeline form, and
 // the message loop until the main window closes.
-#include "lesson/uf_Tarnby.h"
+#include "lesson/app/lesson_program.h"
 #include "platform/display_setup.h"
-#include "platform/realtime_driver.h"
+#include "platform/fonts.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QStringList>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
-
-#ifndef TARNBY_HOME_URL
-#define TARNBY_HOME_URL "https://www.edb.gov.hk/"
-#endif
 
 namespace {
 
@@ -74,28 +67,10 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(qtHandler);
     for (const QString& line : std::as_const(heldMessages)) std::fprintf(stderr, "%s\n", qPrintable(line));
     heldMessages.clear();
-    Q_INIT_RESOURCE(tarnby_assets);
     platform::InstallFontSubstitutions();
 
-    platform::SteadyClock clock;
-    platform::Runtime runtime(clock);
-    platform::InstallDesktopServices(runtime);
-    platform::RealtimeDriver driver(runtime);
-
-    // Seeded once from the clock: every lesson draws different questions.
-    uf_Tarnby::RandomEngine random(
-        static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-    uf_Tarnby::TLessonSettings settings{QStringLiteral(TARNBY_HOME_URL),
-                                        QImage(QStringLiteral(":/tarnby/logo.png"))};
-
-    {
-        platform::TApplication application(runtime);
-        auto* fMain = new uf_Tarnby::TfMain(&application, random, settings);
-        auto* fAnimation = new uf_AnimationEffect::TfAnimation(&application);
-        fMain->AttachTimeline(*fAnimation);
-        fMain->Show();
-        QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
-        app.exec();
-    }  // forms and their scenes go before the QApplication
+    tarnby::LessonProgram program;  // freed before the QApplication
+    QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
+    app.exec();
     return 0;
 }

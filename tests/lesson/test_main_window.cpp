@@ -1,6 +1,7 @@
 // The main window: its layout for each digit count, the first activation, the
 // hover glow on the options, the exercise-book grid and the home-page link.
 #include "lesson_fixture.h"
+#include "lesson/app/lesson_program.h"
 #include "lesson/pattern_buttons.h"
 
 #include <QColor>
@@ -160,7 +161,7 @@ TEST_F(LessonTest, TheLogoAndItsLabelOpenTheHomePageOnly)
     main().logoMIRO->Click();
     main().txtMIRO->Click();
     ASSERT_EQ(lesson.openedPages.size(), 2u);
-    EXPECT_EQ(lesson.openedPages[0], QUrl(DefaultHomePage()));
+    EXPECT_EQ(lesson.openedPages[0], QUrl(ClassroomHomePage()));
     EXPECT_TRUE(lesson.openedPages[0].scheme().startsWith(QLatin1String("http")));
     EXPECT_EQ(main().txtMIRO->Hint(), QString::fromUtf8("按此進入晨光教室"));
     EXPECT_FALSE(main().logoMIRO->Image().isNull());

@@ -1,5 +1,7 @@
 #include "teacher_soak.h"
 
+#include "lesson/app/lesson_program.h"
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -330,7 +332,7 @@ void TeacherSoak::CheckAfter(Kind kind, int counterBefore, const std::vector<int
         Fail("the program showed a message to the class: " + Str(lesson_.messages.front()));
     }
     for (const QUrl& url : lesson_.openedPages)
-        if (url.toString() != DefaultHomePage()) Fail("a page other than the home page was opened: " + Str(url.toString()));
+        if (url.toString() != ClassroomHomePage()) Fail("a page other than the home page was opened: " + Str(url.toString()));
     lesson_.openedPages.clear();
     CheckFinishedWalkthroughs();
 }

@@ -1,20 +1,15 @@
 #include "lesson_harness.h"
 
-// Resources of a static library are registered by hand.
-static void InitAssets() { Q_INIT_RESOURCE(tarnby_assets); }
+#include "lesson/app/lesson_program.h"
 
 namespace tarnby {
 
-QString DefaultHomePage() { return QStringLiteral(TARNBY_HOME_URL); }
-
 LessonHarness::LessonHarness(std::uint32_t seed) : random_(seed)
 {
-    InitAssets();
     time_.runtime().messageSink = [this](const QString& text) { messages.push_back(text); };
     time_.runtime().urlOpener = [this](const QUrl& url) { openedPages.push_back(url); };
     application_ = std::make_unique<platform::TApplication>(time_.runtime());
-    uf_Tarnby::TLessonSettings settings{DefaultHomePage(), QImage(QStringLiteral(":/tarnby/logo.png"))};
-    main_ = new uf_Tarnby::TfMain(application_.get(), random_, settings);
+    main_ = new uf_Tarnby::TfMain(application_.get(), random_, ClassroomSettings());
     timeline_ = new uf_AnimationEffect::TfAnimation(application_.get());
     main_->AttachTimeline(*timeline_);
 }

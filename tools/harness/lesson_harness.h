@@ -51,7 +51,4 @@ private:
     uf_AnimationEffect::TfAnimation* timeline_ = nullptr;
 };
 
-// The page the program opens from its logo.
-QString DefaultHomePage();
-
 }  // namespace tarnby

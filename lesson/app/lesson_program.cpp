@@ -1,0 +1,35 @@
+#include "lesson_program.h"
+
+#include <QImage>
+#include <chrono>
+
+// Resources of a static library are registered by hand (at global scope).
+static void InitAssets() { Q_INIT_RESOURCE(tarnby_assets); }
+
+namespace tarnby {
+
+QString ClassroomHomePage() { return QStringLiteral(TARNBY_HOME_URL); }
+
+uf_Tarnby::TLessonSettings ClassroomSettings()
+{
+    InitAssets();
+    return {ClassroomHomePage(), QImage(QStringLiteral(":/tarnby/logo.png"))};
+}
+
+LessonProgram::LessonProgram()
+    : runtime(clock),
+      driver(runtime),
+      // Seeded once from the clock: every lesson draws different questions.
+      random(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()))
+{
+    platform::InstallDesktopServices(runtime);
+    application = std::make_unique<platform::TApplication>(runtime);
+    main = new uf_Tarnby::TfMain(application.get(), random, ClassroomSettings());
+    timeline = new uf_AnimationEffect::TfAnimation(application.get());
+    main->AttachTimeline(*timeline);
+    main->Show();
+}
+
+LessonProgram::~LessonProgram() { application.reset(); }
+
+}  // namespace tarnby

@@ -1,0 +1,36 @@
+#pragma once
+// The program as a teacher runs it: the classroom's settings, and the running
+// program's objects made in the program's order. The program's entry and the
+// real-time probe both make it, so the probe measures what a teacher runs.
+#include "lesson/uf_Tarnby.h"
+#include "platform/realtime_driver.h"
+
+#include <QString>
+#include <memory>
+
+namespace tarnby {
+
+// The classroom's home page (the build's setting) and the bundled logo.
+QString ClassroomHomePage();
+uf_Tarnby::TLessonSettings ClassroomSettings();
+
+// The real clock and its driver, the desktop's services, the main window
+// (shown) and the timeline form; questions are drawn from a clock seed. Made
+// once the application object exists and the fonts are installed; the forms
+// and their scenes go first when it is freed.
+struct LessonProgram {
+    LessonProgram();
+    ~LessonProgram();
+    LessonProgram(const LessonProgram&) = delete;
+    LessonProgram& operator=(const LessonProgram&) = delete;
+
+    platform::SteadyClock clock;
+    platform::Runtime runtime;
+    platform::RealtimeDriver driver;
+    uf_Tarnby::RandomEngine random;
+    std::unique_ptr<platform::TApplication> application;
+    uf_Tarnby::TfMain* main = nullptr;
+    uf_AnimationEffect::TfAnimation* timeline = nullptr;
+};
+
+}  // namespace tarnby
