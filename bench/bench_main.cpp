@@ -1,6 +1,7 @@
 // tarnby-bench: headless Qt with the program's fonts, then Google Benchmark.
 // Unless told otherwise every benchmark runs five times and reports the
 // mean, median and spread of those runs.
+#include "platform/display_setup.h"
 #include "platform/fonts.h"
 
 #include <QApplication>
@@ -11,8 +12,7 @@
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", "/tmp");
+    platform::PrepareHeadlessDisplay();
     QApplication app(argc, argv);
     platform::InstallFontSubstitutions();
 

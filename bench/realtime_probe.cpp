@@ -423,8 +423,7 @@ int Idle(int argc, char** argv, bool afterWalkthrough, double seconds)
 
 int Memory(int argc, char** argv, int questions, double fps)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", "/tmp");
+    platform::PrepareHeadlessDisplay();
     QApplication app(argc, argv);
     InstallFontSubstitutions();
     tarnby::LessonHarness lesson(1);

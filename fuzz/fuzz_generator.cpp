@@ -4,6 +4,7 @@
 // pattern gives -1, -1, and a character that is not a digit throws
 // std::invalid_argument (as a failed conversion does), which is expected.
 #include "harness/lesson_harness.h"
+#include "platform/display_setup.h"
 #include "platform/fonts.h"
 
 #include <QApplication>
@@ -52,8 +53,7 @@ bool IsPattern(const QString& s)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", "/tmp");
+    platform::PrepareHeadlessDisplay();
     app = std::make_unique<QApplication>(*argc, *argv);
     platform::InstallFontSubstitutions();
     lesson = std::make_unique<tarnby::LessonHarness>(1);

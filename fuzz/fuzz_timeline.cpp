@@ -5,6 +5,7 @@
 // be sound: the counter within the table, pending jobs within the numbering,
 // slot 0 untouched, the schedule cursor a number, and every job that the step
 // carries out one of the present numbering. ASan and UBSan watch the rest.
+#include "platform/display_setup.h"
 #include "platform/fonts.h"
 #include "platform/virtual_time.h"
 #include "timeline/uf_AnimationEffect.h"
@@ -111,8 +112,7 @@ void CheckTable(const TfAnimation& anim)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", "/tmp");
+    platform::PrepareHeadlessDisplay();
     app = std::make_unique<QApplication>(*argc, *argv);
     platform::InstallFontSubstitutions();
     // Freed at exit before Qt's own globals, which were made after this pointer.

@@ -12,4 +12,8 @@ namespace platform {
 // user made in the environment is kept. No effect on other platforms.
 void PrepareDisplayConnection();
 
+// No screen at all (tests, benchmarks, fuzzers): Qt's offscreen platform, and a
+// runtime folder when the session has none, so Qt does not complain of it.
+void PrepareHeadlessDisplay();
+
 }  // namespace platform

@@ -1,4 +1,5 @@
 // The main of every test executable: headless Qt, the program's fonts.
+#include "platform/display_setup.h"
 #include "platform/fonts.h"
 
 #include <QApplication>
@@ -6,8 +7,7 @@
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", "/tmp");
+    platform::PrepareHeadlessDisplay();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     platform::InstallFontSubstitutions();
