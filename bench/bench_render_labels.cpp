@@ -24,7 +24,7 @@ void BM_RenderThreeHundredLabels(benchmark::State& state)
         label->SetPosition(48.0 * (i % 21), 48.0 * (i / 21) / 2.1);
         label->SetSize(48, 48);
         label->SetStyledSettings(0);
-        label->SetFontFamily(QStringLiteral("Ink Free"));
+        label->SetFontFamily(QString::fromUtf8(platform::FontNames::InkFree));
         label->SetFontSize(i % 2 ? 36 : 18);
         label->SetFontColor(i % 3 ? platform::TAlphaColors::Black : platform::TAlphaColors::Red);
         label->SetHorzAlign(platform::TTextAlign::Center);

@@ -26,7 +26,7 @@ void BM_TimelineStep(benchmark::State& state)
     for (int i = 0; i < kPending; ++i) {
         const bool due = i % (kPending / kDue) == kPending / kDue / 2;
         timeline.Create_Label_Animation(grid, 10.0 * (i % 50), 10.0 * (i / 50), due ? 0.0 : 1000.0, 1.8,
-                                        QString::number(i % 10), QStringLiteral("Ink Free"), 36,
+                                        QString::number(i % 10), QString::fromUtf8(platform::FontNames::InkFree), 36,
                                         platform::TAlphaColors::Red, 48, 48, platform::TTextAlign::Center,
                                         platform::TTextAlign::Center);
         if (due) dueJobs.push_back(Animation_JobCounter);

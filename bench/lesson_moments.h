@@ -13,8 +13,8 @@ namespace tarnby::bench {
 inline const QString kAllCarryPattern = QStringLiteral("11111");
 inline constexpr int kFiveDigits = 5;
 inline constexpr double kFramesPerSecond = 60.0;
-inline constexpr double kDefaultSpeed = 30.0;  // the track bar's value when the window opens
-inline constexpr double kFastestSpeed = 8.0;
+inline constexpr double kDefaultSpeed = uf_Tarnby::SpeedRange.initial;
+inline constexpr double kFastestSpeed = uf_Tarnby::SpeedRange.fastest;
 
 // Activates the window, lets the opening notice play out, chooses five digits
 // and the speed: the lesson stands ready for a pattern press.

@@ -5,6 +5,7 @@
 // be sound: the counter within the table, pending jobs within the numbering,
 // slot 0 untouched, the schedule cursor a number, and every job that the step
 // carries out one of the present numbering. ASan and UBSan watch the rest.
+#include "lesson/speed_range.h"
 #include "platform/display_setup.h"
 #include "platform/fonts.h"
 #include "platform/virtual_time.h"
@@ -68,7 +69,7 @@ QString Text(FuzzedDataProvider& in)
 
 QString FontName(FuzzedDataProvider& in)
 {
-    static const char* const kNames[] = {"Ink Free", "標楷體", "DFKai-SB", "MingLiU", "", "No Such Face"};
+    static const char* const kNames[] = {platform::FontNames::InkFree, "標楷體", "DFKai-SB", "MingLiU", "", "No Such Face"};
     if (in.ConsumeBool()) return QString::fromUtf8(kNames[in.ConsumeIntegralInRange<int>(0, 5)]);
     return QString::fromUtf8(in.ConsumeRandomLengthString(40));
 }
@@ -142,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // time scale from the speed slider.
         if (in.ConsumeBool()) {
             anim->Reset();
-            anim->time_Scale = in.ConsumeIntegralInRange<int>(8, 125) / 100.0;
+            anim->time_Scale = in.ConsumeIntegralInRange<int>(uf_Tarnby::SpeedRange.fastest, uf_Tarnby::SpeedRange.slowest) / 100.0;
         }
 
         // A control to act on: nothing, the grid, or one the jobs made.
@@ -337,7 +338,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 // A new question, as the lesson starts one: the grid emptied, the table reset.
                 panel->DestroyComponents();
                 anim->Reset();
-                anim->time_Scale = in.ConsumeIntegralInRange<int>(8, 125) / 100.0;
+                anim->time_Scale = in.ConsumeIntegralInRange<int>(uf_Tarnby::SpeedRange.fastest, uf_Tarnby::SpeedRange.slowest) / 100.0;
                 break;
             case 24: anim->Start(); break;
             case 25: BoxSize = in.ConsumeIntegralInRange<int>(-100, 400); break;

@@ -146,7 +146,6 @@ void TfMain::CreateControls()
     logoMIRO->SetParent(this);
     logoMIRO->SetSize(89, 121);
     logoMIRO->SetImage(settings_.logo);
-    logoMIRO->SetCanFocus(false);
     logoMIRO->SetHint(kHomePageHint);
     logoMIRO->SetShowHint(true);
     logoMIRO->OnClick = [this](TObject* s) { GotoMIROweb(s); };
@@ -163,9 +162,9 @@ void TfMain::CreateControls()
     tbTime_Scale = new TTrackBar(this);
     tbTime_Scale->SetParent(this);
     tbTime_Scale->SetPosition(904, 32);
-    tbTime_Scale->SetMin(8);
-    tbTime_Scale->SetMax(125);
-    tbTime_Scale->SetValue(30);
+    tbTime_Scale->SetMin(SpeedRange.fastest);
+    tbTime_Scale->SetMax(SpeedRange.slowest);
+    tbTime_Scale->SetValue(SpeedRange.initial);
 
     Label1 = NewCaption(this, 895, 48, QStringLiteral("fast                       slow"), TAlphaColors::Steelblue);
 
@@ -251,7 +250,6 @@ void TfMain::DrawBlanket(TObject* Sender, TCanvas& Canvas, const QRectF&)
 {
     auto* panel = dynamic_cast<TControl*>(Sender);
     if (!panel || BoxSize <= 0) return;
-    BeginUpdate();
     const int s = BoxSize;
     const int w = int(std::lround(panel->Width())) / s;
     const int h = int(std::lround(panel->Height())) / s;
@@ -264,7 +262,6 @@ void TfMain::DrawBlanket(TObject* Sender, TCanvas& Canvas, const QRectF&)
     Canvas.Stroke.Color = TAlphaColors::Skyblue;
     Canvas.Stroke.Thickness = 0.4;
     for (int j = 0; j <= h; ++j) Canvas.DrawLine({0, double(j * s)}, {panel->Width(), double(j * s)}, 1.0);
-    EndUpdate();
 }
 
 void TfMain::GotoMIROweb(TObject*)

@@ -3,6 +3,7 @@
 // buttons, the exercise-book grid, the question and its column walkthrough.
 // The lesson never draws or animates anything itself: it computes positions,
 // texts and times and records jobs on the timeline (TfAnimation).
+#include "lesson/speed_range.h"
 #include "timeline/uf_AnimationEffect.h"
 
 #include <array>

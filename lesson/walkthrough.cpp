@@ -27,7 +27,7 @@ int DigitOf(long long value, int k)
 }
 
 // Records through the timeline and hands back what the call made, or nothing
-// when the table had no room left (the counter then did not move).
+// when the table had no room left.
 class Recorder {
 public:
     Recorder(TfAnimation& timeline, TControl* panel) : timeline_(timeline), panel_(panel) {}
@@ -35,10 +35,9 @@ public:
     TLabel* Label(const QString& text, double left, double top, double start, double size, TAlphaColor color,
                   const QString& font = kWorkingFont)
     {
-        const int before = Animation_JobCounter;
-        timeline_.Create_Label_Animation(panel_, left, top, start, kLabelDuration, text, font, size, color,
-                                         BoxSize, BoxSize, TTextAlign::Center, TTextAlign::Center);
-        lastLabelJob_ = Animation_JobCounter > before ? Animation_JobCounter : 0;
+        lastLabelJob_ = timeline_.Create_Label_Animation(panel_, left, top, start, kLabelDuration, text, font,
+                                                         size, color, BoxSize, BoxSize, TTextAlign::Center,
+                                                         TTextAlign::Center);
         return lastLabelJob_ ? Animation_Label[lastLabelJob_] : nullptr;
     }
     int LastLabelJob() const { return lastLabelJob_; }
@@ -46,9 +45,7 @@ public:
     int Glow(TLabel* label, double start, double duration = kLabelDuration)
     {
         if (!label) return 0;
-        const int before = Animation_JobCounter;
-        timeline_.AddGlowEffect(label, TAlphaColors::Gold, start, duration);
-        return Animation_JobCounter > before ? Animation_JobCounter : 0;
+        return timeline_.AddGlowEffect(label, TAlphaColors::Gold, start, duration);
     }
 
     // Steps a fresh copy a little off the digit it stands over.
@@ -102,10 +99,8 @@ void TfMain::CommonIntegerAddition_InVertical(TObject*, double vWidth, int NN, i
     };
 
     // The highlight: translucent, behind the digits, shown at once when due.
-    const int beforeHighlight = Animation_JobCounter;
-    timeline.Create_Rectangle_Animation(paneCAL_Left, W - B, 0, jTime, kLabelDuration, TAlphaColors::Yellow, B,
-                                        3 * B);
-    const int zr = Animation_JobCounter > beforeHighlight ? Animation_JobCounter : 0;
+    const int zr = timeline.Create_Rectangle_Animation(paneCAL_Left, W - B, 0, jTime, kLabelDuration,
+                                                       TAlphaColors::Yellow, B, 3 * B);
     TRectangle* highlight = zr ? Animation_Rectangle[zr] : nullptr;
     if (highlight) {
         if (Animation_Opacity[zr]) Animation_Opacity[zr]->SetParent(nullptr);

@@ -1,6 +1,8 @@
 #include "display_setup.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QtGlobal>
 
 namespace platform {
@@ -14,7 +16,14 @@ void PrepareDisplayConnection()
 void PrepareHeadlessDisplay()
 {
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", QByteArray("/tmp"));
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+    // The folder Qt would fall back to itself, made private to the user as Qt
+    // wants it: Qt warns of a missing variable and of a folder others can read.
+    const QString folder = QDir::tempPath() + QStringLiteral("/runtime-") +
+                           qEnvironmentVariable("USER", QDir::home().dirName());
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
 }
 
 }  // namespace platform

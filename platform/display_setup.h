@@ -13,7 +13,7 @@ namespace platform {
 void PrepareDisplayConnection();
 
 // No screen at all (tests, benchmarks, fuzzers): Qt's offscreen platform, and a
-// runtime folder when the session has none, so Qt does not complain of it.
+// private runtime folder when the session has none, so Qt does not complain of it.
 void PrepareHeadlessDisplay();
 
 }  // namespace platform

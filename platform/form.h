@@ -42,10 +42,6 @@ public:
     QWidget* Window() const;
     void Close();
 
-    // Paints may be batched between these; they only defer screen updates.
-    void BeginUpdate() {}
-    void EndUpdate() {}
-
     // The client area drawn into an image of the given pixel size (scaled to fit).
     QImage RenderToImage(QSize size) const;
     QImage RenderToImage() const { return RenderToImage(QSize(ClientWidth(), ClientHeight())); }

@@ -12,7 +12,6 @@ public:
     explicit TImageControl(TComponent* owner);
     void SetImage(const QImage& image);
     const QImage& Image() const { return image_; }
-    void SetCanFocus(bool on) { canFocus_ = on; }
     void Paint(QPainter& painter) override;
 
 protected:
@@ -23,7 +22,6 @@ private:
 
     QImage image_;
     PixelCache pixels_;  // the picture scaled to the device, as last drawn
-    bool canFocus_ = true;
 };
 
 }  // namespace platform

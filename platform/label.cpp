@@ -6,6 +6,7 @@
 #include <QPaintDevice>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace platform {
 
@@ -190,7 +191,7 @@ const TLabel::Halo& TLabel::HaloFor(TAlphaColor color, double softness, double p
         const double spread = std::max(1.5, size * (0.05 + 0.07 * softness));
         const int steps = 12;
         for (int i = 0; i < steps; ++i) {
-            const double a = 2 * M_PI * i / steps;
+            const double a = 2 * std::numbers::pi * i / steps;
             DrawText(p, EffectiveFamily(), size,
                      box.translated(margin + spread * std::cos(a), margin + spread * std::sin(a)), DrawFlags(),
                      shownText_, dpi, haloText_);

@@ -38,29 +38,30 @@ void AddPop(int z, TLabel* label, double aFontSize, double growthDuration, doubl
 }
 }  // namespace
 
-void TfAnimation::Create_Label_Animation(TControl* Sender, double aLeft, double aTop, double aStart,
-                                         double aDuration, const QString& aChar, const QString& aFontName,
-                                         double aFontSize, TAlphaColor aFontColor, double aWidth, double aHeight,
-                                         TTextAlign aHorzAlign, TTextAlign aVertAlign)
+int TfAnimation::Create_Label_Animation(TControl* Sender, double aLeft, double aTop, double aStart,
+                                        double aDuration, const QString& aChar, const QString& aFontName,
+                                        double aFontSize, TAlphaColor aFontColor, double aWidth, double aHeight,
+                                        TTextAlign aHorzAlign, TTextAlign aVertAlign)
 {
-    if (!Sender) return;
+    if (!Sender) return 0;
     const int z = RecordJob(Animation_JobType_isLabel, aStart, aDuration);
-    if (!z) return;
+    if (!z) return 0;
     TLabel* label = NewHiddenLabel(Sender, aLeft, aTop, aChar, aFontName, aFontSize, aFontColor, aWidth, aHeight,
                                    aHorzAlign, aVertAlign);
     Animation_Label[z] = label;
     AddPop(z, label, aFontSize, aDuration / 2, aDuration);
+    return z;
 }
 
-void TfAnimation::Create_Label_Animation_And_Hide(TControl* Sender, double aLeft, double aTop, double aStart,
-                                                  double aDuration, double aHideStart, double aHideDuration,
-                                                  const QString& aChar, const QString& aFontName, double aFontSize,
-                                                  TAlphaColor aFontColor, double aWidth, double aHeight,
-                                                  TTextAlign aHorzAlign, TTextAlign aVertAlign)
+int TfAnimation::Create_Label_Animation_And_Hide(TControl* Sender, double aLeft, double aTop, double aStart,
+                                                 double aDuration, double aHideStart, double aHideDuration,
+                                                 const QString& aChar, const QString& aFontName, double aFontSize,
+                                                 TAlphaColor aFontColor, double aWidth, double aHeight,
+                                                 TTextAlign aHorzAlign, TTextAlign aVertAlign)
 {
-    if (!Sender) return;
+    if (!Sender) return 0;
     const int z = RecordJob(Animation_JobType_isLabel, aStart, aDuration);
-    if (!z) return;
+    if (!z) return 0;
     TLabel* label = NewHiddenLabel(Sender, aLeft, aTop, aChar, aFontName, aFontSize, aFontColor, aWidth, aHeight,
                                    aHorzAlign, aVertAlign);
     Animation_Label[z] = label;
@@ -69,16 +70,17 @@ void TfAnimation::Create_Label_Animation_And_Hide(TControl* Sender, double aLeft
     Animation_Opacity[z] = jobs::NewAnimation(label, kOpacity, aDuration, true, 0, 0.75);
 
     const int z2 = RecordJob(Animation_JobType_isHideLabel, aHideStart, aHideDuration);
-    if (!z2) return;
+    if (!z2) return z;
     Animation_Hide[z2] = jobs::NewAnimation(label, kOpacity, aHideDuration, true, 1, 0);
+    return z;
 }
 
-void TfAnimation::Create_Label_Animation_Right(TControl* Sender, double aLeft, double aTop, double aStart,
-                                               double aDuration, const QString& aChar, const QString& aFontName,
-                                               double aFontSize, TAlphaColor aFontColor, double /*aWidth*/,
-                                               double aHeight, TTextAlign aHorzAlign, TTextAlign aVertAlign)
+int TfAnimation::Create_Label_Animation_Right(TControl* Sender, double aLeft, double aTop, double aStart,
+                                              double aDuration, const QString& aChar, const QString& aFontName,
+                                              double aFontSize, TAlphaColor aFontColor, double /*aWidth*/,
+                                              double aHeight, TTextAlign aHorzAlign, TTextAlign aVertAlign)
 {
-    if (!Sender) return;
+    if (!Sender) return 0;
     // aLeft is the right edge of the text.
     TBitmap bitmap;
     bitmap.Canvas.Font.Family = aFontName;
@@ -86,11 +88,12 @@ void TfAnimation::Create_Label_Animation_Right(TControl* Sender, double aLeft, d
     const double w = bitmap.Canvas.TextWidth(aChar);
 
     const int z = RecordJob(Animation_JobType_isLabel, aStart, aDuration);
-    if (!z) return;
+    if (!z) return 0;
     TLabel* label = NewHiddenLabel(Sender, aLeft - w, aTop, aChar, aFontName, aFontSize, aFontColor,
                                    aFontSize / 6 + w, aHeight, aHorzAlign, aVertAlign);
     Animation_Label[z] = label;
     AddPop(z, label, aFontSize, aDuration / 3, aDuration);
+    return z;
 }
 
 void TfAnimation::Create_Label_Animation_Vertical(TControl* Sender, double aLeft, double aTop, double aStart,
@@ -142,15 +145,15 @@ void TfAnimation::Create_Label_Animation_Horizontal_And_Hide(TControl* Sender, d
                                         aHeight, TTextAlign::Center, TTextAlign::Center);
 }
 
-void TfAnimation::Create_Label_Animations(TControl* Sender, double aLeft, double aTop, double aWidth,
-                                          double aHeight, const QString& aChar, const QString& aFontName,
-                                          double aFontSize, TAlphaColor aFontColor, double aStart,
-                                          double aDuration, TTextAlign aHorzAlign, TTextAlign aVertAlign,
-                                          const std::vector<TAnimationRecord>& aAnimationSets)
+int TfAnimation::Create_Label_Animations(TControl* Sender, double aLeft, double aTop, double aWidth,
+                                         double aHeight, const QString& aChar, const QString& aFontName,
+                                         double aFontSize, TAlphaColor aFontColor, double aStart,
+                                         double aDuration, TTextAlign aHorzAlign, TTextAlign aVertAlign,
+                                         const std::vector<TAnimationRecord>& aAnimationSets)
 {
-    if (!Sender) return;
+    if (!Sender) return 0;
     const int z = RecordJob(Animation_JobType_isLabel, aStart, aDuration);
-    if (!z) return;
+    if (!z) return 0;
     TLabel* label = NewHiddenLabel(Sender, aLeft, aTop, aChar, aFontName, aFontSize, aFontColor, aWidth, aHeight,
                                    aHorzAlign, aVertAlign);
     Animation_Label[z] = label;
@@ -175,6 +178,7 @@ void TfAnimation::Create_Label_Animations(TControl* Sender, double aLeft, double
         }
     }
     Animation_Opacity[z] = jobs::NewAnimation(label, kOpacity, aDuration, false, 0, 1);
+    return z;
 }
 
 }  // namespace uf_AnimationEffect

@@ -40,15 +40,13 @@ void TfAnimation::TransformToVertical(TControl* Sender, double aLeft, double aTo
 
     auto copy = [&](const QString& text, double left, double top, double size, const CopyTiming& t, double toLeft,
                     double toTop) {
-        const int before = Animation_JobCounter;
-        Create_Label_Animation(Sender, left, top, t0 + t.appear, kCopyDuration, text, aFontName, size,
-                               TAlphaColors::Red, B, B, TTextAlign::Center, TTextAlign::Center);
-        // No copy was made (the table is full, or an argument was refused):
-        // the slot at the counter belongs to an earlier job and is left alone.
-        if (Animation_JobCounter == before) return;
-        TLabel* label = Animation_Label[Animation_JobCounter];
-        AddGlowEffect(label, TAlphaColors::Gold, t0 + t.appear, kCopyDuration);
-        HideGlowEffect(Animation_JobCounter, t0 + t.glowOff);
+        const int z = Create_Label_Animation(Sender, left, top, t0 + t.appear, kCopyDuration, text, aFontName,
+                                             size, TAlphaColors::Red, B, B, TTextAlign::Center, TTextAlign::Center);
+        // No copy was made (the table is full, or an argument was refused).
+        if (!z) return;
+        TLabel* label = Animation_Label[z];
+        const int glow = AddGlowEffect(label, TAlphaColors::Gold, t0 + t.appear, kCopyDuration);
+        if (glow) HideGlowEffect(glow, t0 + t.glowOff);
         MoveXY_ExistLabelAnimation(label, toLeft, toTop, t0 + t.move, t.moveDuration);
         ChangeLabelColor(label, TAlphaColors::Black, t0 + t.blacken, kBlackenDuration);
     };

@@ -102,20 +102,25 @@ public:
     void timStepByStepTimer(TObject* Sender);
     double Animation_StartTime() const { return animationStartTime_; }
 
+    // An operation that records one job (or a job and the fade-out that
+    // follows it) returns that job's number, or 0 when it recorded nothing (no
+    // target, a full table, a start infinitely far). Operations that record a
+    // job per character return nothing.
+
     // Label jobs (label_jobs.cpp).
-    void Create_Label_Animation(TControl* Sender, double aLeft, double aTop, double aStart, double aDuration,
-                                const QString& aChar, const QString& aFontName, double aFontSize,
-                                TAlphaColor aFontColor, double aWidth, double aHeight, TTextAlign aHorzAlign,
-                                TTextAlign aVertAlign);
-    void Create_Label_Animation_And_Hide(TControl* Sender, double aLeft, double aTop, double aStart,
-                                         double aDuration, double aHideStart, double aHideDuration,
-                                         const QString& aChar, const QString& aFontName, double aFontSize,
-                                         TAlphaColor aFontColor, double aWidth, double aHeight,
-                                         TTextAlign aHorzAlign, TTextAlign aVertAlign);
-    void Create_Label_Animation_Right(TControl* Sender, double aLeft, double aTop, double aStart, double aDuration,
-                                      const QString& aChar, const QString& aFontName, double aFontSize,
-                                      TAlphaColor aFontColor, double aWidth, double aHeight,
-                                      TTextAlign aHorzAlign, TTextAlign aVertAlign);
+    int Create_Label_Animation(TControl* Sender, double aLeft, double aTop, double aStart, double aDuration,
+                               const QString& aChar, const QString& aFontName, double aFontSize,
+                               TAlphaColor aFontColor, double aWidth, double aHeight, TTextAlign aHorzAlign,
+                               TTextAlign aVertAlign);
+    int Create_Label_Animation_And_Hide(TControl* Sender, double aLeft, double aTop, double aStart,
+                                        double aDuration, double aHideStart, double aHideDuration,
+                                        const QString& aChar, const QString& aFontName, double aFontSize,
+                                        TAlphaColor aFontColor, double aWidth, double aHeight,
+                                        TTextAlign aHorzAlign, TTextAlign aVertAlign);
+    int Create_Label_Animation_Right(TControl* Sender, double aLeft, double aTop, double aStart, double aDuration,
+                                     const QString& aChar, const QString& aFontName, double aFontSize,
+                                     TAlphaColor aFontColor, double aWidth, double aHeight,
+                                     TTextAlign aHorzAlign, TTextAlign aVertAlign);
     void Create_Label_Animation_Vertical(TControl* Sender, double aLeft, double aTop, double aStart,
                                          double aDuration, const QString& aText, const QString& aFontName,
                                          double aFontSize, TAlphaColor aFontColor, double aWidth, double aHeight,
@@ -135,26 +140,26 @@ public:
                                                     double aFontSize, TAlphaColor aFontColor, double aWidth,
                                                     double aHeight, TTextAlign aHorzAlign,
                                                     TTextAlign aVertAlign);
-    void Create_Label_Animations(TControl* Sender, double aLeft, double aTop, double aWidth, double aHeight,
-                                 const QString& aChar, const QString& aFontName, double aFontSize,
-                                 TAlphaColor aFontColor, double aStart, double aDuration, TTextAlign aHorzAlign,
-                                 TTextAlign aVertAlign, const std::vector<TAnimationRecord>& aAnimationSets);
+    int Create_Label_Animations(TControl* Sender, double aLeft, double aTop, double aWidth, double aHeight,
+                                const QString& aChar, const QString& aFontName, double aFontSize,
+                                TAlphaColor aFontColor, double aStart, double aDuration, TTextAlign aHorzAlign,
+                                TTextAlign aVertAlign, const std::vector<TAnimationRecord>& aAnimationSets);
 
     // Effect jobs on existing controls (effect_jobs.cpp).
-    void MoveXY_ExistLabelAnimation(TControl* T, double aLeft, double aTop, double aStart, double aDuration);
-    void ChangeLabelColor(TControl* T, TAlphaColor aFontColor, double aStart, double aDuration);
-    void ChangeLabelSize(TControl* T, double aFontSize, double aStart, double aDuration);
-    void Hide_Label_Animation(TControl* T, double aStart, double aDuration);
-    void Rotate_Animation(TControl* T, double aRotateAngle, double aStart, double aDuration);
-    void AddGlowEffect(TControl* T, TAlphaColor aGlowColor, double aStart, double aDuration);
-    void HideGlowEffect(int zz, double aStart);
-    void Create_Rectangle_Animation(TControl* Sender, double aLeft, double aTop, double aStart, double aDuration,
-                                    TAlphaColor aColor, double aWidth, double aHeight);
-    void Create_Rectangle_Animation_And_Hide(TControl* Sender, double aLeft, double aTop, double aStart,
-                                             double aDuration, double aHideStart, double aHideDuration,
-                                             const QString& aChar, const QString& aFontName, double aFontSize,
-                                             TAlphaColor aFontColor, double aWidth, double aHeight,
-                                             TTextAlign aHorzAlign, TTextAlign aVertAlign);
+    int MoveXY_ExistLabelAnimation(TControl* T, double aLeft, double aTop, double aStart, double aDuration);
+    int ChangeLabelColor(TControl* T, TAlphaColor aFontColor, double aStart, double aDuration);
+    int ChangeLabelSize(TControl* T, double aFontSize, double aStart, double aDuration);
+    int Hide_Label_Animation(TControl* T, double aStart, double aDuration);
+    int Rotate_Animation(TControl* T, double aRotateAngle, double aStart, double aDuration);
+    int AddGlowEffect(TControl* T, TAlphaColor aGlowColor, double aStart, double aDuration);
+    int HideGlowEffect(int zz, double aStart);
+    int Create_Rectangle_Animation(TControl* Sender, double aLeft, double aTop, double aStart, double aDuration,
+                                   TAlphaColor aColor, double aWidth, double aHeight);
+    int Create_Rectangle_Animation_And_Hide(TControl* Sender, double aLeft, double aTop, double aStart,
+                                            double aDuration, double aHideStart, double aHideDuration,
+                                            const QString& aChar, const QString& aFontName, double aFontSize,
+                                            TAlphaColor aFontColor, double aWidth, double aHeight,
+                                            TTextAlign aHorzAlign, TTextAlign aVertAlign);
 
     // Formula builders (formula_jobs.cpp).
     void Create_AdditionFormula_Animation(TControl* Sender, double aLeft, double aTop, double aStart,

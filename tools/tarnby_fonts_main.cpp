@@ -3,6 +3,7 @@
 // the face that draws its Traditional Chinese, and the face that draws its
 // digits, as the program's own fonts would (substitutions and fallbacks
 // included). A classroom PC can be checked with it before a lesson.
+#include "platform/display_setup.h"
 #include "platform/fonts.h"
 
 #include <QGlyphRun>
@@ -29,7 +30,7 @@ QString FaceFor(const QString& family, const QString& text)
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::PrepareHeadlessDisplay();
     QGuiApplication app(argc, argv);
     platform::InstallFontSubstitutions();
     using namespace platform::FontNames;

@@ -2,14 +2,16 @@
 // snapshots of the window, driving the real lesson on virtual time.
 #include "trace/trace.h"
 
-#include <QApplication>
+#include "platform/display_setup.h"
 #include "platform/fonts.h"
+
+#include <QApplication>
 #include <cstdlib>
 #include <iostream>
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::PrepareHeadlessDisplay();
     QApplication app(argc, argv);
     platform::InstallFontSubstitutions();
     const tarnby::trace::Parsed parsed = tarnby::trace::ParseArguments(app.arguments().mid(1));

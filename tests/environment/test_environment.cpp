@@ -1,6 +1,7 @@
 // Faults of the machine around the program: no display, missing fonts, a
 // desktop that cannot open a web page. The program and the font tool run as
 // separate processes with the environment each case breaks.
+#include "platform/fonts.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
 #include "platform/virtual_time.h"
@@ -15,6 +16,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+namespace FontNames = platform::FontNames;
 
 namespace {
 
@@ -147,12 +150,21 @@ const QString kNotoTC = QStringLiteral("Noto Serif CJK TC");
 INSTANTIATE_TEST_SUITE_P(
     Faults, MissingFonts,
     ::testing::Values(
-        FontCase{"EveryFaceInstalled", {}, {{"標楷體", kUKai}, {"MingLiU", kUMing}, {"Segoe UI", kUMing}}},
-        FontCase{"KaiFaceMissing", {"*/ukai.ttc"}, {{"標楷體", kUMing}, {"DFKai-SB", kUMing}, {"Ink Free", kUMing}}},
-        FontCase{"MingFaceMissing", {"*/uming.ttc"}, {{"標楷體", kUKai}, {"MingLiU", kUKai}, {"Segoe UI", kUKai}}},
+        FontCase{"EveryFaceInstalled",
+                 {},
+                 {{FontNames::Kai, kUKai}, {FontNames::MingLiU, kUMing}, {FontNames::StyleDefault, kUMing}}},
+        FontCase{"KaiFaceMissing",
+                 {"*/ukai.ttc"},
+                 {{FontNames::Kai, kUMing}, {FontNames::KaiLatin, kUMing}, {FontNames::InkFree, kUMing}}},
+        FontCase{"MingFaceMissing",
+                 {"*/uming.ttc"},
+                 {{FontNames::Kai, kUKai}, {FontNames::MingLiU, kUKai}, {FontNames::StyleDefault, kUKai}}},
         FontCase{"BothArPlFacesMissing",
                  {"*/ukai.ttc", "*/uming.ttc"},
-                 {{"標楷體", kNotoTC}, {"MingLiU", kNotoTC}, {"Ink Free", kNotoTC}, {"Segoe UI", kNotoTC}}}),
+                 {{FontNames::Kai, kNotoTC},
+                  {FontNames::MingLiU, kNotoTC},
+                  {FontNames::InkFree, kNotoTC},
+                  {FontNames::StyleDefault, kNotoTC}}}),
     [](const auto& testCase) { return testCase.param.name; });
 
 // ---------------------------------------------------------------------------

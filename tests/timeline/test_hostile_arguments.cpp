@@ -18,7 +18,7 @@ using namespace uf_AnimationEffect;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-const QString kFont = QStringLiteral("Ink Free");
+const QString kFont = QString::fromUtf8(platform::FontNames::InkFree);
 constexpr auto C = TTextAlign::Center;
 
 class HostileArguments : public ::testing::Test {

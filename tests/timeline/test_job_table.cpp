@@ -339,7 +339,7 @@ TEST_F(JobTable, AnOperationOfTwoJobsAtTheEndOfTheTableKeepsOnlyItsFirst)
 {
     TLabel* target = BoardLabel();
     RecordInertJobs(maxAnimationJob - 1);
-    anim->MoveXY_ExistLabelAnimation(target, 50, 60, 0, 0);
+    EXPECT_EQ(anim->MoveXY_ExistLabelAnimation(target, 50, 60, 0, 0), maxAnimationJob);
     EXPECT_EQ(Animation_JobCounter, maxAnimationJob);
     EXPECT_EQ(Animation_JobType[maxAnimationJob], Animation_JobType_isMoveX);
     ASSERT_EQ(target->Animations().size(), 1u);
@@ -351,7 +351,9 @@ TEST_F(JobTable, AnOperationOfTwoJobsAtTheEndOfTheTableKeepsOnlyItsFirst)
 
     anim->Reset();
     RecordInertJobs(maxAnimationJob - 1);
-    anim->Create_Label_Animation_And_Hide(panel, 0, 0, 0, 1, 2, 1, "7", kInk, 60, TAlphaColors::Black, 64, 64, C, C);
+    EXPECT_EQ(anim->Create_Label_Animation_And_Hide(panel, 0, 0, 0, 1, 2, 1, "7", kInk, 60, TAlphaColors::Black, 64,
+                                                    64, C, C),
+              maxAnimationJob);
     EXPECT_EQ(Animation_JobType[maxAnimationJob], Animation_JobType_isLabel);
     ASSERT_NE(Animation_Label[maxAnimationJob], nullptr);
     EXPECT_EQ(Animation_Label[maxAnimationJob]->Animations().size(), 2u);  // growth and fade-in, no fade-out
@@ -363,6 +365,47 @@ TEST_F(JobTable, AnOperationOfTwoJobsAtTheEndOfTheTableKeepsOnlyItsFirst)
     EXPECT_EQ(Animation_JobType[maxAnimationJob], Animation_JobType_isRectangle);
     ASSERT_NE(Animation_Rectangle[maxAnimationJob], nullptr);
     EXPECT_EQ(Animation_Rectangle[maxAnimationJob]->Animations().size(), 1u);
+}
+
+// An operation that records one job (or a job and its fade-out) returns the
+// number of that job, so a caller reaches what it made without watching the
+// counter; 0 when it recorded nothing.
+TEST_F(JobTable, AnOperationReturnsTheJobItMadeOrZero)
+{
+    TLabel* target = BoardLabel();
+    const TAlphaColor Black = TAlphaColors::Black;
+    const std::vector<std::pair<std::string, std::function<int(TControl*)>>> operations{
+        {"Label", [&](TControl* on) { return anim->Create_Label_Animation(on, 0, 0, 0, 1, "7", kInk, 60, Black,
+                                                                          64, 64, C, C); }},
+        {"LabelAndHide", [&](TControl* on) { return anim->Create_Label_Animation_And_Hide(
+                                                 on, 0, 0, 0, 1, 2, 1, "7", kInk, 60, Black, 64, 64, C, C); }},
+        {"LabelRight", [&](TControl* on) { return anim->Create_Label_Animation_Right(on, 300, 0, 0, 1, "12", kInk,
+                                                                                     60, Black, 64, 64, C, C); }},
+        {"LabelWithList", [&](TControl* on) { return anim->Create_Label_Animations(on, 0, 0, 64, 64, "7", kInk, 60,
+                                                                                   Black, 0, 1, C, C, {}); }},
+        {"Move", [&](TControl* on) { return anim->MoveXY_ExistLabelAnimation(on ? target : nullptr, 5, 6, 0, 1); }},
+        {"Colour", [&](TControl* on) { return anim->ChangeLabelColor(on ? target : nullptr, Black, 0, 1); }},
+        {"Size", [&](TControl* on) { return anim->ChangeLabelSize(on ? target : nullptr, 30, 0, 1); }},
+        {"Hide", [&](TControl* on) { return anim->Hide_Label_Animation(on ? target : nullptr, 0, 1); }},
+        {"Rotate", [&](TControl* on) { return anim->Rotate_Animation(on ? target : nullptr, 90, 0, 1); }},
+        {"Glow", [&](TControl* on) { return anim->AddGlowEffect(on ? target : nullptr, Black, 0, 1); }},
+        {"Rectangle", [&](TControl* on) { return anim->Create_Rectangle_Animation(on, 0, 0, 0, 1, Black, 9, 9); }},
+        {"RectangleAndHide", [&](TControl* on) { return anim->Create_Rectangle_Animation_And_Hide(
+                                                     on, 0, 0, 0, 1, 2, 1, "", kInk, 60, Black, 9, 9, C, C); }},
+    };
+    for (const auto& [name, operation] : operations) {
+        const int first = Animation_JobCounter + 1;
+        EXPECT_EQ(operation(panel), first) << name;
+        EXPECT_EQ(operation(nullptr), 0) << name << " without a target";
+    }
+    EXPECT_EQ(anim->HideGlowEffect(1, 0), Animation_JobCounter);
+    const double never = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(anim->Create_Label_Animation(panel, 0, 0, never, 1, "7", kInk, 60, Black, 64, 64, C, C), 0)
+        << "a start infinitely far";
+
+    RecordInertJobs(maxAnimationJob - Animation_JobCounter);
+    for (const auto& [name, operation] : operations) EXPECT_EQ(operation(panel), 0) << name << " on a full table";
+    EXPECT_EQ(anim->HideGlowEffect(1, 0), 0);
 }
 
 // ---------------------------------------------------------------------------

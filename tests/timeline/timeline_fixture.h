@@ -18,7 +18,7 @@ namespace timeline_test {
 
 using namespace uf_AnimationEffect;  // also brings in platform
 
-inline const QString kInk = QStringLiteral("Ink Free");
+inline const QString kInk = QString::fromUtf8(platform::FontNames::InkFree);
 
 class TimelineTest : public ::testing::Test {
 public:  // tables of cases reach the fixture from lambdas

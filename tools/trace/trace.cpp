@@ -13,6 +13,7 @@
 namespace tarnby::trace {
 
 using namespace uf_AnimationEffect;
+using uf_Tarnby::SpeedRange;
 
 namespace {
 
@@ -178,7 +179,10 @@ Parsed ParseArguments(const QStringList& arguments)
             if (!value(v) || !ParseInt(v, 1, 5, o.digits)) return fail("--digits needs a digit count from 1 to 5");
             haveDigits = true;
         } else if (a == QLatin1String("--speed")) {
-            if (!value(v) || !ParseInt(v, 8, 125, o.speed)) return fail("--speed needs a value from 8 to 125");
+            if (!value(v) || !ParseInt(v, SpeedRange.fastest, SpeedRange.slowest, o.speed))
+                return fail(QStringLiteral("--speed needs a value from %1 to %2")
+                                .arg(SpeedRange.fastest)
+                                .arg(SpeedRange.slowest));
         } else if (a == QLatin1String("--question")) {
             const QStringList parts = value(v) ? v.split(QLatin1Char('+')) : QStringList{};
             if (parts.size() != 2 || !ParseInt(parts[0], 0, INT_MAX, o.n) || !ParseInt(parts[1], 0, INT_MAX, o.m))

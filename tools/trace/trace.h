@@ -1,6 +1,8 @@
 #pragma once
 // The lesson trace: the job table of one question (and its walkthrough) as
 // JSON Lines, and snapshots of the window at chosen moments.
+#include "lesson/speed_range.h"
+
 #include <QString>
 #include <QStringList>
 #include <iosfwd>
@@ -14,7 +16,7 @@ namespace tarnby::trace {
 struct Options {
     int digits = 0;
     int n = 0, m = 0;
-    int speed = 30;
+    int speed = uf_Tarnby::SpeedRange.initial;
     bool walkthrough = false;
     std::vector<std::pair<double, QString>> snapshots;  // seconds after the last press, file
 };
