@@ -9,12 +9,40 @@
 #include <cstdlib>
 #include <iostream>
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// A closed standard output is found before anything opens a file that would
+// take its place (and receive the trace); elsewhere the failed write finds it.
+bool StandardOutputOpen()
+{
+#if defined(__unix__) || defined(__APPLE__)
+    return fcntl(STDOUT_FILENO, F_GETFD) != -1;
+#else
+    return true;
+#endif
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
+    if (!StandardOutputOpen()) {
+        std::cerr << "tarnby-trace: standard output is closed\n";
+        return 1;
+    }
     platform::PrepareHeadlessDisplay();
     QApplication app(argc, argv);
     platform::InstallFontSubstitutions();
     const tarnby::trace::Parsed parsed = tarnby::trace::ParseArguments(app.arguments().mid(1));
+    if (parsed.help) {
+        std::cout << tarnby::trace::Usage() << std::flush;
+        return std::cout ? 0 : 1;
+    }
     if (!parsed.options) {
         std::cerr << "tarnby-trace: " << parsed.error << '\n';
         return 2;

@@ -119,6 +119,8 @@ TEST(Trace, BadArgumentsAreNamed)
         {"--digits", "1", "--question", "1-2"},
         {"--digits", "1", "--question", "-1+2"},
         {"--digits", "1", "--question", "1+99999999999"},
+        {"--digits", "2", "--question", "123+4"},  // wider than the grid lays out
+        {"--digits", "2", "--question", "12+100"},
         {"--digits", "1", "--question", "1+2", "--speed", "7"},
         {"--digits", "1", "--question", "1+2", "--snapshot", "x=/tmp/a.png"},
         {"--digits", "1", "--question", "1+2", "--snapshot", "3"},
@@ -159,6 +161,96 @@ TEST(Trace, TheToolExitsTwoOnBadArgumentsAndWritesSnapshots)
             blue += c.blue() > 200 && c.red() < 80 && c.green() < 80;
         }
     EXPECT_GT(blue, 100);
+}
+
+// The tool as a shell runs it: the environment without a runtime folder (the
+// tool makes its own quietly), optionally with standard output elsewhere.
+struct ToolRun {
+    int exitCode = -1;
+    bool crashed = false;
+    QByteArray out, err;
+    QStringList ErrLines() const { return QString::fromUtf8(err).split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+};
+
+ToolRun RunTool(const QString& program, const QStringList& arguments, const QString& stdoutFile = {})
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    p.setProcessEnvironment(env);
+    if (!stdoutFile.isEmpty()) p.setStandardOutputFile(stdoutFile);
+    p.start(program, arguments);
+    ToolRun run;
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        return run;
+    }
+    run.exitCode = p.exitCode();
+    run.crashed = p.exitStatus() == QProcess::CrashExit;
+    run.out = p.readAllStandardOutput();
+    run.err = p.readAllStandardError();
+    return run;
+}
+
+TEST(TraceTool, HelpIsAnsweredOnStandardOutput)
+{
+    const ToolRun run = RunTool(QStringLiteral(TARNBY_TRACE_TOOL), {"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.startsWith("Usage: tarnby-trace --digits D --question N+M")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("--snapshot"));
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+}
+
+// Refused before anything is printed: one line naming the argument, exit 2,
+// and nothing made on the disk.
+TEST(TraceTool, ASnapshotThatCannotBeWrittenOrAQuestionTooWideIsRefusedFirst)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("no-such-folder/closing.png"));
+    const std::vector<std::pair<std::string, QStringList>> cases{
+        {"missing folder", {"--snapshot", "1=" + missing}},
+        {"a folder", {"--snapshot", "1=" + dir.path()}},
+        {"a kernel file", {"--snapshot", "1=/proc/self/comm"}},
+        {"a new file among the kernel's", {"--snapshot", "1=/proc/closing.png"}},
+        {"a full device", {"--snapshot", "1=/dev/full"}},
+        {"a later snapshot", {"--snapshot", "1=" + dir.filePath("fine.png"), "--snapshot", "2=" + missing}},
+    };
+    for (const auto& [name, snapshot] : cases) {
+        const ToolRun run = RunTool(QStringLiteral(TARNBY_TRACE_TOOL),
+                                    QStringList{"--digits", "1", "--question", "7+5", "--walkthrough"} + snapshot);
+        EXPECT_EQ(run.exitCode, 2) << name;
+        EXPECT_TRUE(run.out.isEmpty()) << name;
+        ASSERT_EQ(run.ErrLines().size(), 1) << name << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.ErrLines()[0].startsWith(QLatin1String("tarnby-trace: --snapshot "))) << name;
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("fine.png"))));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/closing.png")));
+
+    const ToolRun wide = RunTool(QStringLiteral(TARNBY_TRACE_TOOL), {"--digits", "2", "--question", "100+5"});
+    EXPECT_EQ(wide.exitCode, 2);
+    EXPECT_TRUE(wide.out.isEmpty());
+    ASSERT_EQ(wide.ErrLines().size(), 1) << wide.err.toStdString();
+    EXPECT_TRUE(wide.ErrLines()[0].contains(QLatin1String("--question 100+5"))) << wide.err.toStdString();
+}
+
+// A full device or a closed standard output: one line and a failing exit, never
+// a silent success with the trace lost.
+TEST(TraceTool, AStandardOutputThatCannotBeWrittenFailsInOneLine)
+{
+    const QStringList question{"--digits", "5", "--question", "99999+99999", "--walkthrough"};
+    const ToolRun full = RunTool(QStringLiteral(TARNBY_TRACE_TOOL), question, QStringLiteral("/dev/full"));
+    EXPECT_FALSE(full.crashed);
+    EXPECT_EQ(full.exitCode, 1);
+    ASSERT_EQ(full.ErrLines().size(), 1) << full.err.toStdString();
+    EXPECT_EQ(full.ErrLines()[0], QLatin1String("tarnby-trace: cannot write the trace to standard output"));
+
+    const ToolRun closed =
+        RunTool(QStringLiteral("/bin/sh"), QStringList{"-c", "exec \"$0\" \"$@\" >&-", TARNBY_TRACE_TOOL} + question);
+    EXPECT_FALSE(closed.crashed);
+    EXPECT_EQ(closed.exitCode, 1);
+    ASSERT_EQ(closed.ErrLines().size(), 1) << closed.err.toStdString();
+    EXPECT_TRUE(closed.ErrLines()[0].startsWith(QLatin1String("tarnby-trace: "))) << closed.err.toStdString();
 }
 
 }  // namespace

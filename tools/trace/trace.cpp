@@ -2,7 +2,10 @@
 
 #include "harness/lesson_harness.h"
 
+#include <QFileInfo>
 #include <QImage>
+#include <QSaveFile>
+#include <QStorageInfo>
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -162,8 +165,37 @@ std::string JobLine(int j)
     return line.Done();
 }
 
+std::string Usage()
+{
+    return "Usage: tarnby-trace --digits D --question N+M [--speed V] [--walkthrough] [--snapshot T=FILE.png]...\n"
+           "Prints the job table that the question N+M records on D digits (and, with\n"
+           "--walkthrough, that its walkthrough records) as JSON Lines, playing the real\n"
+           "lesson on virtual time; --snapshot renders the window T seconds after the last\n"
+           "press. N and M have at most D digits each; V is from " +
+           std::to_string(SpeedRange.fastest) + " to " + std::to_string(SpeedRange.slowest) + " (default " +
+           std::to_string(SpeedRange.initial) +
+           ").\n"
+           "Exit status: 0 done, 1 the trace or a snapshot could not be written, 2 a bad argument.\n";
+}
+
+std::string SnapshotPathProblem(const QString& file)
+{
+    const QFileInfo info(file);
+    // Folders, devices (a full one among them) and pipes.
+    if (info.exists() && !info.isFile()) return "is not a regular file";
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.isDir()) return "has no folder " + folder.filePath().toStdString();
+    // The kernel's files look writable to root, and writing one changes the system.
+    const QByteArray system = QStorageInfo(folder.absoluteFilePath()).fileSystemType();
+    if (system == "proc" || system == "sysfs") return "is a file of the kernel, not a picture";
+    if (info.exists() ? !info.isWritable() : !folder.isWritable()) return "cannot be written";
+    return {};
+}
+
 Parsed ParseArguments(const QStringList& arguments)
 {
+    if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h")))
+        return {std::nullopt, {}, true};
     Options o;
     bool haveDigits = false, haveQuestion = false;
     auto fail = [](const QString& what) { return Parsed{std::nullopt, what.toStdString()}; };
@@ -197,6 +229,8 @@ Parsed ParseArguments(const QStringList& arguments)
             const QString file = eq > 0 ? v.mid(eq + 1) : QString();
             if (!ok || !std::isfinite(t) || t < 0 || t > 3600 || file.isEmpty())
                 return fail("--snapshot needs T=FILE.png with T in seconds from 0 to 3600");
+            if (const std::string problem = SnapshotPathProblem(file); !problem.empty())
+                return fail("--snapshot " + v + ": " + QString::fromStdString(problem));
             o.snapshots.emplace_back(t, file);
         } else {
             return fail("unknown argument " + a);
@@ -204,6 +238,12 @@ Parsed ParseArguments(const QStringList& arguments)
     }
     if (!haveDigits) return fail("--digits is required");
     if (!haveQuestion) return fail("--question is required");
+    // Wider addends would be drawn over the grid's other columns.
+    if (QString::number(o.n).size() > o.digits || QString::number(o.m).size() > o.digits)
+        return fail(QStringLiteral("--question %1+%2 has more digits than --digits %3 lays out")
+                        .arg(o.n)
+                        .arg(o.m)
+                        .arg(o.digits));
     return {o, {}};
 }
 
@@ -231,14 +271,18 @@ int Run(const Options& options, std::ostream& out, std::ostream& err)
         out << "{\"event\":\"walkthrough\"}\n";
         for (int j = questionJobs + 1; j <= Animation_JobCounter; ++j) out << JobLine(j) << '\n';
     }
-    out.flush();
+    if (!out.flush()) {
+        err << "tarnby-trace: cannot write the trace to standard output\n";
+        return 1;
+    }
 
     auto snapshots = options.snapshots;
     std::stable_sort(snapshots.begin(), snapshots.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [seconds, file] : snapshots) {
         lesson.time().AdvanceTo(platform::FromSeconds(pressedAt + seconds));
-        if (!lesson.Render().save(file, "PNG")) {
+        QSaveFile picture(file);
+        if (!picture.open(QIODevice::WriteOnly) || !lesson.Render().save(&picture, "PNG") || !picture.commit()) {
             err << "tarnby-trace: cannot write " << file.toStdString() << '\n';
             return 1;
         }

@@ -21,12 +21,22 @@ struct Options {
     std::vector<std::pair<double, QString>> snapshots;  // seconds after the last press, file
 };
 
-// The options, or a one-line message naming the bad argument.
+// The options, or a one-line message naming the bad argument, or a request
+// for the usage text.
 struct Parsed {
     std::optional<Options> options;
     std::string error;
+    bool help = false;
 };
 Parsed ParseArguments(const QStringList& arguments);
+
+// What --help prints.
+std::string Usage();
+
+// Why a snapshot could not be written to the file (a missing folder, a
+// folder, a device, the kernel's own files, no permission), or empty. Nothing
+// is created or changed.
+std::string SnapshotPathProblem(const QString& file);
 
 // One JSON line describing job j of the present job table.
 std::string JobLine(int job);
