@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the program; headless machines get a virtual display.
+# Sets up, builds the program alone (the tests and benchmarks are built by the
+# test command) and starts it; headless machines get a virtual display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh
+cmake -S . -B build -G Ninja >/dev/null
+cmake --build build --target tarnby
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
   exec build/bin/tarnby
 else

@@ -2,43 +2,43 @@
 // machine. For each font name the program uses it prints one line: the name,
 // the face that draws its Traditional Chinese, and the face that draws its
 // digits, as the program's own fonts would (substitutions and fallbacks
-// included). A classroom PC can be checked with it before a lesson.
+// included); "none" where no installed face draws them. A classroom PC can be
+// checked with it before a lesson: the exit code is 1 when a font lacks a face.
 #include "platform/display_setup.h"
+#include "platform/font_coverage.h"
 #include "platform/fonts.h"
 
-#include <QGlyphRun>
 #include <QGuiApplication>
-#include <QRawFont>
-#include <QTextLayout>
 
 #include <cstdio>
 
-namespace {
-
-// The face that draws the first glyph of a text in the program's font.
-QString FaceFor(const QString& family, const QString& text)
-{
-    QTextLayout layout(text, platform::MakeFont(family, 24));
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    return runs.isEmpty() ? QStringLiteral("-") : runs.first().rawFont().familyName();
-}
-
-}  // namespace
-
 int main(int argc, char* argv[])
 {
+    if (argc > 1) {
+        std::fprintf(stderr, "usage: tarnby-fonts (no arguments)\n");
+        return 2;
+    }
     platform::PrepareHeadlessDisplay();
     QGuiApplication app(argc, argv);
     platform::InstallFontSubstitutions();
     using namespace platform::FontNames;
-    const QString chinese = QString::fromUtf8("加法計算示例數晨光教室");
-    const QString digits = QStringLiteral("0123456789");
+    QStringList withoutChinese, withoutDigits;
     for (const char* name : {Kai, KaiLatin, MingLiU, InkFree, StyleDefault}) {
         const QString family = QString::fromUtf8(name);
-        std::printf("%s\t%s\t%s\n", name, qPrintable(FaceFor(family, chinese)), qPrintable(FaceFor(family, digits)));
+        const QString chinese = platform::FaceDrawing(family, platform::ChineseSample());
+        const QString digits = platform::FaceDrawing(family, platform::DigitSample());
+        if (chinese.isEmpty()) withoutChinese += family;
+        if (digits.isEmpty()) withoutDigits += family;
+        std::printf("%s\t%s\t%s\n", name, chinese.isEmpty() ? "none" : qPrintable(chinese),
+                    digits.isEmpty() ? "none" : qPrintable(digits));
     }
-    return 0;
+    std::fflush(stdout);
+    if (!withoutChinese.isEmpty())
+        std::fprintf(stderr, "tarnby-fonts: no installed face draws the Traditional Chinese of %s; install %s\n",
+                     qPrintable(withoutChinese.join(QStringLiteral(", "))),
+                     qPrintable(platform::ChineseFontPackages().join(QStringLiteral(" "))));
+    if (!withoutDigits.isEmpty())
+        std::fprintf(stderr, "tarnby-fonts: no installed face draws the digits of %s; install fonts-comic-neue\n",
+                     qPrintable(withoutDigits.join(QStringLiteral(", "))));
+    return withoutChinese.isEmpty() && withoutDigits.isEmpty() ? 0 : 1;
 }

@@ -1,7 +1,10 @@
 // The program: the application, the main window, then the timeline form, and
-// the message loop until the main window closes.
+// the message loop until the main window closes. --version and --help are
+// answered first, without a window.
+#include "lesson/app/command_line.h"
 #include "lesson/app/lesson_program.h"
 #include "platform/display_setup.h"
+#include "platform/font_coverage.h"
 #include "platform/fonts.h"
 
 #include <QApplication>
@@ -13,8 +16,13 @@
 namespace {
 
 // Qt aborts with a trace when it finds no display; say it plainly instead.
+// Only X11 and Wayland sessions name their display in the environment: Windows
+// and macOS always have their desktop, and a failure there is Qt's to report.
 bool DisplayAvailable()
 {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    return true;
+#else
     const char* platformName = std::getenv("QT_QPA_PLATFORM");
     if (platformName && *platformName) return true;
     if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland && *wayland) return true;
@@ -26,6 +34,7 @@ bool DisplayAvailable()
         return QFile::exists(QStringLiteral("/tmp/.X11-unix/X") + number);
     }
     return true;
+#endif
 }
 
 void SayNoDisplay(const char* program)
@@ -56,6 +65,10 @@ void HoldStartupMessages(QtMsgType type, const QMessageLogContext& context, cons
 
 int main(int argc, char* argv[])
 {
+    if (const auto answer = tarnby::AnswerWithoutWindow(argc, argv)) {
+        std::fputs(answer->c_str(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     if (argc > 0) programName = argv[0];
     if (!DisplayAvailable()) {
         SayNoDisplay(programName);
@@ -68,6 +81,9 @@ int main(int argc, char* argv[])
     for (const QString& line : std::as_const(heldMessages)) std::fprintf(stderr, "%s\n", qPrintable(line));
     heldMessages.clear();
     platform::InstallFontSubstitutions();
+    // Nothing on screen: the class would only see boxes instead of words.
+    if (const QString warning = platform::MissingChineseFaceWarning(); !warning.isEmpty())
+        std::fprintf(stderr, "tarnby: %s\n", qPrintable(warning));
 
     tarnby::LessonProgram program;  // freed before the QApplication
     QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);

@@ -168,6 +168,111 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testCase) { return testCase.param.name; });
 
 // ---------------------------------------------------------------------------
+// Fewer fonts than a lesson needs: the font tool names no face that would draw
+// boxes (a math face was named for the Chinese once, and no font at all made
+// it crash), and the program warns in one line.
+
+// A fontconfig configuration that knows the given folders only.
+QString FontConfigOf(const QTemporaryDir& dir, const QStringList& folders)
+{
+    QString dirs;
+    for (const QString& folder : folders) dirs += QStringLiteral("<dir>%1</dir>").arg(folder);
+    const QString path = dir.filePath(QStringLiteral("fonts.conf"));
+    QFile conf(path);
+    if (!conf.open(QIODevice::WriteOnly)) return {};
+    conf.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                              "<fontconfig>%1<cachedir>%2</cachedir></fontconfig>\n")
+                   .arg(dirs, dir.filePath(QStringLiteral("cache")))
+                   .toUtf8());
+    return path;
+}
+
+const QStringList kLatinFolders{QStringLiteral("/usr/share/fonts/truetype/dejavu"),
+                                QStringLiteral("/usr/share/fonts/truetype/liberation2")};
+
+struct FewFontsCase {
+    std::string name;
+    QStringList folders;
+    bool digitsDrawn;
+};
+
+void PrintTo(const FewFontsCase& c, std::ostream* os) { *os << c.name; }
+
+class FewFonts : public ::testing::TestWithParam<FewFontsCase> {};
+
+TEST_P(FewFonts, TheFontToolSaysWhichFontsHaveNoFace)
+{
+    QTemporaryDir dir;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("FONTCONFIG_FILE"), FontConfigOf(dir, GetParam().folders));
+    const Outcome o = RunProcess(QStringLiteral(TARNBY_FONTS_TOOL), {}, env);
+    ASSERT_FALSE(o.crashed) << o.err.toStdString();
+    EXPECT_EQ(o.exitCode, 1);
+    const QStringList lines = o.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5) << o.out.toStdString();
+    for (const QString& line : lines) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        ASSERT_EQ(fields.size(), 3) << line.toStdString();
+        EXPECT_EQ(fields[1], QLatin1String("none")) << line.toStdString();
+        EXPECT_EQ(fields[2] != QLatin1String("none"), GetParam().digitsDrawn) << line.toStdString();
+    }
+    EXPECT_TRUE(o.err.contains(QString::fromUtf8("no installed face draws the Traditional Chinese of 標楷體, DFKai-SB")))
+        << o.err.toStdString();
+    EXPECT_TRUE(o.err.contains(QLatin1String("fonts-arphic-ukai"))) << o.err.toStdString();
+    EXPECT_EQ(o.err.contains(QLatin1String("digits")), !GetParam().digitsDrawn) << o.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FewFonts,
+                         ::testing::Values(FewFontsCase{"NoFontAtAll", {}, false},
+                                           FewFontsCase{"LatinFacesOnly", kLatinFolders, true}),
+                         [](const auto& testCase) { return testCase.param.name; });
+
+// The program started on a screen of its own; what it printed on standard
+// error by the time its first line came, or after a few seconds.
+QString ProgramStartMessages(const QProcessEnvironment& env)
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(TARNBY_PROGRAM), {});
+    p.setReadChannel(QProcess::StandardError);
+    p.waitForReadyRead(5000);
+    p.kill();
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardError());
+}
+
+TEST(FewFonts, TheProgramWarnsInOneLineWhenNoFaceDrawsChinese)
+{
+    QTemporaryDir dir;
+    QProcessEnvironment env = WithoutDisplay();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcessEnvironment latinOnly = env;
+    latinOnly.insert(QStringLiteral("FONTCONFIG_FILE"), FontConfigOf(dir, kLatinFolders));
+    const QStringList lines = ProgramStartMessages(latinOnly).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QLatin1String("tarnby: no installed font draws Traditional Chinese")));
+    EXPECT_TRUE(lines[0].contains(QLatin1String("fonts-arphic-ukai fonts-arphic-uming"))) << lines[0].toStdString();
+
+    EXPECT_FALSE(ProgramStartMessages(env).contains(QLatin1String("Traditional Chinese")));
+}
+
+// ---------------------------------------------------------------------------
+// --version and --help are answered without a display and without a window.
+
+TEST(ProgramOptions, VersionAndHelpAreAnsweredWithoutADisplay)
+{
+    const Outcome version = RunProcess(QStringLiteral(TARNBY_PROGRAM), {"--version"}, WithoutDisplay());
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, QStringLiteral("tarnby " TARNBY_VERSION "\n"));
+    EXPECT_TRUE(version.err.isEmpty()) << version.err.toStdString();
+
+    const Outcome help = RunProcess(QStringLiteral(TARNBY_PROGRAM), {"--help"}, WithoutDisplay());
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith(QLatin1String("Usage: tarnby [--help] [--version]"))) << help.out.toStdString();
+    EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
+}
+
+// ---------------------------------------------------------------------------
 // A desktop that cannot open the home page: the failure is ignored quietly.
 
 TEST(DesktopServices, AHomePageTheDesktopCannotOpenIsIgnoredQuietly)

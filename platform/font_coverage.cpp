@@ -1,0 +1,66 @@
+#include "font_coverage.h"
+
+#include "fonts.h"
+
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
+
+namespace platform {
+
+namespace {
+const char* const kProgramFonts[] = {FontNames::Kai, FontNames::KaiLatin, FontNames::MingLiU, FontNames::InkFree,
+                                     FontNames::StyleDefault};
+}  // namespace
+
+QString ChineseSample() { return QString::fromUtf8("加法計算示例數晨光教室"); }
+QString DigitSample() { return QStringLiteral("0123456789"); }
+
+QString FaceDrawing(const QString& family, const QString& text)
+{
+    QTextLayout layout(text, MakeFont(family, 24));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList faces;
+    qsizetype glyphs = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        // Glyph 0 is the face's "missing character" box.
+        for (const quint32 glyph : run.glyphIndexes())
+            if (glyph == 0) return {};
+        // With no font installed at all Qt draws boxes with a face of its own:
+        // it has no character map, and no family to ask for.
+        const QRawFont face = run.rawFont();
+        if (!face.isValid() || face.fontTable("cmap").isEmpty()) return {};
+        glyphs += run.glyphIndexes().size();
+        if (!faces.contains(face.familyName())) faces += face.familyName();
+    }
+    if (glyphs < text.size()) return {};
+    return faces.join(QStringLiteral(", "));
+}
+
+QStringList ChineseFontPackages()
+{
+    return {QStringLiteral("fonts-arphic-ukai"), QStringLiteral("fonts-arphic-uming"),
+            QStringLiteral("fonts-noto-cjk")};
+}
+
+QStringList FontsWithoutChineseFace()
+{
+    QStringList missing;
+    for (const char* name : kProgramFonts) {
+        const QString family = QString::fromUtf8(name);
+        if (FaceDrawing(family, ChineseSample()).isEmpty()) missing += family;
+    }
+    return missing;
+}
+
+QString MissingChineseFaceWarning()
+{
+    if (FontsWithoutChineseFace().size() < qsizetype(std::size(kProgramFonts))) return {};
+    return QStringLiteral("no installed font draws Traditional Chinese, so the lesson's words show as boxes; "
+                          "install the font packages %1")
+        .arg(ChineseFontPackages().join(QStringLiteral(" ")));
+}
+
+}  // namespace platform
