@@ -33,6 +33,11 @@ int ColumnCarry(QChar c)
 
 TNbrArray TfMain::GenerateTWOnumbersUntilAdditionCondition(TObject*, const QString& aCondition)
 {
+    return DrawAddendsForPattern(aCondition, random_);
+}
+
+TNbrArray DrawAddendsForPattern(const QString& aCondition, RandomEngine& random)
+{
     const TNbrArray unusable{-1, -1};
     if (aCondition.isEmpty() || aCondition.size() > kMaxPatternLength) return unusable;
     std::uniform_int_distribution<int> digit(0, 9);
@@ -47,8 +52,8 @@ TNbrArray TfMain::GenerateTWOnumbersUntilAdditionCondition(TObject*, const QStri
         // is uniform over the pairs that fit; the highest column takes no 0.
         do {
             do {
-                A = digit(random_);
-                B = digit(random_);
+                A = digit(random);
+                B = digit(random);
             } while (!Accepts(Code, A, B));
         } while (highest && (A < 1 || B < 1));
         LastCarry = ThisCarry;

@@ -34,6 +34,11 @@ struct TDigitCountOption {
 inline constexpr int kDigitCounts = 5;
 extern const std::array<TDigitCountOption, kDigitCounts> DigitCountOptions;
 
+// Two addends that carry exactly where the pattern says ("0110": the tens and
+// hundreds carry), or {-1, -1} when the pattern is none; a character that is
+// not a digit throws std::invalid_argument. The pattern buttons draw through it.
+TNbrArray DrawAddendsForPattern(const QString& pattern, RandomEngine& random);
+
 class TfMain : public TForm {
 public:
     TfMain(TComponent* owner, RandomEngine& random, TLessonSettings settings);

@@ -15,7 +15,7 @@ export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0${L
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 status=0
 summary=()
-for target in fuzz_generator fuzz_timeline; do
+for target in fuzz_generator fuzz_timeline fuzz_question_set; do
   corpus="build-fuzz/corpus/$target"
   artifacts="build-fuzz/artifacts/$target"
   log="build-fuzz/$target.log"
@@ -38,7 +38,7 @@ for target in fuzz_generator fuzz_timeline; do
   summary+=("$line")
   if ((rc != 0 || crashes != 0)); then
     status=1
-    grep -E 'ERROR|runtime error|SUMMARY|fuzz_(generator|timeline):' "$log" | head -20 || true
+    grep -E 'ERROR|runtime error|SUMMARY|fuzz_(generator|timeline|question_set):' "$log" | head -20 || true
   fi
 done
 echo

@@ -28,8 +28,13 @@ LessonProgram::LessonProgram()
     timeline = new uf_AnimationEffect::TfAnimation(application.get());
     main->AttachTimeline(*timeline);
     main->Show();
+    ownQuestions = std::make_unique<OwnQuestions>(*main, random);  // its Ctrl+N needs the shown window
 }
 
-LessonProgram::~LessonProgram() { application.reset(); }
+LessonProgram::~LessonProgram()
+{
+    ownQuestions.reset();
+    application.reset();
+}
 
 }  // namespace tarnby

@@ -2,6 +2,7 @@
 // The program as a teacher runs it: the classroom's settings, and the running
 // program's objects made in the program's order. The program's entry and the
 // real-time probe both make it, so the probe measures what a teacher runs.
+#include "lesson/own_questions/own_questions.h"
 #include "lesson/uf_Tarnby.h"
 #include "platform/realtime_driver.h"
 
@@ -31,6 +32,7 @@ struct LessonProgram {
     std::unique_ptr<platform::TApplication> application;
     uf_Tarnby::TfMain* main = nullptr;
     uf_AnimationEffect::TfAnimation* timeline = nullptr;
+    std::unique_ptr<OwnQuestions> ownQuestions;  // freed before the window its dialogs belong to
 };
 
 }  // namespace tarnby

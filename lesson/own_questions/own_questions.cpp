@@ -1,0 +1,146 @@
+#include "own_questions.h"
+
+#include "question_entry_dialog.h"
+#include "question_set_dialog.h"
+
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QWidget>
+
+namespace tarnby {
+
+using namespace uf_Tarnby;
+
+namespace {
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// In the free right-hand part of the pattern panel: right of the five-digit
+// panel's last button (it ends at x 910), below the speed slider.
+constexpr double kControlsX = 918;
+constexpr double kControlsWidth = 98;
+constexpr double kEntryY = 112;
+constexpr double kSetY = 146;
+constexpr double kPositionY = 182;
+constexpr double kButtonHeight = 28;
+
+platform::TButton* NewButton(TfMain& main, const char* caption, double y)
+{
+    auto* b = new platform::TButton(&main);
+    b->SetParent(&main);
+    b->SetPosition(kControlsX, y);
+    b->SetSize(kControlsWidth, kButtonHeight);
+    b->SetText(U(caption));
+    b->SetFontSize(15);
+    return b;
+}
+}  // namespace
+
+void PresentOwnQuestion(TfMain& main, const TQuestion& question, TObject* sender)
+{
+    const int digits = DigitCount(question);
+    // The digit-count option's own handler, as the teacher's click on it.
+    main.OptionLabels[digits - 1]->Click();
+    main.PresentQuestion(sender, question.n, question.m);
+}
+
+OwnQuestions::OwnQuestions(TfMain& main, RandomEngine& random) : main_(main), random_(random)
+{
+    entryButton_ = NewButton(main, "自訂題目", kEntryY);
+    entryButton_->SetHint(U("輸入自己的題目（Ctrl+N）"));
+    entryButton_->SetShowHint(true);
+    entryButton_->OnClick = [this](TObject*) { OpenEntry(); };
+    setButton_ = NewButton(main, "題組", kSetY);
+    setButton_->SetHint(U("一組題目：輸入、由進位造出、開啟、儲存、工作紙"));
+    setButton_->SetShowHint(true);
+    setButton_->OnClick = [this](TObject*) { OpenSets(); };
+
+    positionLabel_ = new platform::TLabel(&main);
+    positionLabel_->SetParent(&main);
+    positionLabel_->SetPosition(kControlsX, kPositionY);
+    positionLabel_->SetSize(kControlsWidth, 24);
+    positionLabel_->SetStyledSettings(platform::ssStyle);
+    positionLabel_->SetFontFamily(U(platform::FontNames::InkFree));
+    positionLabel_->SetFontSize(16);
+    positionLabel_->SetFontColor(platform::TAlphaColors::Steelblue);
+    positionLabel_->SetHorzAlign(platform::TTextAlign::Center);
+    positionLabel_->SetWordWrap(false);
+    positionLabel_->SetVisible(false);
+
+    // Ctrl+N wherever the focus is in the window; plain N stays free for Next.
+    if (QWidget* window = main.Window()) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), window);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, window, [this] { OpenEntry(); });
+    }
+}
+
+OwnQuestions::~OwnQuestions() = default;
+
+QuestionEntryDialog& OwnQuestions::Entry()
+{
+    if (!entry_) {
+        entry_ = std::make_unique<QuestionEntryDialog>(main_.Window());
+        QObject::connect(entry_.get(), &QDialog::accepted, entry_.get(), [this] { EntryAccepted(); });
+    }
+    return *entry_;
+}
+
+QuestionSetDialog& OwnQuestions::Sets()
+{
+    if (!sets_) {
+        sets_ = std::make_unique<QuestionSetDialog>([this] { return std::uint32_t(random_()); }, main_.Window());
+        sets_->onStart = [this](const TQuestionSet& set) { StartSet(set); };
+    }
+    return *sets_;
+}
+
+void OwnQuestions::OpenEntry()
+{
+    QuestionEntryDialog& entry = Entry();
+    entry.Clear();
+    entry.open();  // window-modal; the lesson stays as it is until a question is accepted
+}
+
+void OwnQuestions::OpenSets() { Sets().open(); }
+
+void OwnQuestions::EntryAccepted()
+{
+    if (!entry_ || !entry_->Question()) return;
+    // A question of one's own leaves the set.
+    set_.reset();
+    position_ = 0;
+    ShowPosition();
+    PresentOwnQuestion(main_, *entry_->Question(), entryButton_);
+}
+
+void OwnQuestions::StartSet(const TQuestionSet& set)
+{
+    if (set.questions.empty()) return;
+    set_ = set;
+    position_ = 0;
+    PresentNextOfSet();
+}
+
+bool OwnQuestions::PresentNextOfSet()
+{
+    if (!set_) return false;
+    if (position_ >= int(set_->questions.size())) {
+        set_.reset();
+        position_ = 0;
+        ShowPosition();
+        return false;
+    }
+    ++position_;
+    ShowPosition();
+    PresentOwnQuestion(main_, set_->questions[std::size_t(position_ - 1)], setButton_);
+    return true;
+}
+
+void OwnQuestions::ShowPosition()
+{
+    positionLabel_->SetVisible(set_.has_value());
+    if (set_) positionLabel_->SetText(QStringLiteral("%1 / %2").arg(position_).arg(set_->questions.size()));
+}
+
+}  // namespace tarnby

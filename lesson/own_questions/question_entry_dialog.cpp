@@ -1,0 +1,115 @@
+#include "question_entry_dialog.h"
+
+#include "lesson/uf_Tarnby.h"
+#include "platform/fonts.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarnby {
+
+using namespace uf_Tarnby;
+
+namespace {
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+QFont Chinese(double size) { return platform::MakeFont(U(platform::FontNames::Kai), size); }
+QFont Digits(double size) { return platform::MakeFont(U(platform::FontNames::InkFree), size); }
+
+QLineEdit* AddendField(QWidget* parent)
+{
+    auto* field = new QLineEdit(parent);
+    field->setFont(Digits(30));
+    field->setAlignment(Qt::AlignRight);
+    // Room for a pasted "4573 + 2869" and a few stray spaces; the check says what is too long.
+    field->setMaxLength(40);
+    field->setMinimumWidth(170);
+    return field;
+}
+}  // namespace
+
+QuestionEntryDialog::QuestionEntryDialog(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(U("自訂題目"));
+    auto* prompt = new QLabel(U("輸入兩個加數（每個一至五位）："), this);
+    prompt->setFont(Chinese(20));
+    first_ = AddendField(this);
+    second_ = AddendField(this);
+    auto* plus = new QLabel(QStringLiteral("+"), this);
+    plus->setFont(Digits(30));
+    reading_ = new QLabel(this);
+    reading_->setFont(Chinese(20));
+    reading_->setStyleSheet(QStringLiteral("color: navy"));
+    message_ = new QLabel(this);
+    message_->setFont(Chinese(18));
+    message_->setStyleSheet(QStringLiteral("color: #c00000"));
+    message_->setMinimumWidth(260);
+
+    auto* buttons = new QDialogButtonBox(this);
+    accept_ = buttons->addButton(U("出題"), QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = buttons->addButton(U("取消"), QDialogButtonBox::RejectRole);
+    for (QPushButton* b : {accept_, cancel}) b->setFont(Chinese(18));
+    accept_->setDefault(true);
+    accept_->setAutoDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        if (question_) accept();
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(first_, 0, 1);
+    grid->addWidget(plus, 1, 0, Qt::AlignRight);
+    grid->addWidget(second_, 1, 1);
+    grid->addWidget(message_, 0, 2, 2, 1);  // beside the fields
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(prompt);
+    layout->addLayout(grid);
+    layout->addWidget(reading_);
+    layout->addWidget(buttons);
+
+    connect(first_, &QLineEdit::textChanged, this, [this] { Check(); });
+    connect(second_, &QLineEdit::textChanged, this, [this] { Check(); });
+    Check();
+}
+
+void QuestionEntryDialog::Clear()
+{
+    first_->clear();
+    second_->clear();
+    first_->setFocus();
+    Check();
+}
+
+void QuestionEntryDialog::Check()
+{
+    if (splitting_) return;
+    // A whole question pasted into the first field goes into both.
+    if (second_->text().trimmed().isEmpty()) {
+        if (const auto parts = SplitPastedQuestion(first_->text()); parts && !parts->second.isEmpty()) {
+            splitting_ = true;
+            first_->setText(parts->first);
+            second_->setText(parts->second);
+            second_->setFocus();
+            second_->end(false);
+            splitting_ = false;
+        }
+    }
+    const TEntryCheck check = CheckOwnQuestion(first_->text(), second_->text());
+    question_ = check.question;
+    accept_->setEnabled(question_.has_value());
+    const bool untouched = first_->text().isEmpty() && second_->text().isEmpty();
+    // Nothing typed yet is not an error; an empty second field while the first is typed says what is missing.
+    const bool waiting = check.fault == TEntryFault::Empty && (untouched || (check.faultyField == 2 && second_->text().isEmpty()));
+    message_->setText(waiting ? QString() : check.message);
+    if (question_) {
+        const int digits = DigitCount(*question_);
+        reading_->setText(U(DigitCountOptions[digits - 1].caption) + U("　") + CarryPatternCaption(*question_));
+    } else {
+        reading_->setText(U("進位："));
+    }
+}
+
+}  // namespace tarnby

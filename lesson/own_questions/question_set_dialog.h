@@ -1,0 +1,67 @@
+#pragma once
+// The question-set window (題組): the set as text, one question per line,
+// typed, made from carry patterns with a seed shown, or opened from a file;
+// saved as a file, as a worksheet PDF, or printed; and started in the lesson.
+// A file that is not a set is refused with its faulty lines named, and the
+// text already there stays.
+#include "lesson/questions/question_set.h"
+
+#include <QDialog>
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace tarnby {
+
+class QuestionSetDialog : public QDialog {
+public:
+    // seedSource gives a fresh seed for 「新種子」.
+    QuestionSetDialog(std::function<std::uint32_t()> seedSource, QWidget* parent = nullptr);
+
+    // The set in the text, when the text is one.
+    const std::optional<uf_Tarnby::TQuestionSet>& Set() const { return set_; }
+    void SetText(const QString& text);
+    QString Text() const;
+
+    // Fills the text with a set made from the patterns field, count and seed.
+    void MakeFromPatterns();
+    // Each returns an empty string, or what went wrong in the teacher's words
+    // (also shown in the window). A refused file leaves the text as it was.
+    QString OpenFile(const QString& path);
+    QString SaveFile(const QString& path);
+    QString SaveWorksheet(const QString& path);
+
+    // Told with the set when the teacher starts it.
+    std::function<void(const uf_Tarnby::TQuestionSet&)> onStart;
+
+    QLineEdit* PatternsField() const { return patterns_; }
+    QSpinBox* CountField() const { return count_; }
+    QLineEdit* SeedField() const { return seed_; }
+    QLabel* StatusLabel() const { return status_; }
+    QPushButton* StartButton() const { return start_; }
+
+private:
+    void Check();
+    void Say(const QString& text, bool fault);
+    void AskOpen();
+    void AskSave();
+    void AskWorksheet();
+    void AskPrint();
+
+    std::function<std::uint32_t()> seedSource_;
+    QPlainTextEdit* text_;
+    QLineEdit* patterns_;
+    QSpinBox* count_;
+    QLineEdit* seed_;
+    QLabel* status_;
+    QPushButton* start_;
+    QList<QPushButton*> needSet_;  // buttons that need a valid set
+    std::optional<uf_Tarnby::TQuestionSet> set_;
+};
+
+}  // namespace tarnby

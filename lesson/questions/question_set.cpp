@@ -1,0 +1,163 @@
+#include "question_set.h"
+
+#include "lesson/uf_Tarnby.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringConverter>
+
+namespace uf_Tarnby {
+
+namespace {
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The first comment says how the set was made; a longer one is kept in part.
+constexpr qsizetype kMaxOriginLength = 200;
+
+TSetParse Fault(TSetFault fault)
+{
+    TSetParse p;
+    p.fault = fault;
+    return p;
+}
+
+QString LineList(const std::vector<TSetLine>& lines, const QString& separator)
+{
+    // A file of nothing but bad lines names the first few; the teacher opens it anyway.
+    constexpr std::size_t kNamed = 10;
+    QStringList numbers;
+    for (std::size_t i = 0; i < lines.size() && i < kNamed; ++i) numbers += QString::number(lines[i].line);
+    QString text = numbers.join(separator);
+    if (lines.size() > kNamed) text += separator + QStringLiteral("…");
+    return text;
+}
+}  // namespace
+
+TSetParse ParseQuestionSet(const QByteArray& bytes)
+{
+    if (bytes.size() > kMaxSetFileBytes) return Fault(TSetFault::TooBig);
+    if (bytes.contains('\0')) return Fault(TSetFault::NotText);
+    auto decode = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decode(bytes);
+    if (decode.hasError()) return Fault(TSetFault::NotText);
+
+    TQuestionSet set;
+    std::vector<TSetLine> bad;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (i == 0 && line.startsWith(QChar(0xFEFF))) line.remove(0, 1);
+        if (const qsizetype hash = line.indexOf(QLatin1Char('#')); hash >= 0) {
+            if (i == 0 && NormalizeEntry(line.left(hash)).isEmpty()) set.origin = line.mid(hash + 1).trimmed().left(kMaxOriginLength);
+            line.truncate(hash);
+        }
+        if (NormalizeEntry(line).isEmpty()) continue;
+        const TEntryCheck check = CheckQuestionText(line);
+        if (check.question)
+            set.questions.push_back(*check.question);
+        else
+            bad.push_back({int(i + 1), check.fault});
+    }
+    if (!bad.empty()) {
+        TSetParse p = Fault(TSetFault::BadLines);
+        p.badLines = std::move(bad);
+        return p;
+    }
+    if (set.questions.empty()) return Fault(TSetFault::NoQuestions);
+    if (set.questions.size() > std::size_t(kMaxSetQuestions)) return Fault(TSetFault::TooMany);
+    TSetParse ok;
+    ok.set = std::move(set);
+    return ok;
+}
+
+TSetParse LoadQuestionSet(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return Fault(TSetFault::Unreadable);
+    // One byte more than the limit tells a file over it without reading it all;
+    // a device (a pipe, /dev/zero) reports no size, so the read is what counts.
+    const QByteArray bytes = file.read(kMaxSetFileBytes + 1);
+    if (bytes.size() > kMaxSetFileBytes) return Fault(TSetFault::TooBig);
+    if (file.error() != QFileDevice::NoError) return Fault(TSetFault::Unreadable);
+    return ParseQuestionSet(bytes);
+}
+
+QByteArray FormatQuestionSet(const TQuestionSet& set)
+{
+    QString text;
+    if (!set.origin.isEmpty()) {
+        QString origin = set.origin.left(kMaxOriginLength);
+        origin.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+        text += QStringLiteral("# ") + origin + QLatin1Char('\n');
+    }
+    for (const TQuestion& q : set.questions) text += QuestionText(q) + QLatin1Char('\n');
+    return text.toUtf8();
+}
+
+QString SaveQuestionSet(const TQuestionSet& set, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    const QByteArray bytes = FormatQuestionSet(set);
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return why;
+    }
+    if (!file.commit()) return file.errorString();
+    return {};
+}
+
+QString DescribeSetFault(const TSetParse& parse)
+{
+    switch (parse.fault) {
+    case TSetFault::None: return {};
+    case TSetFault::Unreadable: return U("無法開啟這個檔案。");
+    case TSetFault::TooBig: return U("這個檔案太大，不是題組。");
+    case TSetFault::NotText: return U("這個檔案不是文字檔，不是題組。");
+    case TSetFault::BadLines:
+        return U("第 ") + LineList(parse.badLines, U("、")) + U(" 行不是算式（應寫成「4573+2869」，每個加數一至五位）。");
+    case TSetFault::NoQuestions: return U("這個檔案沒有算式。");
+    case TSetFault::TooMany: return U("題組最多 %1 題。").arg(kMaxSetQuestions);
+    }
+    return {};
+}
+
+QString DescribeSetFaultInEnglish(const TSetParse& parse)
+{
+    switch (parse.fault) {
+    case TSetFault::None: return {};
+    case TSetFault::Unreadable: return QStringLiteral("cannot be read");
+    case TSetFault::TooBig: return QStringLiteral("is over %1 bytes, not a question set").arg(kMaxSetFileBytes);
+    case TSetFault::NotText: return QStringLiteral("is not UTF-8 text, not a question set");
+    case TSetFault::BadLines:
+        return QStringLiteral("line %1 not a question (N+M, 1 to 5 digits each)")
+            .arg(LineList(parse.badLines, QStringLiteral(", ")));
+    case TSetFault::NoQuestions: return QStringLiteral("holds no questions");
+    case TSetFault::TooMany: return QStringLiteral("holds more than %1 questions").arg(kMaxSetQuestions);
+    }
+    return {};
+}
+
+bool IsCarryPattern(const QString& pattern)
+{
+    if (pattern.isEmpty() || pattern.size() > kMaxAddendDigits) return false;
+    for (QChar c : pattern)
+        if (c != QLatin1Char('0') && c != QLatin1Char('1')) return false;
+    return true;
+}
+
+TQuestionSet MakeQuestionSet(const QStringList& patterns, int count, std::uint32_t seed)
+{
+    TQuestionSet set;
+    if (patterns.isEmpty() || count <= 0) return set;
+    RandomEngine random(seed);
+    for (int i = 0; i < count; ++i) {
+        const TNbrArray pair = DrawAddendsForPattern(patterns[i % patterns.size()], random);
+        if (pair.size() == 2 && pair[0] >= 0 && pair[1] >= 0) set.questions.push_back({pair[0], pair[1]});
+    }
+    set.origin = U("由進位 %1 造出，種子 %2").arg(patterns.join(U("、"))).arg(seed);
+    return set;
+}
+
+}  // namespace uf_Tarnby

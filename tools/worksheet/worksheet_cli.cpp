@@ -1,0 +1,121 @@
+#include "worksheet_cli.h"
+
+#include "lesson/pattern_buttons.h"
+#include "lesson/worksheet/worksheet.h"
+
+#include <ostream>
+
+namespace tarnby::worksheet {
+
+using namespace uf_Tarnby;
+
+namespace {
+bool ParseNumber(const QString& text, qulonglong low, qulonglong high, qulonglong& out)
+{
+    bool ok = false;
+    const qulonglong v = text.toULongLong(&ok);
+    if (!ok || v < low || v > high || text.startsWith(QLatin1Char('+'))) return false;
+    out = v;
+    return true;
+}
+
+// Every pattern button of a digit count, in the panel's order.
+QStringList PatternsOfDigitCount(int digits)
+{
+    QStringList out;
+    for (const TPatternButtonPlace& place : PatternButtonPlaces)
+        if (place.panel == digits - 1) out += QString::fromLatin1(place.pattern);
+    return out;
+}
+}  // namespace
+
+Parsed ParseArguments(const QStringList& arguments)
+{
+    Options o;
+    bool haveCount = false, haveSeed = false, haveOut = false;
+    auto fail = [](const QString& what) { return Parsed{std::nullopt, what.toStdString()}; };
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        QString v;
+        const bool hasValue = i + 1 < arguments.size();
+        if (hasValue) v = arguments[i + 1];
+        qulonglong number = 0;
+        if (a == QLatin1String("--digits")) {
+            if (!hasValue || !ParseNumber(v, 1, kMaxAddendDigits, number))
+                return fail("--digits needs a digit count from 1 to 5");
+            o.digits = int(number);
+        } else if (a == QLatin1String("--patterns")) {
+            o.patterns = hasValue ? v.split(QLatin1Char(',')) : QStringList{};
+            if (o.patterns.isEmpty()) return fail("--patterns needs carry patterns such as 011,110");
+            for (const QString& p : std::as_const(o.patterns))
+                if (!IsCarryPattern(p)) return fail("--patterns: '" + p + "' is not a carry pattern of 1 to 5 0s and 1s");
+        } else if (a == QLatin1String("--count")) {
+            if (!hasValue || !ParseNumber(v, 1, kMaxSetQuestions, number))
+                return fail(QStringLiteral("--count needs a number of questions from 1 to %1").arg(kMaxSetQuestions));
+            o.count = int(number);
+            haveCount = true;
+        } else if (a == QLatin1String("--seed")) {
+            if (!hasValue || !ParseNumber(v, 0, 0xFFFFFFFFull, number))
+                return fail("--seed needs a number from 0 to 4294967295");
+            o.seed = std::uint32_t(number);
+            haveSeed = true;
+        } else if (a == QLatin1String("--set")) {
+            if (!hasValue || v.isEmpty()) return fail("--set needs a question-set file");
+            o.setFile = v;
+        } else if (a == QLatin1String("--out")) {
+            if (!hasValue || v.isEmpty()) return fail("--out needs a file name ending in .pdf");
+            if (!v.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+                return fail("--out: '" + v + "' does not end in .pdf");
+            o.out = v;
+            haveOut = true;
+        } else {
+            return fail("unknown argument " + a);
+        }
+        ++i;  // every argument takes a value
+    }
+    if (!haveOut) return fail("--out is required");
+    if (!o.setFile.isEmpty()) {
+        if (o.digits || !o.patterns.isEmpty() || haveCount || haveSeed)
+            return fail("--set takes its questions from the file: leave out --digits, --patterns, --count and --seed");
+        return {o, {}};
+    }
+    if (o.digits == 0 && o.patterns.isEmpty()) return fail("--digits or --patterns (or --set) is required");
+    if (o.digits != 0) {
+        for (const QString& p : std::as_const(o.patterns))
+            if (p.size() != o.digits)
+                return fail(QStringLiteral("--patterns: '%1' has not %2 digits as --digits says").arg(p).arg(o.digits));
+        if (o.patterns.isEmpty()) o.patterns = PatternsOfDigitCount(o.digits);
+    }
+    return {o, {}};
+}
+
+int Run(const Options& options, std::uint32_t randomSeed, std::ostream& out, std::ostream& err)
+{
+    TQuestionSet set;
+    QString made;
+    if (!options.setFile.isEmpty()) {
+        const TSetParse parse = LoadQuestionSet(options.setFile);
+        if (!parse.set) {
+            err << "tarnby-worksheet: --set " << options.setFile.toStdString() << ": "
+                << DescribeSetFaultInEnglish(parse).toStdString() << '\n';
+            return 2;
+        }
+        set = *parse.set;
+    } else {
+        const std::uint32_t seed = options.seed.value_or(randomSeed);
+        set = MakeQuestionSet(options.patterns, options.count, seed);
+        made = QStringLiteral(", seed %1").arg(seed);
+    }
+    if (const QString why = WriteWorksheetPdf(set, options.out); !why.isEmpty()) {
+        err << "tarnby-worksheet: cannot write " << options.out.toStdString() << ": " << why.toStdString()
+            << " (nothing was written)\n";
+        return 1;
+    }
+    const TWorksheetPages pages = WorksheetPageCount(int(set.questions.size()));
+    out << "tarnby-worksheet: wrote " << options.out.toStdString() << ": " << set.questions.size() << " questions, "
+        << pages.questions << " question page(s) and " << pages.key << " answer page(s)" << made.toStdString()
+        << '\n';
+    return 0;
+}
+
+}  // namespace tarnby::worksheet

@@ -1,0 +1,32 @@
+#pragma once
+// tarnby-worksheet's arguments and run: a worksheet PDF from a set file, or
+// from a digit count and patterns with a count and a seed.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace tarnby::worksheet {
+
+struct Options {
+    QString setFile;       // --set: the questions come from this file
+    int digits = 0;        // --digits: 0 when not given
+    QStringList patterns;  // --patterns 011,110
+    int count = 12;        // --count
+    std::optional<std::uint32_t> seed;  // --seed; drawn when not given
+    QString out;           // --out FILE.pdf
+};
+
+struct Parsed {
+    std::optional<Options> options;
+    std::string error;  // one line naming the argument
+};
+Parsed ParseArguments(const QStringList& arguments);
+
+// Makes the set, writes the PDF; returns the exit code. randomSeed stands in
+// for a seed not given.
+int Run(const Options& options, std::uint32_t randomSeed, std::ostream& out, std::ostream& err);
+
+}  // namespace tarnby::worksheet
