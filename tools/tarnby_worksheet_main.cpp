@@ -1,20 +1,12 @@
 // tarnby-worksheet: an A4 worksheet PDF with its answer key, from a question
 // set file or from a digit count and carry patterns with a count and a seed.
+#include "platform/display_setup.h"
 #include "platform/fonts.h"
 #include "worksheet/worksheet_cli.h"
 
 #include <QGuiApplication>
 #include <chrono>
 #include <iostream>
-
-namespace {
-// The tool's own lines are its whole output: Qt's notes about the session
-// (runtime folders, missing plugins) stay off the terminal; its errors do not.
-void KeepQtsSeriousMessages(QtMsgType type, const QMessageLogContext&, const QString& text)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << "tarnby-worksheet: " << text.toStdString() << '\n';
-}
-}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -25,8 +17,7 @@ int main(int argc, char* argv[])
         std::cerr << "tarnby-worksheet: " << parsed.error << '\n';
         return 2;
     }
-    qInstallMessageHandler(KeepQtsSeriousMessages);
-    qputenv("QT_QPA_PLATFORM", "offscreen");  // a PDF needs no display
+    platform::PrepareHeadlessDisplay();  // a PDF needs no display
     QGuiApplication app(argc, argv);
     platform::InstallFontSubstitutions();
     // A seed not given comes from the clock and is printed, so the sheet can be made again.
