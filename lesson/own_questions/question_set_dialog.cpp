@@ -43,6 +43,13 @@ QStringList PatternsIn(const QString& text)
 }
 }  // namespace
 
+void SetUpWorksheetPrinter(QPrinter& printer)
+{
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    printer.setFullPage(true);
+    printer.setDocName(U("加法練習"));
+}
+
 QuestionSetDialog::QuestionSetDialog(std::function<std::uint32_t()> seedSource, QWidget* parent)
     : QDialog(parent), seedSource_(std::move(seedSource))
 {
@@ -209,9 +216,7 @@ void QuestionSetDialog::AskPrint()
 {
     if (!set_) return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    printer.setFullPage(true);  // the sheet keeps its own margins
-    printer.setDocName(U("加法練習"));
+    SetUpWorksheetPrinter(printer);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(U("列印工作紙"));
     if (dialog.exec() != QDialog::Accepted) return;

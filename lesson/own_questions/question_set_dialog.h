@@ -11,12 +11,17 @@
 #include <optional>
 
 class QLabel;
+class QPrinter;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 
 namespace tarnby {
+
+// A printer set for the worksheet: A4 upright, the whole sheet (the worksheet
+// keeps its own margins). The print dialog starts from it.
+void SetUpWorksheetPrinter(QPrinter& printer);
 
 class QuestionSetDialog : public QDialog {
 public:

@@ -3,6 +3,7 @@
 #include "platform/colors.h"
 #include "platform/fonts.h"
 
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -67,10 +68,14 @@ public:
         const double top = kMargin;
         Text(kChineseFont, 80, {kMargin, top, kPageWidth - 2 * kMargin, 100}, Qt::AlignLeft | Qt::AlignVCenter,
              title, Color(TAlphaColors::Navy));
-        if (!note.isEmpty())
-            Text(kChineseFont, 36, {kMargin, top, kPageWidth - 2 * kMargin, 100}, Qt::AlignRight | Qt::AlignVCenter,
-                 note, QColor(Qt::gray));
         const double y = top + 130;
+        if (!note.isEmpty()) {
+            // How the set was made, on the line the pupils' pages give to the name; a long
+            // list of patterns is cut in the middle, so the seed at its end stays.
+            const double room = kPageWidth - 2 * kMargin;
+            const QString shown = QFontMetricsF(MakeFont(kChineseFont, 36)).elidedText(note, Qt::ElideMiddle, room);
+            Text(kChineseFont, 36, {kMargin, y, room, 80}, Qt::AlignLeft | Qt::AlignBottom, shown, QColor(Qt::gray));
+        }
         if (nameLine) {
             // Each caption, then a line long enough to write on.
             const struct {

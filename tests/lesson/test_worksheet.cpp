@@ -1,6 +1,7 @@
 // Worksheets: the PDF as poppler reads it back (the faces embedded, every
 // question and answer where a pupil and a teacher look), and tarnby-worksheet's
 // arguments and failures.
+#include "lesson/own_questions/question_set_dialog.h"
 #include "lesson/worksheet/worksheet.h"
 #include "platform/fonts.h"
 
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -171,6 +173,26 @@ TEST_F(WorksheetPdf, QuestionsOnTheSheetAndAnswersWithCarryMarksOnTheKey)
     const ToolRun text = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     for (const char* heading : {"加法練習", "姓名", "班別", "日期", "答案", "今天的練習"})
         EXPECT_TRUE(text.out.contains(U(heading))) << heading;
+}
+
+// What the print dialog's printer is given: the same pages, painted on a
+// printer (here one that prints to a file, as a print-to-PDF queue does).
+TEST_F(WorksheetPdf, ThePrinterGetsTheSamePages)
+{
+    const TQuestionSet set{{{4573, 2869}, {95, 5}}, {}};
+    QPrinter printer(QPrinter::HighResolution);
+    tarnby::SetUpWorksheetPrinter(printer);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+    printer.setOutputFileName(pdf);
+    ASSERT_TRUE(PaintWorksheet(printer, set));
+    const std::vector<Page> pages = ReadWords(pdf);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_NEAR(pages[0].width / pages[0].height, 210.0 / 297.0, 0.002);
+    const ReadQuestion key = ReadBack(pages[1], 1);
+    EXPECT_EQ(key.rows, (std::vector<QString>{QStringLiteral("4573"), QStringLiteral("2869"), QStringLiteral("7442")}));
+    EXPECT_EQ(key.carries, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(ReadBack(pages[1], 2).carries, (std::vector<int>{1}));  // 95 + 5: the tens' carry leads the answer
 }
 
 TEST_F(WorksheetPdf, EmbedsTheFacesTheScreenShows)
