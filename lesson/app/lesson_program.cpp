@@ -28,7 +28,8 @@ LessonProgram::LessonProgram()
     timeline = new uf_AnimationEffect::TfAnimation(application.get());
     main->AttachTimeline(*timeline);
     main->Show();
-    ownQuestions = std::make_unique<OwnQuestions>(*main, random);  // its Ctrl+N needs the shown window
+    ownQuestions = std::make_unique<OwnQuestions>(*main, random);
+    ownQuestions->AttachKeys(main->Window());
 }
 
 LessonProgram::~LessonProgram()

@@ -67,12 +67,15 @@ OwnQuestions::OwnQuestions(TfMain& main, RandomEngine& random) : main_(main), ra
     positionLabel_->SetWordWrap(false);
     positionLabel_->SetVisible(false);
 
+}
+
+void OwnQuestions::AttachKeys(QWidget* window)
+{
+    if (!window) return;
     // Ctrl+N wherever the focus is in the window; plain N stays free for Next.
-    if (QWidget* window = main.Window()) {
-        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), window);
-        shortcut->setContext(Qt::WindowShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, window, [this] { OpenEntry(); });
-    }
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), window);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, window, [this] { OpenEntry(); });
 }
 
 OwnQuestions::~OwnQuestions() = default;

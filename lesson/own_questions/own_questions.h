@@ -7,6 +7,8 @@
 #include "lesson/uf_Tarnby.h"
 
 #include <memory>
+
+class QWidget;
 #include <optional>
 
 namespace tarnby {
@@ -24,6 +26,9 @@ public:
     ~OwnQuestions();
     OwnQuestions(const OwnQuestions&) = delete;
     OwnQuestions& operator=(const OwnQuestions&) = delete;
+
+    // Ctrl+N in the shown window opens the entry.
+    void AttachKeys(QWidget* window);
 
     // The entry and the set window (made on first use, kept for the next).
     QuestionEntryDialog& Entry();
