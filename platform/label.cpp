@@ -11,7 +11,6 @@
 namespace platform {
 
 namespace {
-constexpr double kStyleFontSize = TLabel::kStyleFontSize;
 
 int Dpi(const QPainter& painter)
 {

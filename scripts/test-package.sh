@@ -51,7 +51,7 @@ files >"$out/before.txt"
 say "apt-get install -y ./$name"
 in_root sh -c "cd /tmp && apt-get install -y --no-install-recommends ./$name" >"$out/install.log" 2>&1 || {
   cat "$out/install.log"; exit 1; }
-grep -E "^(Setting up|The following NEW|Need to get|After this)" "$out/install.log" | sed -n '1,3p;/Setting up tarnby/p'
+grep -E "^(Need to get|After this operation|Setting up tarnby)" "$out/install.log"
 echo "($(grep -c '^Setting up' "$out/install.log") packages set up; whole log in $out/install.log)"
 
 say "dpkg -L tarnby (files only)"
@@ -61,6 +61,8 @@ say "tarnby --version"
 in_root tarnby --version
 say "tarnby --help | head -3"
 in_root tarnby --help | head -3
+say "tarnby-fonts"
+in_root tarnby-fonts || echo "exit $?"
 say "tarnby (no display)"
 in_root tarnby && echo "unexpected: exit 0" || echo "exit $?"
 
@@ -84,11 +86,11 @@ umount "$root/tmp/.X11-unix"
 
 say "apt-get purge -y --autoremove tarnby"
 in_root apt-get purge -y --autoremove tarnby >"$out/purge.log" 2>&1 || { cat "$out/purge.log"; exit 1; }
-grep -E "^(The following packages will be REMOVED|[0-9]+ upgraded)" -A0 "$out/purge.log"
+grep -E "^[0-9]+ upgraded" "$out/purge.log"
 echo "package files still there: $(while read -r f; do [[ -e "$root$f" ]] && echo "$f"; done <"$out/package-files.txt" | wc -l)"
 files >"$out/after.txt"
 echo "root after purging, against the root before installing (+ added, - missing):"
-changes=$(diff "$out/before.txt" "$out/after.txt" | sed -n 's/^</-/p; s/^>/+/p')
+changes=$(diff "$out/before.txt" "$out/after.txt" | sed -n 's/^</-/p; s/^>/+/p' || true)
 echo "${changes:-(no difference)}"
 # apt's own record of which packages were installed as dependencies.
 if [[ -f "$root/var/lib/apt/extended_states" ]]; then
