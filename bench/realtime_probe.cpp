@@ -3,10 +3,14 @@
 // them), instrumented; bench/run_realtime.sh runs it under a virtual X server.
 // Every figure is printed as "name value" on its own line.
 //
-//   startup [--t0-us T]  process start to the first painted frame, then exit.
-//                        T is the wall-clock time (microseconds since the epoch)
-//                        just before the process was started; without it the
-//                        start is the kernel's (/proc/self/stat, 10 ms steps).
+//   startup [--t0-us T]  process start to the first painted frame (the first
+//                        frame that paints the window's content, once the X
+//                        server has it; see first_painted_frame.h) and memory
+//                        then, then exit. T is the wall-clock time (microseconds
+//                        since the epoch) just before the process was started;
+//                        without it only main() and the kernel's start (10 ms
+//                        steps) are counted from. tarnby-startup-floor measures
+//                        an empty window the same way.
 //   lesson               five digits, speed 8, "11111", the show-working
 //                        button, the whole walkthrough: frame times and
 //                        intervals, each job's lateness, CPU use.
@@ -21,6 +25,7 @@
 //                        N questions with their walkthroughs on the virtual
 //                        clock, rendered at F frames per second of lesson time:
 //                        peak and present resident memory at question 20 and N.
+#include "first_painted_frame.h"
 #include "lesson_moments.h"
 #include "lesson/app/lesson_program.h"
 #include "platform/display_setup.h"
@@ -30,6 +35,8 @@
 #include <QDir>
 #include <QFile>
 #include <QGraphicsView>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QTimer>
 #include <QTimerEvent>
 #include <algorithm>
@@ -54,12 +61,8 @@ using uf_AnimationEffect::Animation_Job;
 using uf_AnimationEffect::Animation_JobCounter;
 using uf_AnimationEffect::Animation_JobStart;
 
-double MonotonicSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
+using tarnby::bench::MonotonicSeconds;
+using tarnby::bench::StatusKilobytes;
 
 double CpuSeconds()
 {
@@ -78,16 +81,6 @@ long long ContextSwitches(bool voluntary)
     return voluntary ? u.ru_nvcsw : u.ru_nivcsw;
 }
 
-long long StatusKilobytes(const char* field)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray key = QByteArray(field) + ':';
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key)) return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
 // Seconds from the process's start (as the kernel counts it, in clock ticks
 // since boot) to now.
 double SecondsSinceKernelStart()
@@ -101,13 +94,6 @@ double SecondsSinceKernelStart()
     timespec ts{};
     clock_gettime(CLOCK_BOOTTIME, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9 - startTicks / double(sysconf(_SC_CLK_TCK));
-}
-
-double WallMicros()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_REALTIME, &ts);
-    return double(ts.tv_sec) * 1e6 + double(ts.tv_nsec) * 1e-3;
 }
 
 double Percentile(std::vector<double> v, double p)
@@ -141,8 +127,15 @@ public:
     long long timerEvents = 0;
     bool logTimers = false;  // names the receivers of timer events on stderr
     QObject* ownTimer = nullptr;  // the probe's own timers are not counted
+    tarnby::bench::FirstPaintedFrame first;
 
     bool notify(QObject* receiver, QEvent* event) override
+    {
+        return first.Notify(receiver, event, [&] { return Deliver(receiver, event); });
+    }
+
+private:
+    bool Deliver(QObject* receiver, QEvent* event)
     {
         const QEvent::Type type = event->type();
         if (type == QEvent::Timer && receiver != ownTimer) {
@@ -298,25 +291,23 @@ int Startup(int argc, char** argv, double mainAt, double t0Micros)
 {
     ProbeApplication app(argc, argv);
     InstallFontSubstitutions();
-    Program program(app);
-    bool reported = false;
-    auto report = [&](double end) {
-        if (reported) return;
-        reported = true;
-        const double sinceMain = end - mainAt;
-        const double sinceKernelStart = SecondsSinceKernelStart() - (MonotonicSeconds() - end);
-        Print("startup_main_to_first_frame_ms", sinceMain * 1e3);
-        Print("startup_kernel_start_to_first_frame_ms", sinceKernelStart * 1e3);
-        if (t0Micros > 0) Print("startup_exec_to_first_frame_ms", (WallMicros() - (MonotonicSeconds() - end) * 1e6 - t0Micros) / 1e3);
-        std::fflush(stdout);
+    app.first.onFirst = [&](double at) {
+        tarnby::bench::PrintFirstPaintedFrame("startup", at, mainAt, t0Micros);
+        // Windows of the display server the program made (Qt's own helper
+        // windows, which every Qt program has, are not QWindows).
+        int native = 0;
+        for (const QWindow* w : QGuiApplication::allWindows())
+            if (w->handle() && w != app.window->windowHandle()) ++native;
+        Print("startup_native_windows_besides_main", native);
+        Print("startup_kernel_start_to_first_painted_frame_ms",
+              (SecondsSinceKernelStart() - (MonotonicSeconds() - at)) * 1e3);
         QTimer::singleShot(0, &app, [&app] { app.quit(); });
     };
-    app.onFrame = [&](double, double end) { report(end); };
-    app.onPaint = [&](double, double end) {
-        if (!reported) Print("startup_main_to_first_paint_ms", (end - mainAt) * 1e3);
-    };
+    Program program(app);
+    app.first.window = app.window;
+    app.first.viewport = app.viewport;
     QTimer::singleShot(10000, &app, [] {
-        std::fprintf(stderr, "tarnby-realtime-probe: no frame within 10 s\n");
+        std::fprintf(stderr, "tarnby-realtime-probe: no painted frame within 10 s\n");
         std::exit(3);
     });
     return app.exec();

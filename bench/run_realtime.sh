@@ -6,7 +6,7 @@
 #   bash bench/run_realtime.sh [BUILD_DIR]        (default: build)
 #
 # TARNBY_BENCH_RUNS (default 5) sets the repetitions of the lesson and idle runs;
-# start-up runs four times as often. hyperfine is installed if missing and the
+# start-up (with its floor, tarnby-startup-floor) runs four times as often. hyperfine is installed if missing and the
 # script runs as root; without it the whole-process figure is left out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,8 +14,8 @@ build=${1:-build}
 probe="$build/bin/tarnby-realtime-probe"
 runs=${TARNBY_BENCH_RUNS:-5}
 
-if [[ ! -x "$probe" ]]; then
-  echo "run_realtime.sh: $probe is missing; build first (bash scripts/build.sh)" >&2
+if [[ ! -x "$probe" || ! -x "$build/bin/tarnby-startup-floor" ]]; then
+  echo "run_realtime.sh: $probe or tarnby-startup-floor is missing; build first (bash scripts/build.sh)" >&2
   exit 1
 fi
 
@@ -80,17 +80,48 @@ info() {
 
 echo "Tarnby real-time figures ($(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)), medians:"
 
-# 5. Start-up: process start to the first painted frame. The clock is read by
-# this shell just before exec, so the figure covers loading the libraries too.
+# 5. Start-up: process start to the first painted frame (the first frame that
+# paints the window's content, once the X server has it), and memory then. The
+# clock is read by this shell just before exec, so the figure covers loading the
+# libraries too. Each run of the program is followed by one of the floor, an
+# empty 1024 x 768 Graphics View window measured the same way
+# (tarnby-startup-floor), so both see the machine in the same state.
+floor_probe="$build/bin/tarnby-startup-floor"
 startup_runs=$((runs * 4))
 for ((i = 1; i <= startup_runs; i++)); do
   bash -c 'exec "$0" startup --t0-us "${EPOCHREALTIME/./}"' "$probe" >>"$work/startup" 2>>"$work/stderr"
+  bash -c 'exec "$0" --t0-us "${EPOCHREALTIME/./}"' "$floor_probe" >>"$work/startup_floor" 2>>"$work/stderr"
 done
+# Each run against the floor run right after it, then the median of those ratios.
+paste <(awk '$1 == "startup_exec_to_first_painted_frame_ms" { print $2 }' "$work/startup") \
+      <(awk '$1 == "floor_exec_to_first_painted_frame_ms" { print $2 }' "$work/startup_floor") |
+  awk 'NF == 2 && $2 > 0 { print "startup_exec_ratio_to_floor", $1 / $2 }' >>"$work/startup"
+paste <(awk '$1 == "startup_rss_at_first_painted_frame_mb" { print $2 }' "$work/startup") \
+      <(awk '$1 == "floor_rss_at_first_painted_frame_mb" { print $2 }' "$work/startup_floor") |
+  awk 'NF == 2 && $2 > 0 { print "startup_rss_ratio_to_floor", $1 / $2 }' >>"$work/startup"
 medians startup >"$work/startup.median"
-echo "5. start-up ($startup_runs runs)"
-report "exec to first frame shown (ms)" "$(value startup startup_exec_to_first_frame_ms)" "<" 200 ms
-report "main() to first frame shown (ms)" "$(value startup startup_main_to_first_frame_ms)" "<" 200 ms
-report "kernel start to first frame shown (ms, 10 ms steps)" "$(value startup startup_kernel_start_to_first_frame_ms)" "<" 200 ms
+medians startup_floor >"$work/startup_floor.median"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "" || b + 0 == 0) print ""; else printf "%.2f", a / b }'; }
+exec_ms=$(value startup startup_exec_to_first_painted_frame_ms)
+floor_exec_ms=$(value startup_floor floor_exec_to_first_painted_frame_ms)
+rss_mb=$(value startup startup_rss_at_first_painted_frame_mb)
+floor_rss_mb=$(value startup_floor floor_rss_at_first_painted_frame_mb)
+font_mb=$(value startup startup_font_file_pages_at_first_painted_frame_mb)
+rss_limit=$(awk -v f="$floor_rss_mb" -v p="$font_mb" 'BEGIN { printf "%.1f", 1.3 * f + p }')
+echo "5. start-up ($startup_runs runs, each followed by the floor: an empty 1024 x 768 Graphics View window)"
+info "exec to first painted frame (ms)" "$exec_ms" ms
+info "  the floor, same measure (ms)" "$floor_exec_ms" ms
+report "  ratio to the floor (median of each run against its floor run)" \
+  "$(value startup startup_exec_ratio_to_floor)" "<=" 1.2 x
+info "  ratio of the medians" "$(ratio "$exec_ms" "$floor_exec_ms")" x
+info "main() to first painted frame: program / floor (ms)" \
+  "$(value startup startup_main_to_first_painted_frame_ms) / $(value startup_floor floor_main_to_first_painted_frame_ms)" ""
+info "resident memory at the first painted frame (MB)" "$rss_mb" MB
+info "  the floor, same measure (MB)" "$floor_rss_mb" MB
+info "  of it the font files' pages (MB)" "$font_mb" MB
+info "  ratio to the floor (median of each run against its floor run)" "$(value startup startup_rss_ratio_to_floor)" x
+report "  against 1.3 x the floor + the font pages" "$rss_mb" "<=" "$rss_limit" MB
+report "native windows besides the main window" "$(value startup startup_native_windows_besides_main)" "==" 0 ""
 if command -v hyperfine >/dev/null; then
   hyperfine --style none --warmup 2 --runs "$startup_runs" --export-json "$work/hyperfine.json" \
     "$probe startup" >/dev/null 2>&1 || true
@@ -145,6 +176,6 @@ report "resident memory trend over questions 20 to 200 (KB per question)" "$(val
 
 echo
 echo "All medians:"
-for f in startup idle_notice idle_walkthrough lesson floor memory; do
+for f in startup startup_floor idle_notice idle_walkthrough lesson floor memory; do
   sed "s/^/  $f: /" "$work/$f.median"
 done
