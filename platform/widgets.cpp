@@ -2,7 +2,8 @@
 
 #include "fonts.h"
 
-#include <QGraphicsProxyWidget>
+#include "widget_item.h"
+
 #include <QPushButton>
 #include <QSlider>
 #include <algorithm>
@@ -11,28 +12,20 @@
 namespace platform {
 
 namespace {
-QGraphicsProxyWidget* Embed(QGraphicsItem* parent, QWidget* widget)
+WidgetItem* Embed(QGraphicsItem* parent, QWidget* widget)
 {
-    auto* proxy = new QGraphicsProxyWidget(parent);  // owned by the control's item
-    widget->setAttribute(Qt::WA_NoSystemBackground);
     // The control decides the size, even below what the style would suggest.
     widget->setMinimumSize(1, 1);
-    proxy->setWidget(widget);
-    proxy->setMinimumSize(1, 1);
-    // The style draws a button with gradients and rounded frames, a slow path to
-    // take every frame a window is drawn whole (an image of it); the widget is
-    // drawn once into device pixels and copied from then on, until it changes.
-    proxy->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-    return proxy;
+    return new WidgetItem(parent, widget);  // owned by the control's item
 }
 }  // namespace
 
 TButton::TButton(TComponent* owner)
-    : TControl(owner), proxy_(nullptr), button_(new QPushButton)
+    : TControl(owner), button_(new QPushButton)
 {
     button_->setFocusPolicy(Qt::NoFocus);
     button_->setFont(MakeFont(QString::fromUtf8(FontNames::StyleDefault), 12));
-    proxy_ = Embed(Item(), button_);
+    widgetItem_ = Embed(Item(), button_);
     QObject::connect(button_, &QPushButton::clicked, [this] { Click(); });
     SetSize(80, 22);
 }
@@ -41,25 +34,24 @@ void TButton::SetText(const QString& text)
 {
     text_ = text;
     button_->setText(text);
+    widgetItem_->WidgetChanged();
 }
 
 void TButton::SetFontSize(double size)
 {
     button_->setFont(MakeFont(QString::fromUtf8(FontNames::StyleDefault), size));
+    widgetItem_->WidgetChanged();
 }
 
-void TButton::SizeChanged()
-{
-    proxy_->resize(Width(), Height());
-    button_->resize(int(std::lround(Width())), int(std::lround(Height())));
-}
+void TButton::SizeChanged() { widgetItem_->Resize(Width(), Height()); }
 
 TTrackBar::TTrackBar(TComponent* owner)
-    : TControl(owner), proxy_(nullptr), slider_(new QSlider(Qt::Horizontal))
+    : TControl(owner), slider_(new QSlider(Qt::Horizontal))
 {
     slider_->setFocusPolicy(Qt::NoFocus);
-    proxy_ = Embed(Item(), slider_);
+    widgetItem_ = Embed(Item(), slider_);
     QObject::connect(slider_, &QSlider::valueChanged, [this](int v) {
+        widgetItem_->WidgetChanged();  // a held click on the groove moves it on a timer
         if (syncing_) return;
         value_ = v;
         if (OnChange) OnChange(this);
@@ -97,12 +89,9 @@ void TTrackBar::SyncWidget()
     slider_->setRange(int(std::lround(min_)), int(std::lround(max_)));
     slider_->setValue(int(std::lround(value_)));
     syncing_ = false;
+    widgetItem_->WidgetChanged();
 }
 
-void TTrackBar::SizeChanged()
-{
-    proxy_->resize(Width(), Height());
-    slider_->resize(int(std::lround(Width())), int(std::lround(Height())));
-}
+void TTrackBar::SizeChanged() { widgetItem_->Resize(Width(), Height()); }
 
 }  // namespace platform

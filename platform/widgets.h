@@ -1,13 +1,15 @@
 #pragma once
-// Controls that are real Qt widgets, embedded in the scene through a proxy so
-// they draw with the window and render to images with it.
+// Controls that are real Qt widgets, drawn in the scene by an item of their own
+// (widget_item.h) so they draw with the window and render to images with it,
+// without a native window each.
 #include "control.h"
 
-class QGraphicsProxyWidget;
 class QPushButton;
 class QSlider;
 
 namespace platform {
+
+class WidgetItem;
 
 class TButton : public TControl {
 public:
@@ -22,8 +24,8 @@ protected:
     void SizeChanged() override;
 
 private:
-    QGraphicsProxyWidget* proxy_;
-    QPushButton* button_;
+    WidgetItem* widgetItem_;
+    QPushButton* button_;  // owned by widgetItem_
     QString text_;
 };
 
@@ -43,8 +45,8 @@ protected:
 
 private:
     void SyncWidget();
-    QGraphicsProxyWidget* proxy_;
-    QSlider* slider_;
+    WidgetItem* widgetItem_;
+    QSlider* slider_;  // owned by widgetItem_
     double min_ = 0, max_ = 10, value_ = 0;
     bool syncing_ = false;
 };

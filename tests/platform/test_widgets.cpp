@@ -1,7 +1,11 @@
-// TButton and TTrackBar: controls that are Qt widgets in the form's scene.
+// TButton and TTrackBar: controls that are Qt widgets drawn in the form's scene.
 #include "platform_fixture.h"
 
-#include <QGraphicsProxyWidget>
+#include "platform/widget_item.h"
+
+#include <QApplication>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <limits>
@@ -11,16 +15,41 @@ namespace {
 using namespace platform;
 using platform_test::FormFixture;
 
+// A left-button press, move or release at a point of the scene, as a view
+// passes the mouse on.
+void SendMouse(QGraphicsScene* scene, QEvent::Type type, QPointF at, QPointF pressedAt)
+{
+    QGraphicsSceneMouseEvent event(type);
+    event.setScenePos(at);
+    event.setScreenPos(at.toPoint());
+    event.setButtonDownScenePos(Qt::LeftButton, pressedAt);
+    event.setButtonDownScreenPos(Qt::LeftButton, pressedAt.toPoint());
+    event.setLastScenePos(at);
+    event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
+    event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
+    QApplication::sendEvent(scene, &event);
+}
+
+void Drag(QGraphicsScene* scene, QPointF from, QPointF to)
+{
+    SendMouse(scene, QEvent::GraphicsSceneMousePress, from, from);
+    SendMouse(scene, QEvent::GraphicsSceneMouseMove, to, from);
+    SendMouse(scene, QEvent::GraphicsSceneMouseRelease, to, from);
+}
+
+// The widget a control draws, found through its item.
+template <class W>
+W* DrawnWidget(const TControl* control)
+{
+    for (QGraphicsItem* child : control->Item()->childItems())
+        if (auto* item = dynamic_cast<WidgetItem*>(child)) return qobject_cast<W*>(item->Widget());
+    return nullptr;
+}
+
 class TrackBarTest : public FormFixture {
 protected:
     TrackBarTest() : bar(new TTrackBar(form)) { bar->SetParent(form); }
-    QSlider* Slider() const
-    {
-        for (QGraphicsItem* child : bar->Item()->childItems())
-            if (auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(child))
-                return qobject_cast<QSlider*>(proxy->widget());
-        return nullptr;
-    }
+    QSlider* Slider() const { return DrawnWidget<QSlider>(bar); }
     TTrackBar* bar;
 };
 
@@ -87,6 +116,27 @@ TEST_F(TrackBarTest, WidgetFollowsTheControlsSize)
     EXPECT_EQ(slider->size(), QSize(150, 24));
 }
 
+TEST_F(TrackBarTest, TheMouseMovesTheSliderThroughTheScene)
+{
+    bar->SetPosition(10, 10);
+    bar->SetSize(150, 24);
+    bar->SetMin(0);
+    bar->SetMax(100);
+    bar->SetValue(50);
+    std::vector<double> changes;
+    bar->OnChange = [&](TObject*) { changes.push_back(bar->Value()); };
+    QGraphicsScene* scene = form->Item()->scene();
+    // A click on the groove right of the handle pages up; dragging the handle
+    // to the left end sets the minimum.
+    Drag(scene, QPointF(150, 22), QPointF(150, 22));
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_GT(bar->Value(), 50);
+    const double handleX = 10 + 150 * bar->Value() / 100;
+    Drag(scene, QPointF(handleX, 22), QPointF(-50, 22));
+    EXPECT_EQ(bar->Value(), 0);
+    EXPECT_EQ(Slider()->value(), 0);
+}
+
 class ButtonTest : public FormFixture {
 protected:
     ButtonTest() : button(new TButton(form)) { button->SetParent(form); }
@@ -109,6 +159,46 @@ TEST_F(ButtonTest, ClickRunsOnClickFromCodeAndFromTheWidget)
     EXPECT_EQ(senders, (std::vector<TObject*>{button, button}));
 }
 
+TEST_F(ButtonTest, TheMouseClicksOnlyWhenReleasedOnTheButton)
+{
+    button->SetPosition(20, 20);
+    button->SetSize(120, 40);
+    int clicks = 0;
+    button->OnClick = [&](TObject*) { ++clicks; };
+    QGraphicsScene* scene = form->Item()->scene();
+    // Pressed, drawn pressed; released elsewhere: no click, drawn as before.
+    const QImage up = form->RenderToImage();
+    SendMouse(scene, QEvent::GraphicsSceneMousePress, QPointF(50, 30), QPointF(50, 30));
+    EXPECT_TRUE(button->Widget()->isDown());
+    EXPECT_NE(form->RenderToImage(), up);
+    SendMouse(scene, QEvent::GraphicsSceneMouseMove, QPointF(190, 110), QPointF(50, 30));
+    SendMouse(scene, QEvent::GraphicsSceneMouseRelease, QPointF(190, 110), QPointF(50, 30));
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(button->Widget()->isDown());
+    EXPECT_EQ(form->RenderToImage(), up);
+    // Released on the button: one click.
+    Drag(scene, QPointF(50, 30), QPointF(60, 40));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonTest, WidgetsGetNoWindowOfTheirOwn)
+{
+    auto* bar = new TTrackBar(form);
+    bar->SetParent(form);
+    bar->SetPosition(20, 70);
+    button->SetText(QStringLiteral("01"));
+    form->Show();
+    (void)form->RenderToImage();
+    for (QWidget* widget : {static_cast<QWidget*>(button->Widget()), static_cast<QWidget*>(DrawnWidget<QSlider>(bar))}) {
+        ASSERT_NE(widget, nullptr);
+        EXPECT_FALSE(widget->testAttribute(Qt::WA_WState_Created));
+        EXPECT_EQ(widget->windowHandle(), nullptr);
+        EXPECT_FALSE(widget->isVisible());
+    }
+    EXPECT_EQ(QApplication::topLevelWindows().size(), 1);
+    form->Close();
+}
+
 TEST_F(ButtonTest, IsDrawnWithTheForm)
 {
     button->SetPosition(20, 20);
@@ -116,6 +206,9 @@ TEST_F(ButtonTest, IsDrawnWithTheForm)
     button->SetText(QStringLiteral("8888"));
     const QImage image = form->RenderToImage();
     EXPECT_GT(platform_test::CountPixels(image, QRect(20, 20, 120, 40), platform_test::IsNotWhite), 100);
+    // A new caption is drawn at once (the widget has no window to ask for it).
+    button->SetText(QStringLiteral("1"));
+    EXPECT_NE(form->RenderToImage(), image);
     EXPECT_EQ(platform_test::CountPixelsOutside(image, QRect(18, 18, 124, 44), platform_test::IsNotWhite), 0);
     button->SetVisible(false);
     const QImage hidden = form->RenderToImage();

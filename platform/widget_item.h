@@ -1,0 +1,46 @@
+#pragma once
+// A Qt widget drawn in the scene by an item of its own. The widget is never
+// shown, so it gets no native window: embedding it through a proxy made every
+// button and slider a hidden window of the display server, made one by one
+// (a round trip each) while the window was built. The item draws the widget
+// with QWidget::render, keeps the drawing as device pixels until it changes,
+// and passes the mouse to it.
+#include <QGraphicsItem>
+#include <memory>
+
+class QWidget;
+class QEvent;
+
+namespace platform {
+
+class WidgetItem final : public QGraphicsItem {
+public:
+    // Takes the widget (which has no parent and is never shown).
+    WidgetItem(QGraphicsItem* parent, QWidget* widget);
+    ~WidgetItem() override;
+    QWidget* Widget() const { return widget_.get(); }
+    // The item's size; the widget gets the nearest whole pixels.
+    void Resize(double width, double height);
+    // The widget's look may have changed (its text, value or font).
+    void WidgetChanged() { update(); }
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    void Send(QEvent& event);
+    void Leave(QPointF at);
+    std::unique_ptr<QWidget> widget_;
+    QSizeF size_;
+};
+
+}  // namespace platform
