@@ -46,6 +46,15 @@ void TRectangle::Paint(QPainter& painter)
     PaintGlowFrame(painter);
     const double opacity = AbsoluteOpacity();
     if (opacity <= 0.0) return;
+    // One opaque colour all over (no border of another colour): filling is
+    // cheaper than keeping a copy, which for a window-sized background is a
+    // 3 MB image drawn three times over before the first frame.
+    const bool plainFill = (fill_ >> 24) == 0xFF && opacity >= 1.0 && (thickness_ <= 0 || stroke_ == fill_);
+    if (plainFill) {
+        pixels_ = PixelCache();  // nothing kept
+        painter.fillRect(LocalRect(), ToQColor(fill_, 1.0));
+        return;
+    }
     constexpr double kSpill = 1;  // device pixels a smoothed edge may reach past the box
     pixels_.Draw(painter, LocalRect(), opacity, kSpill,
                  [this](QPainter& p, double o) { PaintBox(p, o); });
