@@ -37,12 +37,14 @@ TLabel* NewLabel(TfMain* form, double x, double y, double w, double h, const QSt
     label->SetParent(form);
     label->SetPosition(x, y);
     label->SetSize(w, h);
-    label->SetText(text);
     // The label's own font settings; only the style keeps the font style.
     label->SetStyledSettings(ssStyle);
     label->SetFontFamily(U(family));
     label->SetFontSize(size);
     label->SetFontColor(color);
+    // The text last: it is measured once, in the face and size it is drawn in
+    // (no face is loaded for a size nothing draws).
+    label->SetText(text);
     return label;
 }
 
@@ -52,10 +54,10 @@ TLabel* NewCaption(TfMain* form, double x, double y, const QString& text, TAlpha
     auto* label = new TLabel(form);
     label->SetParent(form);
     label->SetPosition(x, y);
-    label->SetText(text);
     label->SetStyledSettings(ssFamily | ssSize | ssStyle);
     label->SetFontColor(color);
     label->SetWordWrap(false);
+    label->SetText(text);  // last, so it is measured once
     return label;
 }
 

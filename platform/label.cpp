@@ -11,6 +11,7 @@
 namespace platform {
 
 namespace {
+constexpr double kStyleFontSize = TLabel::kStyleFontSize;
 
 int Dpi(const QPainter& painter)
 {
@@ -109,7 +110,9 @@ void TLabel::UpdateTextBounds()
 {
     GeometryChanging();
     halos_.clear();  // a halo is drawn for one layout of the text in its box
-    textBounds_ = TextBounds(EffectiveFamily(), EffectiveSize(), LocalRect(), DrawFlags(), shownText_);
+    // No text, nothing to measure: no face is loaded for it.
+    textBounds_ = shownText_.isEmpty() ? QRectF()
+                                       : TextBounds(EffectiveFamily(), EffectiveSize(), LocalRect(), DrawFlags(), shownText_);
 }
 
 void TLabel::FitToText()

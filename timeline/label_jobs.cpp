@@ -16,7 +16,6 @@ TLabel* NewHiddenLabel(TControl* Sender, double aLeft, double aTop, const QStrin
     auto* label = new TLabel(Sender);
     label->SetParent(Sender);
     label->SetPosition(aLeft, aTop);
-    label->SetText(aChar);
     label->SetStyledSettings(0);
     label->SetFontFamily(aFontName);
     label->SetFontSize(aFontSize * kGrowFrom);
@@ -25,6 +24,8 @@ TLabel* NewHiddenLabel(TControl* Sender, double aLeft, double aTop, const QStrin
     label->SetSize(aWidth, aHeight);
     label->SetHorzAlign(aHorzAlign);
     label->SetVertAlign(aVertAlign);
+    // The text last: it is measured once, in the face and size it is drawn in.
+    label->SetText(aChar);
     label->SetVisible(false);
     return label;
 }
