@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -81,6 +82,38 @@ BENCHMARK(BM_RenderBusiestFrameInLesson)
     ->Args({1024, 768})
     ->Args({1920, 1080})
     ->Iterations(20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The busiest frame as a full-screen window draws it whole: the window's size
+// (logical pixels) and the display's pixel ratio (x100) as arguments. At 1920 x
+// 1080 and 3840 x 2160 the lesson is fitted into the screen, margins included;
+// 1024 x 768 at ratio 2 is a HiDPI screen's 2048 x 1536 device pixels.
+void BM_RenderBusiestFrameFullScreen(benchmark::State& state)
+{
+    const QSize window(int(state.range(0)), int(state.range(1)));
+    const double ratio = double(state.range(2)) / 100;
+    auto lesson = std::make_unique<LessonHarness>(kSeed);
+    lesson->main().SetWindowSize(window);
+    PrepareFiveDigitLesson(*lesson, kDefaultSpeed);
+    PlayAllCarryQuestion(*lesson);
+    lesson->ShowWorking();
+    const platform::Nanoseconds pressedAt = lesson->time().clock().Elapsed();
+    auto frameTime = [&](int frame) { return pressedAt + platform::FromSeconds(frame / kFramesPerSecond); };
+    lesson->time().AdvanceTo(frameTime(Busiest().frame - 1));
+    benchmark::DoNotOptimize(lesson->Render(ratio).constBits());  // the frame before, as the window drew it
+    lesson->time().AdvanceTo(frameTime(Busiest().frame));
+    for (auto _ : state) {
+        QImage image = lesson->Render(ratio);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    Describe(state);
+    state.counters["device_px"] = double(std::lround(window.width() * ratio) * std::lround(window.height() * ratio));
+}
+BENCHMARK(BM_RenderBusiestFrameFullScreen)
+    ->Args({1920, 1080, 100})
+    ->Args({3840, 2160, 100})
+    ->Args({1024, 768, 200})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -79,7 +79,9 @@ TfMain::TfMain(TComponent* owner, RandomEngine& random, TLessonSettings settings
     SetClientSize(kClientWidth, kClientHeight);
     SetCaption(U("晨光教室"));
     OnActivate = [this](TObject* Sender) { FormActivate(Sender); };
+    OnDoubleClickAt = [this](QPointF at) { GridDoubleClicked(at); };
     CreateControls();
+    BindWindowKeys();
 }
 
 void TfMain::CreateControls()
@@ -140,6 +142,7 @@ void TfMain::CreateControls()
     btnShowCalculation->SetText(U("展示計算過程"));
     btnShowCalculation->SetFontSize(20);
     btnShowCalculation->OnClick = [this](TObject* s) { ShowCalculation(s); };
+    btnShowCalculation->SetVisible(false);  // until the first question's reveal: nothing to show before
 
     txtDescription = NewLabel(this, 0, 0, 473, 48, QString(), FontNames::KaiLatin, 36, TAlphaColors::Aqua);
     txtDescription->SetHorzAlign(TTextAlign::Trailing);
@@ -207,11 +210,23 @@ void TfMain::FormActivate(TObject*)
         U("此程式僅供香港小學數學科老師\r作示範之用，\r\r不可作商業用途。"), U(FontNames::Kai), 60,
         TAlphaColors::Blue, ClientWidth() - 150, 350, TTextAlign::Center, TTextAlign::Center);
     fAnimation->Start();
-    P1click(this);
+    ApplyDigitCount(0);  // laid out, the notice kept
+}
+
+void TfMain::ChooseDigitCount(int index)
+{
+    if (index != digitCount_) {
+        // The old question does not fit the new grid: gone, with its working.
+        btnShowCalculation->SetVisible(false);
+        timShowCalculation->SetEnabled(false);
+        if (fAnimation) ResetAndClear(this);
+    }
+    ApplyDigitCount(index);
 }
 
 void TfMain::ApplyDigitCount(int index)
 {
+    digitCount_ = index;
     const TDigitCountOption& row = DigitCountOptions[index];
     txtDescription->SetText(U(row.description));
     BoxSize = row.boxSize;
@@ -230,13 +245,14 @@ void TfMain::ApplyDigitCount(int index)
     btnShowCalculation->SetY(paneCAL_Left->Y() + paneCAL_Left->Height() + 5);
     btnShowCalculation->SetX(paneCAL_Left->X() + paneCAL_Left->Width() - btnShowCalculation->Width());
     paneCAL_Left->Repaint();  // the grid follows the new cell size
+    if (FocusView()) Refit();  // the focus view follows the grid
 }
 
-void TfMain::P1click(TObject*) { ApplyDigitCount(0); }
-void TfMain::P2click(TObject*) { ApplyDigitCount(1); }
-void TfMain::P3click(TObject*) { ApplyDigitCount(2); }
-void TfMain::P4click(TObject*) { ApplyDigitCount(3); }
-void TfMain::P5click(TObject*) { ApplyDigitCount(4); }
+void TfMain::P1click(TObject*) { ChooseDigitCount(0); }
+void TfMain::P2click(TObject*) { ChooseDigitCount(1); }
+void TfMain::P3click(TObject*) { ChooseDigitCount(2); }
+void TfMain::P4click(TObject*) { ChooseDigitCount(3); }
+void TfMain::P5click(TObject*) { ChooseDigitCount(4); }
 
 void TfMain::OptionMouseEnter(TObject* Sender)
 {

@@ -58,6 +58,16 @@ public:
     void DrawBlanket(TObject* Sender, TCanvas& Canvas, const QRectF& ARect);
     void GotoMIROweb(TObject* Sender);
 
+    // The classroom's screen (classroom_view.cpp): full screen, and the focus
+    // view, the grid alone filling the window. Esc steps back: out of the
+    // focus view first, then out of full screen.
+    void ToggleFullScreen();
+    void ToggleFocusView();
+    void StepBackFromView();
+    bool FocusView() const;
+    // A double-click on the grid (form coordinates) enters or leaves the focus view.
+    void GridDoubleClicked(QPointF at);
+
     // The generator (generator.cpp).
     TNbrArray GenerateTWOnumbersUntilAdditionCondition(TObject* Sender, const QString& aCondition);
 
@@ -107,7 +117,14 @@ public:
 private:
     void CreateControls();
     void CreatePatternButtons();
+    // The window's keys (window_keys.cpp).
+    void BindWindowKeys();
+    // Lays the window out for a digit count (index 0..4).
     void ApplyDigitCount(int index);
+    // A digit-count option chosen: a new count clears the grid and the
+    // timeline and puts the show-working button away, as a new question does.
+    void ChooseDigitCount(int index);
+    int digitCount_ = -1;  // the index laid out; -1 before the first
 
     RandomEngine& random_;
     TLessonSettings settings_;

@@ -2,13 +2,17 @@
 
 #include "fonts.h"
 #include "form_window.h"
+#include "window_fit.h"
 
 #include <QEvent>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
+#include <cmath>
 
 namespace platform {
 
@@ -21,7 +25,9 @@ FormWindow::FormWindow(TForm& form, QGraphicsScene* scene) : QGraphicsView(scene
     setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
     setOptimizationFlag(QGraphicsView::DontSavePainterState, false);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setBackgroundBrush(Qt::white);
+    setBackgroundBrush(Qt::white);  // the margins around the fitted form
+    setMinimumSize(kSmallestWindow);
+    keys_ = std::make_unique<KeyMapFilter>(*this, form_.Keys());
 }
 
 bool FormWindow::event(QEvent* event)
@@ -33,10 +39,54 @@ bool FormWindow::event(QEvent* event)
     return QGraphicsView::event(event);
 }
 
-TForm::TForm(TComponent* owner) : TControl(owner), scene_(std::make_unique<QGraphicsScene>())
+void FormWindow::SetFullScreen(bool on)
 {
+    if (on == isFullScreen() && isVisible()) return;
+    if (on) {
+        if (!isFullScreen()) normalGeometry_ = geometry();
+        setWindowState(windowState() | Qt::WindowFullScreen);
+        if (QScreen* s = screen()) setGeometry(s->geometry());
+        show();
+    } else {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        if (normalGeometry_.isValid()) setGeometry(normalGeometry_);
+    }
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    form_.SetWindowSize(viewport()->size());
+}
+
+void FormWindow::changeEvent(QEvent* event)
+{
+    QGraphicsView::changeEvent(event);
+    // The window manager may leave full screen by itself; the form follows.
+    if (event->type() == QEvent::WindowStateChange) form_.SetFullScreen(isFullScreen());
+}
+
+void FormScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsScene::mouseDoubleClickEvent(event);
+    if (event->isAccepted() || event->button() != Qt::LeftButton) return;
+    if (onBareDoubleClick) onBareDoubleClick(event->scenePos());
+    event->accept();
+}
+
+TForm::TForm(TComponent* owner) : TControl(owner)
+{
+    auto scene = std::make_unique<FormScene>();
+    scene->onBareDoubleClick = [this](QPointF at) {
+        if (OnDoubleClickAt) OnDoubleClickAt(Item()->mapFromScene(at));
+    };
+    scene_ = std::move(scene);
     scene_->setItemIndexMethod(QGraphicsScene::NoIndex);  // almost everything moves
     scene_->addItem(Item());
+    // What lies outside the shown part is neither drawn nor reached by the mouse.
+    Item()->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    // The form's own area takes no clicks: a click on no control falls through to it (OnDoubleClickAt).
+    SetHitTest(false);
     SetClientSize(640, 480);
 }
 
@@ -56,8 +106,50 @@ void TForm::SetCaption(const QString& caption)
 void TForm::SetClientSize(int width, int height)
 {
     SetSize(width, height);
-    scene_->setSceneRect(0, 0, width, height);
-    if (window_) window_->setFixedSize(width, height);
+    Refit();
+}
+
+QSize TForm::WindowSize() const { return windowSize_.isEmpty() ? QSize(ClientWidth(), ClientHeight()) : windowSize_; }
+
+void TForm::SetWindowSize(QSize size)
+{
+    if (size.isEmpty() || size == windowSize_) return;
+    windowSize_ = size;
+    if (window_ && window_->viewport()->size() != size) window_->resize(size);
+    Refit();
+}
+
+void TForm::SetFullScreen(bool on)
+{
+    if (on == fullScreen_) return;
+    fullScreen_ = on;
+    if (window_ && window_->isFullScreen() != on) window_->SetFullScreen(on);
+}
+
+void TForm::ShowOnly(TControl* control, double margin)
+{
+    shownControl_ = control;
+    shownMargin_ = control ? margin : 0;
+    Refit();
+}
+
+QRectF TForm::ShownRect() const
+{
+    const QRectF whole = LocalRect();
+    if (!shownControl_) return whole;
+    QRectF r(shownControl_->Item()->mapToItem(Item(), QPointF(0, 0)),
+             QSizeF(shownControl_->Width(), shownControl_->Height()));
+    return r.adjusted(-shownMargin_, -shownMargin_, shownMargin_, shownMargin_).intersected(whole);
+}
+
+QTransform TForm::WindowTransform() const { return FitTransform(ShownRect(), QSizeF(WindowSize())); }
+
+void TForm::Refit()
+{
+    GeometryChanging();  // the shown part is the root's bounds and clip
+    const QSize size = WindowSize();
+    Item()->setTransform(WindowTransform());
+    scene_->setSceneRect(0, 0, size.width(), size.height());
 }
 
 void TForm::Activate()
@@ -70,13 +162,21 @@ void TForm::Show()
     if (!window_) {
         window_ = std::make_unique<FormWindow>(*this, scene_.get());
         window_->setWindowTitle(caption_);
-        window_->setFixedSize(ClientWidth(), ClientHeight());
+        QSize size(ClientWidth(), ClientHeight());
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
-            window_->move(area.center() - QPoint(ClientWidth() / 2, ClientHeight() / 2));
+            size = OpeningSize(size, area.size());
+            window_->resize(size);
+            window_->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+        } else {
+            window_->resize(size);
         }
+        SetWindowSize(size);
     }
-    window_->show();
+    if (fullScreen_)
+        window_->SetFullScreen(true);
+    else
+        window_->show();
 }
 
 QWidget* TForm::Window() const { return window_.get(); }
@@ -86,15 +186,23 @@ void TForm::Close()
     if (window_) window_->close();
 }
 
-QImage TForm::RenderToImage(QSize size) const
+QImage TForm::RenderToImage(QSize windowSize, double devicePixelRatio) const
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (windowSize.isEmpty() || !(devicePixelRatio > 0)) return {};
+    const QSize pixels(int(std::lround(windowSize.width() * devicePixelRatio)),
+                       int(std::lround(windowSize.height() * devicePixelRatio)));
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     SetImageDpi(image);
+    image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    scene_->render(&painter, QRectF(0, 0, size.width(), size.height()), QRectF(0, 0, Width(), Height()),
-                   Qt::KeepAspectRatio);
+    // The shown part, from where it stands in the scene to where a window of
+    // this size would put it: the same place when the sizes agree.
+    const QRectF shown = ShownRect();
+    const QRectF source = WindowTransform().mapRect(shown);
+    const QRectF target = FitTransform(shown, QSizeF(windowSize)).mapRect(shown);
+    scene_->render(&painter, target, source, Qt::IgnoreAspectRatio);
     return image;
 }
 

@@ -1,11 +1,17 @@
 #pragma once
-// A form: the client area as the root control of a Graphics View scene. A form
-// that is shown gets a fixed-size window; a form that is never shown (the
+// A form: the client area as the root control of a Graphics View scene. The
+// client area is the form's design (its controls stand in its coordinates); a
+// window of any size shows it fitted (window_fit.h), drawn afresh at the
+// window's scale and the device's pixel ratio. A form that is never shown (the
 // timeline's) has a scene and nothing else. Rendering to an image uses the same
-// scene as the window.
+// scene and the same fitting as the window.
 #include "control.h"
+#include "key_map.h"
 
 #include <QImage>
+#include <QSize>
+#include <QTransform>
+#include <functional>
 #include <memory>
 
 class QGraphicsScene;
@@ -37,20 +43,56 @@ public:
     TNotifyEvent OnActivate;
     void Activate();
 
-    // Opens the window: fixed size, centred on the screen.
+    // Opens the window, centred on the screen at the client size (shrunk to
+    // fit a smaller screen) or full screen; it can be resized and maximised.
     void Show();
     QWidget* Window() const;
     void Close();
 
-    // The client area drawn into an image of the given pixel size (scaled to fit).
-    QImage RenderToImage(QSize size) const;
-    QImage RenderToImage() const { return RenderToImage(QSize(ClientWidth(), ClientHeight())); }
+    // The window's client area in its own (logical) pixels. The window sets it
+    // when resized; without a window it is the size pictures are taken at.
+    QSize WindowSize() const;
+    void SetWindowSize(QSize size);
+    bool FullScreen() const { return fullScreen_; }
+    void SetFullScreen(bool on);
+
+    // The part of the form the window shows: the whole client area, or one
+    // control alone with a margin around it (the focus view), everything
+    // else hidden and out of the mouse's reach. Refit after that control
+    // moves or changes size.
+    void ShowOnly(TControl* control, double margin);
+    void ShowWhole() { ShowOnly(nullptr, 0); }
+    TControl* ShownControl() const { return shownControl_; }
+    QRectF ShownRect() const;
+    void Refit();
+    // Form coordinates to window coordinates, as the window stands.
+    QTransform WindowTransform() const;
+
+    // Keys the window answers whatever control has the focus (key_map.h).
+    TKeyMap& Keys() { return keys_; }
+    const TKeyMap& Keys() const { return keys_; }
+    // A double-click where no control takes it, in form coordinates.
+    std::function<void(QPointF)> OnDoubleClickAt;
+
+    QRectF PaintBounds() const override { return ShownRect(); }
+
+    // The window's client area as a window of `windowSize` (logical pixels)
+    // would show it, at a device pixel ratio: an image of round(W x ratio) x
+    // round(H x ratio) pixels, drawn at that resolution.
+    QImage RenderToImage(QSize windowSize, double devicePixelRatio) const;
+    QImage RenderToImage(QSize windowSize) const { return RenderToImage(windowSize, 1.0); }
+    QImage RenderToImage() const { return RenderToImage(WindowSize()); }
     QGraphicsScene* Scene() const { return scene_.get(); }
 
 private:
     std::unique_ptr<QGraphicsScene> scene_;
     std::unique_ptr<FormWindow> window_;
     QString caption_;
+    QSize windowSize_;  // empty: the client size
+    bool fullScreen_ = false;
+    TControl* shownControl_ = nullptr;
+    double shownMargin_ = 0;
+    TKeyMap keys_;
 };
 
 }  // namespace platform

@@ -1,6 +1,12 @@
 #pragma once
-// The on-screen window of a form: a view of its scene at the client size.
+// The on-screen window of a form: a view of its scene, any size. The scene's
+// coordinates are the window's; the form's root item carries the fitting.
+#include "key_map.h"
+
+#include <QGraphicsScene>
 #include <QGraphicsView>
+#include <functional>
+#include <memory>
 
 namespace platform {
 
@@ -9,12 +15,28 @@ class TForm;
 class FormWindow final : public QGraphicsView {
 public:
     FormWindow(TForm& form, QGraphicsScene* scene);
+    // Full screen on the window's screen, and back to where it was. Without a
+    // window manager (a bare X server) the window covers the screen itself.
+    void SetFullScreen(bool on);
 
 protected:
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     TForm& form_;
+    std::unique_ptr<KeyMapFilter> keys_;
+    QRect normalGeometry_;
+};
+
+// The form's scene: a double-click that no control takes goes to the form.
+class FormScene final : public QGraphicsScene {
+public:
+    std::function<void(QPointF scenePos)> onBareDoubleClick;
+
+protected:
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 };
 
 }  // namespace platform

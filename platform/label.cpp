@@ -1,6 +1,7 @@
 #include "label.h"
 
 #include "glow_effect.h"
+#include "pixel_cache.h"
 
 #include <QPainter>
 #include <QPaintDevice>
@@ -235,9 +236,7 @@ void TLabel::Paint(QPainter& painter)
         painter.setOpacity(std::min(1.0, glow->Opacity() * opacity));
         if (pixelCopy) {
             const QPointF at = device.map(halo.origin);
-            painter.resetTransform();
-            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-            painter.drawImage(QPoint(int(std::lround(at.x())), int(std::lround(at.y()))), halo.image);
+            DrawAtDevicePixel(painter, QPoint(int(std::lround(at.x())), int(std::lround(at.y()))), halo.image);
         } else {
             painter.drawImage(halo.origin, halo.image);
         }

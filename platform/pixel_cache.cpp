@@ -4,6 +4,7 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPoint>
 
 namespace platform {
 
@@ -36,11 +37,21 @@ void PixelCache::Draw(QPainter& painter, const QRectF& localRect, double opacity
         hints_ = hints;
         stale_ = false;
     }
+    DrawAtDevicePixel(painter, pixels.topLeft(), image_);
+}
+
+void DrawAtDevicePixel(QPainter& painter, QPoint at, const QImage& image)
+{
     painter.save();
-    painter.resetTransform();  // device pixels; the painter's clip stays as it was
+    // After a reset the painter still scales by the device's pixel ratio (and
+    // moves by a widget's offset in its window); undo that too, so the image
+    // lands on device pixels. The painter's clip stays as it was.
+    painter.resetTransform();
+    if (const QTransform residual = painter.deviceTransform(); !residual.isIdentity())
+        painter.setWorldTransform(residual.inverted());
     // Pixel for pixel: smoothing would change nothing but Qt's path.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(pixels.topLeft(), image_);
+    painter.drawImage(at, image);
     painter.restore();
 }
 

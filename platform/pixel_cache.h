@@ -10,10 +10,17 @@
 #include <QTransform>
 #include <functional>
 
+class QPoint;
+
 class QPainter;
 class QRectF;
 
 namespace platform {
+
+// Draws the image with its top-left pixel on the device pixel `at`, pixel for
+// pixel, whatever the painter's transform, including the device's own scale
+// (display scaling: a device pixel ratio other than 1).
+void DrawAtDevicePixel(QPainter& painter, QPoint at, const QImage& image);
 
 class PixelCache {
 public:

@@ -16,7 +16,14 @@ uf_Tarnby::TLessonSettings ClassroomSettings()
     return {ClassroomHomePage(), QImage(QStringLiteral(":/tarnby/logo.png"))};
 }
 
-LessonProgram::LessonProgram()
+ProgramOptions ParseProgramOptions(const QStringList& arguments)
+{
+    ProgramOptions options;
+    options.fullScreen = arguments.contains(QStringLiteral("--fullscreen"));
+    return options;
+}
+
+LessonProgram::LessonProgram(const ProgramOptions& options)
     : runtime(clock),
       driver(runtime),
       // Seeded once from the clock: every lesson draws different questions.
@@ -27,6 +34,7 @@ LessonProgram::LessonProgram()
     main = new uf_Tarnby::TfMain(application.get(), random, ClassroomSettings());
     timeline = new uf_AnimationEffect::TfAnimation(application.get());
     main->AttachTimeline(*timeline);
+    main->SetFullScreen(options.fullScreen);
     main->Show();
     ownQuestions = std::make_unique<OwnQuestions>(*main, random);
     ownQuestions->AttachKeys(main->Window());

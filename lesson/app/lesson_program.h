@@ -7,6 +7,7 @@
 #include "platform/realtime_driver.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace tarnby {
@@ -15,12 +16,19 @@ namespace tarnby {
 QString ClassroomHomePage();
 uf_Tarnby::TLessonSettings ClassroomSettings();
 
+// What the teacher may ask for on the command line: `--fullscreen` opens the
+// window full screen. Other arguments are left alone.
+struct ProgramOptions {
+    bool fullScreen = false;
+};
+ProgramOptions ParseProgramOptions(const QStringList& arguments);
+
 // The real clock and its driver, the desktop's services, the main window
 // (shown) and the timeline form; questions are drawn from a clock seed. Made
 // once the application object exists and the fonts are installed; the forms
 // and their scenes go first when it is freed.
 struct LessonProgram {
-    LessonProgram();
+    explicit LessonProgram(const ProgramOptions& options = {});
     ~LessonProgram();
     LessonProgram(const LessonProgram&) = delete;
     LessonProgram& operator=(const LessonProgram&) = delete;

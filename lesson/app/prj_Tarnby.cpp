@@ -85,7 +85,7 @@ int main(int argc, char* argv[])
     if (const QString warning = platform::MissingChineseFaceWarning(); !warning.isEmpty())
         std::fprintf(stderr, "tarnby: %s\n", qPrintable(warning));
 
-    tarnby::LessonProgram program;  // freed before the QApplication
+    tarnby::LessonProgram program(tarnby::ParseProgramOptions(app.arguments()));  // freed before the QApplication
     QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
     app.exec();
     return 0;

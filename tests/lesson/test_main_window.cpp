@@ -122,19 +122,56 @@ TEST_F(LessonTest, OneGlowFollowsTheHoveredOptionAndGoesOffOnLeave)
     EXPECT_EQ(glow->Parent(), main().OptionLabels[3]);
 }
 
-TEST_F(LessonTest, ChangingDigitCountKeepsTheQuestionOnTheGrid)
+// A question drawn for one grid is never left on another: a new digit count
+// clears the grid and the timeline, and the show-working button stays away
+// until the next question is ready. Choosing the count already shown keeps all.
+TEST_F(LessonTest, ChangingDigitCountClearsTheQuestion)
 {
     lesson.Activate();
+    lesson.ChooseDigits(5);
+    lesson.Present(86177, 43839);
+    ASSERT_TRUE(lesson.WaitForShowWorkingButton());
+    const std::size_t written = LabelsOnGrid().size();
+    lesson.ChooseDigits(5);
+    EXPECT_EQ(LabelsOnGrid().size(), written);
+    EXPECT_TRUE(main().btnShowCalculation->Visible());
+
+    lesson.ChooseDigits(1);
+    EXPECT_TRUE(LabelsOnGrid().empty());
+    EXPECT_EQ(uf_AnimationEffect::Animation_JobCounter, 0);
+    EXPECT_FALSE(main().btnShowCalculation->Visible());
+    EXPECT_EQ(BoxSize, 72);
+    lesson.AdvanceBy(120);
+    EXPECT_TRUE(LabelsOnGrid().empty());
+    EXPECT_FALSE(main().btnShowCalculation->Visible());
+
+    // Mid-question (the reveal timer still armed): the timer goes too.
+    lesson.Present(7, 5);
+    lesson.AdvanceBy(1);
     lesson.ChooseDigits(2);
-    lesson.Present(58, 67);
-    lesson.AdvanceBy(30);
-    std::vector<std::pair<double, double>> before;
-    for (auto* l : LabelsOnGrid()) before.emplace_back(l->X(), l->FontSize());
-    lesson.ChooseDigits(4);
-    std::vector<std::pair<double, double>> after;
-    for (auto* l : LabelsOnGrid()) after.emplace_back(l->X(), l->FontSize());
-    EXPECT_EQ(before, after);
-    EXPECT_EQ(BoxSize, 54);
+    EXPECT_FALSE(main().timShowCalculation->Enabled());
+    lesson.AdvanceBy(120);
+    EXPECT_FALSE(main().btnShowCalculation->Visible());
+    EXPECT_TRUE(SeenLabels().empty());
+    // The next question brings the button back as always.
+    ASSERT_TRUE(lesson.PressPattern(QStringLiteral("11")));
+    EXPECT_TRUE(lesson.WaitForShowWorkingButton());
+}
+
+// Before the first question there is nothing to work: the button is hidden
+// from the start, through the opening notice, until the first reveal.
+TEST_F(LessonTest, TheShowWorkingButtonWaitsForTheFirstQuestion)
+{
+    EXPECT_FALSE(main().btnShowCalculation->Visible());
+    lesson.Activate();
+    lesson.AdvanceBy(60);
+    EXPECT_FALSE(main().btnShowCalculation->Visible());
+    lesson.ChooseDigits(3);
+    EXPECT_FALSE(main().btnShowCalculation->Visible());
+    ASSERT_TRUE(lesson.PressPattern(QStringLiteral("010")));
+    lesson.AdvanceBy(1);
+    EXPECT_FALSE(main().btnShowCalculation->Visible());
+    EXPECT_TRUE(lesson.WaitForShowWorkingButton());
 }
 
 TEST_F(LessonTest, TheThirdGridLineIsTheRedMargin)

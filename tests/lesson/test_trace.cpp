@@ -125,6 +125,17 @@ TEST(Trace, BadArgumentsAreNamed)
         {"--digits", "1", "--question", "1+2", "--snapshot", "x=/tmp/a.png"},
         {"--digits", "1", "--question", "1+2", "--snapshot", "3"},
         {"--digits", "1", "--question", "1+2", "--frobnicate"},
+        {"--digits", "1", "--question", "1+2", "--window", "1920"},
+        {"--digits", "1", "--question", "1+2", "--window", "1920x1080x2"},
+        {"--digits", "1", "--question", "1+2", "--window", "100x100"},
+        {"--digits", "1", "--question", "1+2", "--window", "1024x100"},
+        {"--digits", "1", "--question", "1+2", "--window", "9000x5000"},
+        {"--digits", "1", "--question", "1+2", "--window", "-1024x768"},
+        {"--digits", "1", "--question", "1+2", "--window"},
+        {"--digits", "1", "--question", "1+2", "--dpr", "0.5"},
+        {"--digits", "1", "--question", "1+2", "--dpr", "4.5"},
+        {"--digits", "1", "--question", "1+2", "--dpr", "nan"},
+        {"--digits", "1", "--question", "1+2", "--dpr", "two"},
     };
     for (const QStringList& args : bad) {
         const trace::Parsed parsed = trace::ParseArguments(args);
@@ -251,6 +262,30 @@ TEST(TraceTool, AStandardOutputThatCannotBeWrittenFailsInOneLine)
     EXPECT_EQ(closed.exitCode, 1);
     ASSERT_EQ(closed.ErrLines().size(), 1) << closed.err.toStdString();
     EXPECT_TRUE(closed.ErrLines()[0].startsWith(QLatin1String("tarnby-trace: "))) << closed.err.toStdString();
+
+// The window's size and the display's scaling change the pictures, never the
+// schedule: positions are the lesson's own, whatever screen shows them.
+TEST(Trace, WindowAndRatioSizeTheSnapshotsAndLeaveTheScheduleAlone)
+{
+    QTemporaryDir dir;
+    const QString plainPng = dir.filePath(QStringLiteral("plain.png"));
+    const QString widePng = dir.filePath(QStringLiteral("wide.png"));
+    const QStringList question{"--digits", "2", "--question", "58+67", "--speed", "100", "--walkthrough"};
+    const std::string plain = TraceOf(question + QStringList{"--snapshot", "20=" + plainPng});
+    const std::string wide =
+        TraceOf(question + QStringList{"--window", "1366x768", "--dpr", "1.25", "--snapshot", "20=" + widePng});
+    EXPECT_EQ(wide, plain);
+    const QImage plainImage(plainPng), wideImage(widePng);
+    EXPECT_EQ(plainImage.size(), QSize(1024, 768));
+    ASSERT_EQ(wideImage.size(), QSize(1708, 960));  // round(1366 x 1.25) x round(768 x 1.25)
+    // The lesson fills the height, centred: 1280 x 960 device pixels from x = 214.
+    const QImage middle = wideImage.copy(214, 0, 1280, 960).scaled(1024, 768, Qt::IgnoreAspectRatio,
+                                                                    Qt::SmoothTransformation);
+    double difference = 0;
+    for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 1024; ++x) difference += std::abs(qGray(middle.pixel(x, y)) - qGray(plainImage.pixel(x, y)));
+    EXPECT_LT(difference / (1024 * 768), 3.0);
+    for (int y = 0; y < 960; y += 7) EXPECT_EQ(QColor(wideImage.pixel(100, y)), QColor(Qt::white)) << y;
 }
 
 }  // namespace

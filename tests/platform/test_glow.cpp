@@ -113,7 +113,8 @@ TEST_F(GlowTest, GoldGlowPaintsAroundTheStrokesOfAThinDigit)
 
 // The halo is made in the picture's own pixels: on a projector-sized picture it
 // is as wide, relative to the digit, as in the window, and it stays centred on
-// the digit wherever the label stands, to a fraction of a pixel.
+// the digit wherever the label stands, to a fraction of a pixel. The same on a
+// scaled display, where the device's pixel ratio multiplies the window's scale.
 TEST_F(GlowTest, HaloKeepsItsShapeAtEveryScaleAndPlace)
 {
     NewGlow(label, TAlphaColors::Gold);
@@ -123,19 +124,23 @@ TEST_F(GlowTest, HaloKeepsItsShapeAtEveryScaleAndPlace)
     struct Case {
         double scale;
         QPointF position;
+        double dpr = 1;
     };
     for (const Case c : {Case{1.0, {40.4, 30.0}}, Case{1.0, {40.6, 30.5}}, Case{1.5, {40, 30}},
-                         Case{2.0, {40, 30}}, Case{2.0, {41.3, 29.7}}}) {
-        SCOPED_TRACE(testing::Message() << "scale " << c.scale << " at " << c.position.x() << ", " << c.position.y());
+                         Case{2.0, {40, 30}}, Case{2.0, {41.3, 29.7}}, Case{1.0, {40, 30}, 1.25},
+                         Case{1.0, {40.4, 30}, 1.5}, Case{1.0, {41.3, 29.7}, 2}, Case{1.5, {40, 30}, 1.5}}) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale << " at " << c.position.x() << ", " << c.position.y()
+                                        << " ratio " << c.dpr);
         label->SetPosition(c.position.x(), c.position.y());
-        const QImage image = form->RenderToImage(QSize(int(200 * c.scale), int(120 * c.scale)));
+        const QImage image = form->RenderToImage(QSize(int(200 * c.scale), int(120 * c.scale)), c.dpr);
+        const double pixels = c.scale * c.dpr;
         const QRect gold = platform_test::BoundingBox(image, IsGoldish);
-        EXPECT_NEAR(gold.width(), baseGold.width() * c.scale, 2 + 0.1 * baseGold.width() * c.scale);
-        EXPECT_NEAR(gold.height(), baseGold.height() * c.scale, 2 + 0.1 * baseGold.height() * c.scale);
+        EXPECT_NEAR(gold.width(), baseGold.width() * pixels, 2 + 0.1 * baseGold.width() * pixels);
+        EXPECT_NEAR(gold.height(), baseGold.height() * pixels, 2 + 0.1 * baseGold.height() * pixels);
         const QPointF ink = platform_test::InkCentre(image);
         const QPointF halo = CentreOf(image, IsGoldish);
-        EXPECT_NEAR(halo.x(), ink.x(), 4 * c.scale);
-        EXPECT_NEAR(halo.y(), ink.y(), 6 * c.scale);
+        EXPECT_NEAR(halo.x(), ink.x(), 4 * pixels);
+        EXPECT_NEAR(halo.y(), ink.y(), 6 * pixels);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,9 +22,12 @@ void Drawing(QPainter& p, double opacity)
     p.drawLine(QPointF(0, 0), QPointF(40, 120));
 }
 
-QImage Blank()
+// 200 x 200 logical pixels at a device pixel ratio (display scaling).
+QImage Blank(double dpr = 1)
 {
-    QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+    const int side = int(std::lround(200 * dpr));
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
     image.fill(Qt::white);
     return image;
 }
@@ -42,11 +46,12 @@ int LargestDifference(const QImage& a, const QImage& b)
 
 struct Placement {
     double x, y, scale;
+    double dpr = 1;
 };
 
 QImage ThroughCache(PixelCache& cache, Placement at, double opacity, int* paints = nullptr)
 {
-    QImage image = Blank();
+    QImage image = Blank(at.dpr);
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     p.translate(at.x, at.y);
@@ -58,11 +63,16 @@ QImage ThroughCache(PixelCache& cache, Placement at, double opacity, int* paints
     return image;
 }
 
+// Drawn straight into the device's pixels: on a scaled display, the display's
+// ratio is one more scale of the painter (Qt's own drawing at a ratio may end a
+// line a shade differently; the cache promises the device-pixel drawing).
 QImage Directly(Placement at, double opacity)
 {
-    QImage image = Blank();
+    QImage image = Blank(at.dpr);
+    image.setDevicePixelRatio(1);
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    p.scale(at.dpr, at.dpr);
     p.translate(at.x, at.y);
     p.scale(at.scale, at.scale);
     Drawing(p, opacity);
@@ -71,12 +81,16 @@ QImage Directly(Placement at, double opacity)
 
 TEST(PixelCache, GivesThePixelsOfDrawingDirectly)
 {
+    // The last ones on a scaled display: the device's own pixel ratio is part
+    // of the placement, and the copy lands where direct drawing lands.
     for (const Placement at : {Placement{10, 20, 1}, Placement{10.3, 20.7, 1}, Placement{7.5, 3.25, 1.5},
-                               Placement{5.6, 2.1, 1.4}}) {
-        SCOPED_TRACE(testing::Message() << at.x << ", " << at.y << " x" << at.scale);
+                               Placement{5.6, 2.1, 1.4}, Placement{10, 20, 1, 1.25}, Placement{10.3, 20.7, 1, 1.5},
+                               Placement{7.5, 3.25, 1, 2}, Placement{10, 20, 1.25, 1}}) {
+        SCOPED_TRACE(testing::Message() << at.x << ", " << at.y << " x" << at.scale << " at ratio " << at.dpr);
         PixelCache cache;
         const QImage first = ThroughCache(cache, at, 0.8);
-        EXPECT_LE(LargestDifference(first, Directly(at, 0.8)), 1);
+        // A faint edge may differ by a level of 255 where a clip rounds differently (two at a ratio).
+        EXPECT_LE(LargestDifference(first, Directly(at, 0.8)), at.dpr == 1 ? 1 : 2);
         // The copy on the next frame is the same picture.
         EXPECT_EQ(ThroughCache(cache, at, 0.8), first);
     }

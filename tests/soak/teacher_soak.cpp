@@ -129,8 +129,9 @@ TeacherSoak::Kind TeacherSoak::Act()
         std::uniform_int_distribution<int> digits(1, uf_Tarnby::kDigitCounts);
         const int d = digits(random_);
         Note("choose " + std::to_string(d) + " digits");
+        const bool change = BoxSize != uf_Tarnby::DigitCountOptions[std::size_t(d - 1)].boxSize;
         lesson_.ChooseDigits(d);
-        return Kind::Other;
+        return change ? Kind::NewDigitCount : Kind::Other;
     }
     if (roll < 350) {
         const bool visible = main.btnShowCalculation->Visible();
@@ -189,6 +190,15 @@ TeacherSoak::Kind TeacherSoak::Act()
         Note("window repainted");
         const QImage frame = lesson_.Render();
         if (frame.isNull()) Fail("the window could not be drawn");
+        return Kind::Other;
+    }
+    if (roll < 492) {
+        // The classroom's views: full screen, the focus view, and back.
+        static const char* const kViewKeys[] = {"Z", "F11", "Ctrl+F", "Esc"};
+        std::uniform_int_distribution<int> which(0, 3);
+        const char* key = kViewKeys[which(random_)];
+        Note(std::string("key ") + key);
+        main.Keys().Press(QKeySequence(QString::fromLatin1(key)));
         return Kind::Other;
     }
     if (roll < 800) {
@@ -320,6 +330,14 @@ void TeacherSoak::CheckAfter(Kind kind, int counterBefore, const std::vector<int
     case Kind::Wait:
         if (C != counterBefore) Fail("waiting recorded jobs");
         if (pending != expectedPending_) Fail("waiting left other jobs pending than the step carried out");
+        break;
+    case Kind::NewDigitCount:
+        // The old question does not stay on the new grid.
+        if (C != 0 || !pending.empty()) Fail("a new digit count left jobs in the table");
+        if (!lesson_.main().paneCAL_Left->Controls().empty()) Fail("a new digit count left the old question on the grid");
+        if (lesson_.main().btnShowCalculation->Visible() || lesson_.main().timShowCalculation->Enabled())
+            Fail("a new digit count left the show-working button to come back");
+        walkthroughs_.clear();
         break;
     case Kind::Other:
         if (C != counterBefore || pending != pendingBefore) Fail("an action that starts nothing changed the job table");

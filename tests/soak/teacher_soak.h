@@ -41,7 +41,7 @@ private:
         double B, W;
         int firstJob, lastJob;
     };
-    enum class Kind { Press, ShowWorking, Wait, Other };
+    enum class Kind { Press, ShowWorking, Wait, NewDigitCount, Other };
 
     Kind Act();
     void PressAnyPattern();

@@ -38,7 +38,11 @@ public:
     void AdvanceBy(double seconds) { time_.AdvanceBy(seconds); }
 
     platform::TButton* PatternButton(const QString& pattern) const;
-    QImage Render() const { return main_->RenderToImage(); }
+    // The window's client area as it stands, at a device pixel ratio.
+    QImage Render(double devicePixelRatio = 1) const
+    {
+        return main_->RenderToImage(main_->WindowSize(), devicePixelRatio);
+    }
 
     std::vector<QString> messages;  // texts of modal messages
     std::vector<QUrl> openedPages;

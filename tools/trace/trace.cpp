@@ -1,6 +1,7 @@
 #include "trace.h"
 
 #include "harness/lesson_harness.h"
+#include "platform/window_fit.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -94,6 +95,19 @@ bool ParseInt(const QString& text, int low, int high, int& out)
     return true;
 }
 
+// "WxH" with whole logical pixels, from the smallest window the program makes
+// to an 8K screen.
+bool ParseWindowSize(const QString& text, QSize& out)
+{
+    const QStringList parts = text.split(QLatin1Char('x'));
+    int w = 0, h = 0;
+    if (parts.size() != 2 || !ParseInt(parts[0], platform::kSmallestWindow.width(), 7680, w) ||
+        !ParseInt(parts[1], platform::kSmallestWindow.height(), 4320, h))
+        return false;
+    out = QSize(w, h);
+    return true;
+}
+
 }  // namespace
 
 std::string JobLine(int j)
@@ -168,10 +182,12 @@ std::string JobLine(int j)
 std::string Usage()
 {
     return "Usage: tarnby-trace --digits D --question N+M [--speed V] [--walkthrough] [--snapshot T=FILE.png]...\n"
+           "                    [--window WxH] [--dpr R]\n"
            "Prints the job table that the question N+M records on D digits (and, with\n"
            "--walkthrough, that its walkthrough records) as JSON Lines, playing the real\n"
            "lesson on virtual time; --snapshot renders the window T seconds after the last\n"
-           "press. N and M have at most D digits each; V is from " +
+           "press, its client area WxH (default 1024x768, the lesson fitted into it) at the\n"
+           "device pixel ratio R (1 to 4, default 1). N and M have at most D digits each; V is from " +
            std::to_string(SpeedRange.fastest) + " to " + std::to_string(SpeedRange.slowest) + " (default " +
            std::to_string(SpeedRange.initial) +
            ").\n"
@@ -232,6 +248,14 @@ Parsed ParseArguments(const QStringList& arguments)
             if (const std::string problem = SnapshotPathProblem(file); !problem.empty())
                 return fail("--snapshot " + v + ": " + QString::fromStdString(problem));
             o.snapshots.emplace_back(t, file);
+        } else if (a == QLatin1String("--window")) {
+            if (!value(v) || !ParseWindowSize(v, o.window))
+                return fail("--window needs WxH from 160x120 to 7680x4320");
+        } else if (a == QLatin1String("--dpr")) {
+            bool ok = false;
+            const double r = value(v) ? v.toDouble(&ok) : 0;
+            if (!ok || !std::isfinite(r) || r < 1 || r > 4) return fail("--dpr needs a ratio from 1 to 4");
+            o.devicePixelRatio = r;
         } else {
             return fail("unknown argument " + a);
         }
@@ -250,6 +274,7 @@ Parsed ParseArguments(const QStringList& arguments)
 int Run(const Options& options, std::ostream& out, std::ostream& err)
 {
     LessonHarness lesson(0);
+    lesson.main().SetWindowSize(options.window);
     lesson.Activate();
     lesson.ChooseDigits(options.digits);
     lesson.SetSpeed(options.speed);
@@ -282,7 +307,7 @@ int Run(const Options& options, std::ostream& out, std::ostream& err)
     for (const auto& [seconds, file] : snapshots) {
         lesson.time().AdvanceTo(platform::FromSeconds(pressedAt + seconds));
         QSaveFile picture(file);
-        if (!picture.open(QIODevice::WriteOnly) || !lesson.Render().save(&picture, "PNG") || !picture.commit()) {
+        if (!picture.open(QIODevice::WriteOnly) || !lesson.Render(options.devicePixelRatio).save(&picture, "PNG") || !picture.commit()) {
             err << "tarnby-trace: cannot write " << file.toStdString() << '\n';
             return 1;
         }

@@ -3,6 +3,7 @@
 // JSON Lines, and snapshots of the window at chosen moments.
 #include "lesson/speed_range.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <iosfwd>
@@ -19,6 +20,8 @@ struct Options {
     int speed = uf_Tarnby::SpeedRange.initial;
     bool walkthrough = false;
     std::vector<std::pair<double, QString>> snapshots;  // seconds after the last press, file
+    QSize window{1024, 768};  // the window's client area the lesson is fitted into
+    double devicePixelRatio = 1;
 };
 
 // The options, or a one-line message naming the bad argument, or a request

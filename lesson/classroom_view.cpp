@@ -1,0 +1,40 @@
+// How the lesson fills a classroom's screen: full screen, and the focus view,
+// where the exercise-book grid alone fills the window. Neither touches the
+// lesson: what plays on the grid goes on unchanged while the view changes.
+#include "uf_Tarnby.h"
+
+namespace uf_Tarnby {
+
+namespace {
+// White kept around the grid in the focus view, so its outer lines and the
+// glow of a digit in an edge cell are not cut off.
+constexpr double kFocusMargin = 4;
+}  // namespace
+
+bool TfMain::FocusView() const { return ShownControl() == paneCAL_Left; }
+
+void TfMain::ToggleFullScreen() { SetFullScreen(!FullScreen()); }
+
+void TfMain::ToggleFocusView()
+{
+    if (FocusView())
+        ShowWhole();
+    else
+        ShowOnly(paneCAL_Left, kFocusMargin);
+}
+
+void TfMain::StepBackFromView()
+{
+    if (FocusView())
+        ShowWhole();
+    else if (FullScreen())
+        SetFullScreen(false);
+}
+
+void TfMain::GridDoubleClicked(QPointF at)
+{
+    const QRectF grid(paneCAL_Left->X(), paneCAL_Left->Y(), paneCAL_Left->Width(), paneCAL_Left->Height());
+    if (grid.contains(at)) ToggleFocusView();
+}
+
+}  // namespace uf_Tarnby
