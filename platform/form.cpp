@@ -44,8 +44,9 @@ void FormWindow::SetFullScreen(bool on)
     if (on == isFullScreen() && isVisible()) return;
     if (on) {
         if (!isFullScreen()) normalGeometry_ = geometry();
-        setWindowState(windowState() | Qt::WindowFullScreen);
+        // The geometry first: setting it clears the full-screen state.
         if (QScreen* s = screen()) setGeometry(s->geometry());
+        setWindowState(windowState() | Qt::WindowFullScreen);
         show();
     } else {
         setWindowState(windowState() & ~Qt::WindowFullScreen);

@@ -262,6 +262,7 @@ TEST(TraceTool, AStandardOutputThatCannotBeWrittenFailsInOneLine)
     EXPECT_EQ(closed.exitCode, 1);
     ASSERT_EQ(closed.ErrLines().size(), 1) << closed.err.toStdString();
     EXPECT_TRUE(closed.ErrLines()[0].startsWith(QLatin1String("tarnby-trace: "))) << closed.err.toStdString();
+}
 
 // The window's size and the display's scaling change the pictures, never the
 // schedule: positions are the lesson's own, whatever screen shows them.
