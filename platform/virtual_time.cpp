@@ -2,13 +2,18 @@
 
 namespace platform {
 
-void VirtualTime::AdvanceTo(Nanoseconds target)
+void VirtualTime::RunDueUntil(Nanoseconds target)
 {
     while (auto due = runtime_.NextDue()) {
         if (*due > target) break;
         clock_.Set(*due);
         runtime_.RunDue();
     }
+}
+
+void VirtualTime::AdvanceTo(Nanoseconds target)
+{
+    RunDueUntil(target);
     clock_.Set(target);
     // Leave animated values exact for this moment, as a frame drawn now would.
     if (runtime_.RunningAnimationCount() > 0) runtime_.TickAnimations();

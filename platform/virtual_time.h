@@ -15,6 +15,9 @@ public:
 
     void AdvanceTo(Nanoseconds target);
     void AdvanceBy(double seconds) { AdvanceTo(clock_.Elapsed() + FromSeconds(seconds)); }
+    // Fires what falls due up to the target and leaves the clock at the last
+    // of them: the moment things stopped, for a caller waiting for the end.
+    void RunDueUntil(Nanoseconds target);
     // Runs until nothing is scheduled any more, or until the limit.
     void RunUntilIdle(double limitSeconds = 3600.0);
 

@@ -6,6 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libavcodec-dev libavformat-dev libavfilter-dev libswscale-dev libavutil-dev
   fonts-arphic-ukai fonts-arphic-uming fonts-noto-cjk fonts-comic-neue fonts-liberation2 fonts-dejavu-core
   xvfb xauth
   "$@"

@@ -1,0 +1,35 @@
+#pragma once
+// The export's destination, written in full beside itself and put in place
+// only at the end: a file through QSaveFile (on Linux an unnamed file that a
+// killed export cannot leave behind), a folder of frames as a hidden folder
+// beside it, renamed when complete. Anything unfinished is removed.
+#include <QSaveFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace tarnby::exporting {
+
+class Destination {
+public:
+    // Opens the temporary file or folder; throws ExportError naming the
+    // destination when it cannot be written there.
+    explicit Destination(const QString& out);
+    ~Destination();
+
+    bool IsFolder() const { return folder_ != nullptr; }
+    QIODevice& File() { return *file_; }
+    QString FolderPath() const { return folder_->path(); }
+
+    // Puts the finished output in place; throws ExportError when it cannot.
+    void Commit();
+    // The message for a failure while writing: "cannot write DEST: reason".
+    std::string Failure(const std::string& reason) const;
+
+private:
+    QString out_;
+    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<QTemporaryDir> folder_;
+};
+
+}  // namespace tarnby::exporting

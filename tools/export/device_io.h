@@ -1,0 +1,40 @@
+#pragma once
+// FFmpeg's byte I/O over a Qt device, so that an encoded file goes into the
+// temporary file that replaces the destination only when it is complete.
+// Every context keeps its own position: the MP4 muxer reads the file back
+// through a second one while it moves the index to the front (faststart),
+// which needs a device open for reading too.
+extern "C" {
+#include <libavformat/avformat.h>
+}
+#include <QIODevice>
+#include <QString>
+
+namespace tarnby::exporting {
+
+class DeviceOutput {
+public:
+    explicit DeviceOutput(QIODevice& device);
+    ~DeviceOutput();
+    DeviceOutput(const DeviceOutput&) = delete;
+    DeviceOutput& operator=(const DeviceOutput&) = delete;
+
+    // Hands the muxer this output, and the means to read it back.
+    void AttachTo(AVFormatContext* format);
+    // Why the last write or read failed ("No space left on device"), or empty.
+    QString Failure() const { return failure_; }
+
+private:
+    static AVIOContext* MakeContext(DeviceOutput& owner, bool writable);
+    static void FreeContext(AVIOContext*& context);
+    static int ReopenForReading(AVFormatContext* format, AVIOContext** pb, const char* url, int flags,
+                                AVDictionary** options);
+    static int CloseReopened(AVFormatContext* format, AVIOContext* pb);
+
+    QIODevice& device_;
+    AVIOContext* context_ = nullptr;
+    QString failure_;
+    friend struct DeviceCursor;
+};
+
+}  // namespace tarnby::exporting

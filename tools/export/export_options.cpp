@@ -1,0 +1,157 @@
+#include "export_options.h"
+
+#include <QRegularExpression>
+#include <climits>
+#include <cmath>
+
+namespace tarnby::exporting {
+
+namespace {
+
+bool ParseInt(const QString& text, qlonglong low, qlonglong high, qlonglong& out)
+{
+    bool ok = false;
+    const qlonglong v = text.toLongLong(&ok);
+    if (!ok || v < low || v > high) return false;
+    out = v;
+    return true;
+}
+
+bool ParseSize(const QString& text, QSize& out)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$"));
+    const auto match = form.match(text);
+    if (!match.hasMatch()) return false;
+    out = QSize(match.captured(1).toInt(), match.captured(2).toInt());
+    return out.width() >= kSmallestSize.width() && out.height() >= kSmallestSize.height() &&
+           out.width() <= kLargestSize.width() && out.height() <= kLargestSize.height();
+}
+
+std::optional<Format> FormatOf(const QString& out)
+{
+    if (out.endsWith(QLatin1Char('/'))) return Format::PngFolder;
+    const QString lower = out.toLower();
+    if (lower.endsWith(QLatin1String(".mp4"))) return Format::Mp4;
+    if (lower.endsWith(QLatin1String(".webm"))) return Format::WebM;
+    if (lower.endsWith(QLatin1String(".gif"))) return Format::Gif;
+    if (lower.endsWith(QLatin1String(".png"))) return Format::Still;
+    return std::nullopt;
+}
+
+int DigitsOf(qlonglong v) { return v < 10 ? 1 : 1 + DigitsOf(v / 10); }
+
+}  // namespace
+
+std::string Usage()
+{
+    return "usage: tarnby-export --digits D (--pattern P [--seed S] | --question N+M | --set FILE)\n"
+           "                     [--speed V] [--no-walkthrough] [--size WxH] [--focus] [--fps F]\n"
+           "                     [--still T] [--progress] --out FILE.mp4|FILE.webm|FILE.gif|FOLDER/|FILE.png\n";
+}
+
+Parsed ParseArguments(const std::vector<QString>& arguments)
+{
+    Options o;
+    bool haveSize = false, haveFps = false, haveStill = false;
+    QString pattern;
+    std::optional<QuestionSource> given;
+    QString setFile;
+    auto fail = [](const QString& what) { return Parsed{std::nullopt, what.toStdString()}; };
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        QString v;
+        auto value = [&] {
+            if (i + 1 >= arguments.size()) return false;
+            v = arguments[++i];
+            return true;
+        };
+        qlonglong number = 0;
+        if (a == QLatin1String("--digits")) {
+            if (!value() || !ParseInt(v, 1, 5, number)) return fail("--digits needs a digit count from 1 to 5");
+            o.digits = int(number);
+        } else if (a == QLatin1String("--pattern")) {
+            static const QRegularExpression form(QStringLiteral("^[01]{1,5}$"));
+            if (!value() || !form.match(v).hasMatch())
+                return fail("--pattern needs a carry pattern of 0s and 1s, one per column");
+            pattern = v;
+        } else if (a == QLatin1String("--seed")) {
+            if (!value() || !ParseInt(v, 0, UINT_MAX, number)) return fail("--seed needs an integer from 0 to 4294967295");
+            o.seed = std::uint32_t(number);
+        } else if (a == QLatin1String("--question")) {
+            const QStringList parts = value() ? v.split(QLatin1Char('+')) : QStringList{};
+            qlonglong n = 0, m = 0;
+            if (parts.size() != 2 || !ParseInt(parts[0], 0, 99999, n) || !ParseInt(parts[1], 0, 99999, m))
+                return fail("--question needs N+M with two whole numbers of at most five digits");
+            given = QuestionSource{{}, int(n), int(m)};
+        } else if (a == QLatin1String("--set")) {
+            if (!value() || v.isEmpty()) return fail("--set needs a question-set file");
+            setFile = v;
+        } else if (a == QLatin1String("--speed")) {
+            if (!value() || !ParseInt(v, 8, 125, number)) return fail("--speed needs a value from 8 to 125");
+            o.speed = int(number);
+        } else if (a == QLatin1String("--no-walkthrough")) {
+            o.walkthrough = false;
+        } else if (a == QLatin1String("--size")) {
+            if (!value() || !ParseSize(v, o.size))
+                return fail("--size needs WxH in pixels, from 64x48 to 7680x4320");
+            haveSize = true;
+        } else if (a == QLatin1String("--focus")) {
+            o.focus = true;
+        } else if (a == QLatin1String("--fps")) {
+            bool ok = false;
+            o.fps = value() ? v.toDouble(&ok) : 0;
+            if (!ok || !std::isfinite(o.fps) || o.fps < 1 || o.fps > 120)
+                return fail("--fps needs frames per second from 1 to 120");
+            haveFps = true;
+        } else if (a == QLatin1String("--still")) {
+            bool ok = false;
+            o.stillAt = value() ? v.toDouble(&ok) : 0;
+            if (!ok || !std::isfinite(o.stillAt) || o.stillAt < 0 || o.stillAt > 3600)
+                return fail("--still needs a moment in seconds from 0 to 3600");
+            haveStill = true;
+        } else if (a == QLatin1String("--out")) {
+            if (!value() || v.isEmpty()) return fail("--out needs a file (.mp4, .webm, .gif, .png) or a folder ending in /");
+            o.out = v;
+        } else if (a == QLatin1String("--progress")) {
+            o.progress = true;
+        } else {
+            return fail("unknown argument " + a);
+        }
+    }
+
+    if (!o.digits) return fail("--digits is required");
+    const int sources = int(!pattern.isEmpty()) + int(given.has_value()) + int(!setFile.isEmpty());
+    if (sources != 1) return fail("--pattern, --question or --set: exactly one of them is required");
+    if (!pattern.isEmpty()) {
+        if (pattern.size() != o.digits) return fail("--pattern needs one character per digit (--digits)");
+        o.questions.push_back({pattern, 0, 0});
+    } else if (o.seed) {
+        return fail("--seed goes with --pattern only");
+    }
+    if (given) {
+        if (DigitsOf(given->n) > o.digits || DigitsOf(given->m) > o.digits)
+            return fail("--question has an addend longer than --digits");
+        o.questions.push_back(*given);
+    }
+    if (!setFile.isEmpty()) return fail("--set is not available in this build");
+
+    if (o.out.isEmpty()) return fail("--out is required");
+    const auto format = FormatOf(o.out);
+    if (!format) return fail("--out needs a name ending in .mp4, .webm, .gif or .png, or a folder ending in /");
+    o.format = *format;
+    if (haveStill != (o.format == Format::Still))
+        return fail(haveStill ? "--still needs --out FILE.png" : "--out FILE.png needs --still T");
+
+    if (!haveFps) o.fps = o.format == Format::Gif ? kGifDefaultFps : kDefaultFps;
+    if (!haveSize) {
+        o.size = kDefaultSize;
+        if (o.format == Format::Gif)
+            o.size = QSize(kGifDefaultWidth, kGifDefaultWidth * kDefaultSize.height() / kDefaultSize.width());
+    }
+    const bool video = o.format == Format::Mp4 || o.format == Format::WebM;
+    if (video && (o.size.width() % 2 || o.size.height() % 2))
+        return fail("--size needs an even width and height for video");
+    return {o, {}};
+}
+
+}  // namespace tarnby::exporting

@@ -1,0 +1,97 @@
+#include "export_run.h"
+
+#include "destination.h"
+#include "export_error.h"
+#include "frame_picture.h"
+#include "frame_writer.h"
+#include "lesson_player.h"
+
+#include <QDir>
+#include <ostream>
+#include <random>
+
+namespace tarnby::exporting {
+
+namespace {
+
+struct Cancelled {};
+
+std::unique_ptr<FrameWriter> MakeWriter(const Options& o, Destination& destination)
+{
+    switch (o.format) {
+    case Format::Mp4:
+    case Format::WebM: return MakeVideoWriter(destination.File(), o.format, o.size, o.fps);
+    case Format::Gif: return MakeGifWriter(destination.File(), o.size, o.fps);
+    case Format::PngFolder: return MakePngFolderWriter(destination.FolderPath());
+    case Format::Still: break;
+    }
+    return nullptr;
+}
+
+void WriteStill(const Options& o, std::uint32_t seed, double length)
+{
+    if (o.stillAt > length)
+        throw ArgumentError("--still " + std::to_string(o.stillAt) + " is after the lesson's end (" +
+                            std::to_string(length) + " s)");
+    Destination destination(o.out);
+    LessonPlayer player(o, seed);
+    player.PlayTo(o.stillAt);
+    if (!DrawFrame(player.lesson().main(), o.size, o.focus).save(&destination.File(), "PNG"))
+        throw ExportError(destination.Failure(WriteFailure(destination.File(), errno)));
+    destination.Commit();
+}
+
+void WriteFrames(const Options& o, std::uint32_t seed, int frames, const RunHooks& hooks)
+{
+    Destination destination(o.out);
+    try {
+        std::unique_ptr<FrameWriter> writer = MakeWriter(o, destination);
+        Progress progress{0, frames * writer->Passes()};
+        for (int pass = 0; pass < writer->Passes(); ++pass) {
+            writer->BeginPass(pass);
+            LessonPlayer player(o, seed);  // every pass plays the same lesson again
+            for (int k = 0; k < frames; ++k) {
+                if (hooks.cancel && hooks.cancel->load()) throw Cancelled{};
+                player.PlayTo(k / o.fps);
+                writer->Add(DrawFrame(player.lesson().main(), o.size, o.focus));
+                ++progress.done;
+                if (hooks.onProgress) hooks.onProgress(progress);
+            }
+        }
+        writer->Finish();
+    } catch (const ExportError& e) {
+        throw ExportError(destination.Failure(e.what()));
+    }
+    destination.Commit();
+}
+
+}  // namespace
+
+int Run(const Options& o, std::ostream& out, std::ostream& err, const RunHooks& hooks)
+{
+    const std::uint32_t seed = o.seed ? *o.seed : std::random_device{}();
+    try {
+        const double length = LessonLength(o, seed);
+        const int frames = FrameCount(length, o.fps);
+        if (o.format == Format::Still) {
+            WriteStill(o, seed, length);
+            out << "tarnby-export: wrote " << QDir::toNativeSeparators(o.out).toStdString() << '\n';
+        } else {
+            WriteFrames(o, seed, frames, hooks);
+            out << "tarnby-export: wrote " << QDir::toNativeSeparators(o.out).toStdString() << " (" << frames
+                << " frames, " << frames / o.fps << " s)\n";
+        }
+        return 0;
+    } catch (const ArgumentError& e) {
+        err << "tarnby-export: " << e.what() << '\n';
+        return 2;
+    } catch (const ExportError& e) {
+        err << "tarnby-export: " << e.what() << '\n';
+        return 1;
+    } catch (const Cancelled&) {
+        err << "tarnby-export: cancelled; nothing was written\n";
+        return 1;
+    }
+}
+
+}  // namespace tarnby::exporting

@@ -1,0 +1,40 @@
+// Numbered PNG pictures, written by Qt's PNG writer as tarnby-trace's
+// snapshots are, so a frame and a snapshot of the same moment are the same file.
+#include "export_error.h"
+#include "frame_writer.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace tarnby::exporting {
+
+QString PngFrameName(int frame) { return QStringLiteral("frame-%1.png").arg(frame, 6, 10, QLatin1Char('0')); }
+
+namespace {
+
+class PngFolderWriter : public FrameWriter {
+public:
+    explicit PngFolderWriter(const QString& folder) : folder_(folder) {}
+
+    void Add(const QImage& image) override
+    {
+        QFile file(QDir(folder_).filePath(PngFrameName(frame_++)));
+        if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.flush())
+            throw ExportError(WriteFailure(file, errno));
+    }
+
+    void Finish() override {}
+
+private:
+    QString folder_;
+    int frame_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<FrameWriter> MakePngFolderWriter(const QString& folder)
+{
+    return std::make_unique<PngFolderWriter>(folder);
+}
+
+}  // namespace tarnby::exporting

@@ -1,0 +1,65 @@
+// tarnby-export: a lesson as a video, an animated picture, numbered frames or
+// one still, drawn by the window's own code on the virtual clock.
+#include "export/export_options.h"
+#include "export/export_run.h"
+
+#include <QApplication>
+extern "C" {
+#include <libavutil/log.h>
+}
+#include "platform/fonts.h"
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+// Ctrl+C, or the window's cancel: the export stops between two frames and
+// removes what it had written.
+std::atomic<bool> cancelRequested{false};
+extern "C" void RequestCancel(int) { cancelRequested.store(true); }
+
+// The tool's own lines are its whole say on stderr; Qt's notes about the
+// headless platform (no runtime folder, no session bus) are left out.
+void KeepSeriousMessages(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    qInstallMessageHandler(KeepSeriousMessages);
+    av_log_set_level(AV_LOG_QUIET);  // failures reach the user as the tool's one line
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::InstallFontSubstitutions();
+    const QStringList arguments = app.arguments().mid(1);
+    if (arguments.contains(QLatin1String("--help"))) {
+        std::cout << tarnby::exporting::Usage();
+        return 0;
+    }
+    const auto parsed = tarnby::exporting::ParseArguments({arguments.begin(), arguments.end()});
+    if (!parsed.options) {
+        std::cerr << "tarnby-export: " << parsed.error << '\n';
+        return 2;
+    }
+    std::signal(SIGINT, RequestCancel);
+    std::signal(SIGTERM, RequestCancel);
+
+    tarnby::exporting::RunHooks hooks;
+    hooks.cancel = &cancelRequested;
+    int lastPercent = -1;
+    if (parsed.options->progress)
+        // One line per percent, for the window's progress bar.
+        hooks.onProgress = [&](const tarnby::exporting::Progress& p) {
+            const int percent = p.total ? int(100LL * p.done / p.total) : 100;
+            if (percent == lastPercent) return;
+            lastPercent = percent;
+            std::printf("progress %d %d\n", p.done, p.total);
+            std::fflush(stdout);
+        };
+    return tarnby::exporting::Run(*parsed.options, std::cout, std::cerr, hooks);
+}
