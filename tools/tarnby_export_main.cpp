@@ -7,6 +7,7 @@
 extern "C" {
 #include <libavutil/log.h>
 }
+#include "platform/display_setup.h"
 #include "platform/fonts.h"
 #include <atomic>
 #include <csignal>
@@ -33,7 +34,7 @@ int main(int argc, char* argv[])
 {
     qInstallMessageHandler(KeepSeriousMessages);
     av_log_set_level(AV_LOG_QUIET);  // failures reach the user as the tool's one line
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::PrepareHeadlessDisplay();
     QApplication app(argc, argv);
     platform::InstallFontSubstitutions();
     const QStringList arguments = app.arguments().mid(1);

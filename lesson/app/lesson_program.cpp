@@ -38,10 +38,13 @@ LessonProgram::LessonProgram(const ProgramOptions& options)
     main->Show();
     ownQuestions = std::make_unique<OwnQuestions>(*main, random);
     ownQuestions->AttachKeys(main->Window());
+    exporter = std::make_unique<uf_Tarnby::LessonExporter>(*main);
+    exporter->AttachKeys(main->Window());
 }
 
 LessonProgram::~LessonProgram()
 {
+    exporter.reset();
     ownQuestions.reset();
     application.reset();
 }

@@ -3,6 +3,7 @@
 // program's objects made in the program's order. The program's entry and the
 // real-time probe both make it, so the probe measures what a teacher runs.
 #include "lesson/own_questions/own_questions.h"
+#include "lesson/export/lesson_exporter.h"
 #include "lesson/uf_Tarnby.h"
 #include "platform/realtime_driver.h"
 
@@ -41,6 +42,7 @@ struct LessonProgram {
     uf_Tarnby::TfMain* main = nullptr;
     uf_AnimationEffect::TfAnimation* timeline = nullptr;
     std::unique_ptr<OwnQuestions> ownQuestions;  // freed before the window its dialogs belong to
+    std::unique_ptr<uf_Tarnby::LessonExporter> exporter;  // the window's 匯出
 };
 
 }  // namespace tarnby

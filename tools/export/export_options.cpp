@@ -46,7 +46,7 @@ std::string Usage()
 {
     return "usage: tarnby-export --digits D (--pattern P [--seed S] | --question N+M | --set FILE)\n"
            "                     [--speed V] [--no-walkthrough] [--size WxH] [--focus] [--fps F]\n"
-           "                     [--still T] [--progress] --out FILE.mp4|FILE.webm|FILE.gif|FOLDER/|FILE.png\n";
+           "                     [--still T|end] [--progress] --out FILE.mp4|FILE.webm|FILE.gif|FOLDER/|FILE.png\n";
 }
 
 Parsed ParseArguments(const std::vector<QString>& arguments)
@@ -106,8 +106,10 @@ Parsed ParseArguments(const std::vector<QString>& arguments)
         } else if (a == QLatin1String("--still")) {
             bool ok = false;
             o.stillAt = value() ? v.toDouble(&ok) : 0;
+            o.stillAtEnd = v == QLatin1String("end");
+            if (o.stillAtEnd) ok = true, o.stillAt = 0;
             if (!ok || !std::isfinite(o.stillAt) || o.stillAt < 0 || o.stillAt > 3600)
-                return fail("--still needs a moment in seconds from 0 to 3600");
+                return fail("--still needs a moment in seconds from 0 to 3600, or end");
             haveStill = true;
         } else if (a == QLatin1String("--out")) {
             if (!value() || v.isEmpty()) return fail("--out needs a file (.mp4, .webm, .gif, .png) or a folder ending in /");

@@ -29,6 +29,7 @@ struct Options {
     QString out;  // the destination: a file, or a folder ending in '/'
     Format format = Format::Mp4;
     double stillAt = 0;  // seconds after the first press, for Format::Still
+    bool stillAtEnd = false;  // the finished working: the lesson's last moment
     bool progress = false;
 };
 

@@ -30,12 +30,13 @@ std::unique_ptr<FrameWriter> MakeWriter(const Options& o, Destination& destinati
 
 void WriteStill(const Options& o, std::uint32_t seed, double length)
 {
-    if (o.stillAt > length)
+    const double at = o.stillAtEnd ? length : o.stillAt;
+    if (at > length)
         throw ArgumentError("--still " + std::to_string(o.stillAt) + " is after the lesson's end (" +
                             std::to_string(length) + " s)");
     Destination destination(o.out);
     LessonPlayer player(o, seed);
-    player.PlayTo(o.stillAt);
+    player.PlayTo(at);
     if (!DrawFrame(player.lesson().main(), o.size, o.focus).save(&destination.File(), "PNG"))
         throw ExportError(destination.Failure(WriteFailure(destination.File(), errno)));
     destination.Commit();

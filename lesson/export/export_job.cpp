@@ -1,0 +1,105 @@
+#include "export_job.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace uf_Tarnby {
+
+namespace {
+constexpr int kCancelGraceMs = 3000;
+}
+
+const std::vector<ExportFormat> ExportFormats = {
+    {"MP4 影片 (*.mp4)", ".mp4"},
+    {"WebM 影片 (*.webm)", ".webm"},
+    {"GIF 動畫 (*.gif)", ".gif"},
+    {"PNG 畫格，存入新資料夾 (*)", "/"},
+    {"PNG 圖片：完成的算式 (*.png)", ".png"},
+};
+
+QStringList ExportArguments(const ExportRequest& r)
+{
+    QStringList arguments = {QStringLiteral("--digits"),   QString::number(r.digits),
+                             QStringLiteral("--question"), QStringLiteral("%1+%2").arg(r.n).arg(r.m),
+                             QStringLiteral("--speed"),    QString::number(r.speed),
+                             QStringLiteral("--progress"), QStringLiteral("--out"),
+                             r.out};
+    if (r.out.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        arguments += {QStringLiteral("--still"), QStringLiteral("end")};  // the finished working, for a handout
+    return arguments;
+}
+
+QString DestinationFor(const QString& chosen, int formatIndex)
+{
+    if (chosen.isEmpty() || formatIndex < 0 || formatIndex >= int(ExportFormats.size())) return {};
+    const QString suffix = QString::fromUtf8(ExportFormats[formatIndex].suffix);
+    QString out = chosen;
+    while (out.size() > 1 && out.endsWith(QLatin1Char('/'))) out.chop(1);
+    if (suffix == QLatin1String("/")) return out + suffix;
+    if (!out.endsWith(suffix, Qt::CaseInsensitive)) out += suffix;
+    return out;
+}
+
+QString ExportToolPath()
+{
+    const QString found = QStandardPaths::findExecutable(QStringLiteral("tarnby-export"),
+                                                         {QCoreApplication::applicationDirPath()});
+    return found.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tarnby-export"))
+                           : found;
+}
+
+ExportJob::ExportJob(QString program, QStringList arguments)
+    : program_(std::move(program)), arguments_(std::move(arguments))
+{
+    QObject::connect(&process_, &QProcess::readyReadStandardOutput, [this] { ReadProgress(); });
+    QObject::connect(&process_, &QProcess::finished,
+                     [this](int code, QProcess::ExitStatus status) { Finished(code, status); });
+    QObject::connect(&process_, &QProcess::errorOccurred, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart && onFinished)
+            onFinished(false, QStringLiteral("無法啟動匯出程式 %1").arg(QDir::toNativeSeparators(program_)));
+    });
+}
+
+ExportJob::~ExportJob()
+{
+    if (!Running()) return;
+    QObject::disconnect(&process_, nullptr, nullptr, nullptr);
+    process_.kill();  // the tool leaves no partial file behind
+    process_.waitForFinished(kCancelGraceMs);
+}
+
+void ExportJob::Start() { process_.start(program_, arguments_); }
+
+void ExportJob::Cancel()
+{
+    if (!Running()) return;
+    cancelled_ = true;
+    process_.terminate();
+    QTimer::singleShot(kCancelGraceMs, &process_, [this] {
+        if (Running()) process_.kill();
+    });
+}
+
+void ExportJob::ReadProgress()
+{
+    while (process_.canReadLine()) {
+        const QList<QByteArray> parts = process_.readLine().trimmed().split(' ');
+        if (parts.size() == 3 && parts[0] == "progress" && onProgress) onProgress(parts[1].toInt(), parts[2].toInt());
+    }
+}
+
+void ExportJob::Finished(int exitCode, QProcess::ExitStatus status)
+{
+    const bool ok = status == QProcess::NormalExit && exitCode == 0;
+    QString message;
+    if (!ok && !cancelled_) {
+        message = QString::fromUtf8(process_.readAllStandardError()).trimmed();
+        message.remove(QStringLiteral("tarnby-export: "));
+        if (message.isEmpty()) message = QStringLiteral("匯出程式意外結束");
+    }
+    if (onFinished) onFinished(ok, message);
+}
+
+}  // namespace uf_Tarnby

@@ -1,0 +1,61 @@
+#pragma once
+// One export from the window: tarnby-export run as its own process (so the
+// lesson on screen goes on undisturbed), its progress read from its output,
+// cancelled on request. The arguments go to the process as a list, never
+// through a shell.
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace uf_Tarnby {
+
+// What the window asks the tool for: the question on the grid at the speed
+// set, into the destination the teacher chose.
+struct ExportRequest {
+    int digits = 0;
+    int n = 0, m = 0;
+    int speed = 0;
+    QString out;  // a file, or a folder ending in '/'
+};
+QStringList ExportArguments(const ExportRequest& request);
+
+// The formats the save dialog offers, in its order: the dialog's filter and
+// the destination it makes of the chosen name.
+struct ExportFormat {
+    const char* filter;  // "MP4 影片 (*.mp4)"
+    const char* suffix;  // ".mp4"; "/" for a folder of frames
+};
+extern const std::vector<ExportFormat> ExportFormats;
+QString DestinationFor(const QString& chosen, int formatIndex);
+
+// tarnby-export beside the running program.
+QString ExportToolPath();
+
+class ExportJob {
+public:
+    ExportJob(QString program, QStringList arguments);
+    ~ExportJob();
+
+    void Start();
+    // Asks the tool to stop (it removes what it wrote); it is ended outright
+    // if it has not stopped after a few seconds.
+    void Cancel();
+    bool Running() const { return process_.state() != QProcess::NotRunning; }
+
+    std::function<void(int done, int total)> onProgress;
+    // ok: the file is in place; otherwise the tool's one line (empty when cancelled).
+    std::function<void(bool ok, const QString& message)> onFinished;
+
+private:
+    void ReadProgress();
+    void Finished(int exitCode, QProcess::ExitStatus status);
+
+    QString program_;
+    QStringList arguments_;
+    QProcess process_;
+    bool cancelled_ = false;
+};
+
+}  // namespace uf_Tarnby

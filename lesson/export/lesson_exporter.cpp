@@ -1,0 +1,140 @@
+#include "lesson_exporter.h"
+
+#include "platform/services.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QProgressDialog>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QWidget>
+
+namespace uf_Tarnby {
+
+namespace {
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+// Beside the own-question controls, in the free right-hand part of the
+// pattern panel: under their column (x 918, 98 wide, down to y 206), above the grid.
+constexpr double kButtonX = 918, kButtonY = 210;
+constexpr double kButtonWidth = 98, kButtonHeight = 26;
+constexpr double kButtonFontSize = 15;
+
+int ShownDigitCount(const TfMain& main)
+{
+    for (int i = 0; i < kDigitCounts; ++i)
+        if (main.PatternPanels[i]->Visible()) return i + 1;
+    return 0;
+}
+
+QString SaveDialog(QWidget* parent, const QString& suggested, int& format)
+{
+    QStringList filters;
+    for (const ExportFormat& f : ExportFormats) filters += QString::fromUtf8(f.filter);
+    QString chosenFilter = filters.front();
+    const QString path = QFileDialog::getSaveFileName(parent, U("匯出這一課"), suggested, filters.join(QStringLiteral(";;")),
+                                                      &chosenFilter);
+    format = int(filters.indexOf(chosenFilter));
+    return path;
+}
+
+}  // namespace
+
+LessonExporter::LessonExporter(TfMain& main) : main_(main), toolPath(ExportToolPath())
+{
+    button_ = new TButton(&main);
+    button_->SetParent(&main);
+    button_->SetSize(kButtonWidth, kButtonHeight);
+    button_->SetPosition(kButtonX, kButtonY);
+    button_->SetText(U("匯出"));
+    button_->SetFontSize(kButtonFontSize);
+    button_->SetHint(U("把這一題的示範存成影片、動畫或圖片 (Ctrl+S)"));
+    button_->SetShowHint(true);
+    button_->OnClick = [this](TObject*) { Export(); };
+    chooseFile = [this](const QString& suggested, int& format) { return SaveDialog(main_.Window(), suggested, format); };
+}
+
+void LessonExporter::AttachKeys(QWidget* window)
+{
+    if (!window) return;
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), window);
+    shortcut->setContext(Qt::WindowShortcut);  // wherever the focus is in the window
+    QObject::connect(shortcut, &QShortcut::activated, window, [this] { Export(); });
+}
+
+LessonExporter::~LessonExporter()
+{
+    if (progress_) delete progress_.data();
+}
+
+ExportRequest LessonExporter::RequestFor(const QString& out) const
+{
+    ExportRequest r;
+    if (main_.CommonN <= 0 && main_.CommonM <= 0) return r;  // no question yet
+    r.digits = ShownDigitCount(main_);
+    r.n = main_.CommonN;
+    r.m = main_.CommonM;
+    r.speed = int(main_.tbTime_Scale->Value());
+    r.out = out;
+    return r;
+}
+
+void LessonExporter::Export()
+{
+    if (Running()) {
+        if (progress_) progress_->raise();
+        return;
+    }
+    if (RequestFor({}).digits == 0) {
+        platform::ShowMessage(main_.runtime(), U("請先按一個進位模式，出一道題目，再匯出。"));
+        return;
+    }
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString suggested =
+        QDir(folder).filePath(QStringLiteral("%1+%2").arg(main_.CommonN).arg(main_.CommonM));
+    int format = 0;
+    const QString chosen = chooseFile(suggested, format);  // sets the format: read it after
+    const QString out = DestinationFor(chosen, format);
+    if (out.isEmpty()) return;
+
+    job_ = std::make_unique<ExportJob>(toolPath, ExportArguments(RequestFor(out)));
+    if (QWidget* window = main_.Window()) {
+        progress_ = new QProgressDialog(U("正在匯出 %1 …").arg(QFileInfo(QDir::cleanPath(out)).fileName()),
+                                        U("取消"), 0, 100, window);
+        progress_->setWindowTitle(U("匯出"));
+        progress_->setWindowModality(Qt::NonModal);  // the lesson goes on meanwhile
+        progress_->setMinimumDuration(0);
+        progress_->setAutoClose(false);
+        progress_->setAutoReset(false);
+        QObject::connect(progress_, &QProgressDialog::canceled, [this] { Cancel(); });
+        progress_->show();
+    }
+    percent_ = 0;
+    job_->onProgress = [this](int done, int total) {
+        if (total > 0) percent_ = int(100LL * done / total);
+        if (progress_) progress_->setValue(percent_);
+    };
+    job_->onFinished = [this, out](bool ok, const QString& message) { Finished(ok, out, message); };
+    job_->Start();
+}
+
+void LessonExporter::Cancel()
+{
+    if (job_) job_->Cancel();
+}
+
+void LessonExporter::Finished(bool ok, const QString& out, const QString& message)
+{
+    if (progress_) progress_->deleteLater();
+    progress_ = nullptr;
+    const QString shown = QDir::toNativeSeparators(QDir::cleanPath(out));
+    if (ok)
+        platform::ShowMessage(main_.runtime(), U("已匯出：%1").arg(shown));
+    else if (!message.isEmpty())
+        platform::ShowMessage(main_.runtime(), U("匯出失敗，沒有留下檔案。\n%1").arg(message));
+}
+
+}  // namespace uf_Tarnby

@@ -1,0 +1,54 @@
+#pragma once
+// The window's 匯出: a small button beside the pattern buttons and Ctrl+S.
+// The question on the grid is exported at the speed set, to the file the
+// save dialog names; a progress bar with a cancel button follows the export,
+// and a short message names the finished file.
+#include "export_job.h"
+#include "lesson/uf_Tarnby.h"
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QProgressDialog;
+class QWidget;
+
+namespace uf_Tarnby {
+
+class LessonExporter {
+public:
+    explicit LessonExporter(TfMain& main);
+    ~LessonExporter();
+
+    // Ctrl+S in the shown window exports.
+    void AttachKeys(QWidget* window);
+    // The button's and Ctrl+S's action.
+    void Export();
+    bool Running() const { return job_ && job_->Running(); }
+    // Per cent of the running export done, as its progress bar shows.
+    int Percent() const { return percent_; }
+    TButton* Button() const { return button_; }
+
+    // The save dialog: the chosen path and the index of the chosen format in
+    // ExportFormats, or an empty path when the teacher cancels. Replaceable
+    // (tests answer it themselves).
+    std::function<QString(const QString& suggested, int& format)> chooseFile;
+    // The tool run; replaceable, as the tool is found beside the program.
+    QString toolPath;
+
+    // What the export would ask for now (digits 0 when no question is on the grid).
+    ExportRequest RequestFor(const QString& out) const;
+    void Cancel();
+
+private:
+    void Finished(bool ok, const QString& out, const QString& message);
+
+    TfMain& main_;
+    TButton* button_ = nullptr;
+    std::unique_ptr<ExportJob> job_;
+    QPointer<QProgressDialog> progress_;
+    int percent_ = 0;
+};
+
+}  // namespace uf_Tarnby

@@ -1,0 +1,118 @@
+// The window's 匯出: what it asks the tool for, and the tool run as its own
+// process from a lesson on the grid, finished or cancelled.
+#include "harness/lesson_harness.h"
+#include "lesson/export/lesson_exporter.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace tarnby::testing {
+namespace {
+
+using namespace uf_Tarnby;
+
+TEST(WindowExport, TheSaveDialogsChoiceBecomesTheDestination)
+{
+    const std::tuple<QString, int, QString> cases[] = {
+        {"/tmp/a", 0, "/tmp/a.mp4"},         {"/tmp/a.mp4", 0, "/tmp/a.mp4"},  {"/tmp/a.MP4", 0, "/tmp/a.MP4"},
+        {"/tmp/a", 1, "/tmp/a.webm"},        {"/tmp/a", 2, "/tmp/a.gif"},      {"/tmp/frames", 3, "/tmp/frames/"},
+        {"/tmp/frames/", 3, "/tmp/frames/"}, {"/tmp/still", 4, "/tmp/still.png"}, {"", 0, ""},
+        {"/tmp/a", 9, ""},
+    };
+    for (const auto& [chosen, format, expected] : cases) EXPECT_EQ(DestinationFor(chosen, format), expected) << chosen.toStdString();
+}
+
+TEST(WindowExport, ArgumentsNameTheQuestionOnTheGridAsAList)
+{
+    const QStringList video = ExportArguments({3, 123, 989, 42, "/tmp/x y; rm -rf ~.mp4"});
+    EXPECT_EQ(video, (QStringList{"--digits", "3", "--question", "123+989", "--speed", "42", "--progress", "--out",
+                                  "/tmp/x y; rm -rf ~.mp4"}));
+    const QStringList still = ExportArguments({1, 7, 5, 30, "/tmp/s.png"});
+    EXPECT_EQ(still.mid(still.size() - 2), (QStringList{"--still", "end"}));
+}
+
+bool WaitUntilDone(const LessonExporter& exporter, int ms = 120000)
+{
+    QDeadlineTimer deadline(ms);
+    while (exporter.Running() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return !exporter.Running();
+}
+
+class WindowExportRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        lesson.Activate();
+        exporter.toolPath = QStringLiteral(TARNBY_EXPORT_TOOL);
+    }
+    void Choose(const QString& path, int format)
+    {
+        exporter.chooseFile = [=](const QString&, int& f) {
+            f = format;
+            return path;
+        };
+    }
+    LessonHarness lesson{3};
+    LessonExporter exporter{lesson.main()};
+    QTemporaryDir dir;
+};
+
+TEST_F(WindowExportRun, WithoutAQuestionItSaysWhatToDoFirst)
+{
+    bool asked = false;
+    exporter.chooseFile = [&](const QString&, int&) { return asked = true, QString(); };
+    exporter.Export();
+    EXPECT_FALSE(asked);
+    ASSERT_EQ(lesson.messages.size(), 1u);
+    EXPECT_FALSE(exporter.Running());
+}
+
+TEST_F(WindowExportRun, TheQuestionOnTheGridIsExportedAndTheFileNamed)
+{
+    lesson.ChooseDigits(2);
+    lesson.SetSpeed(12);
+    lesson.Present(58, 67);
+    EXPECT_EQ(exporter.RequestFor("x.gif").digits, 2);
+    EXPECT_EQ(exporter.RequestFor("x.gif").speed, 12);
+    Choose(dir.filePath("lesson"), 4);  // the still of the finished working
+    exporter.Export();
+    ASSERT_TRUE(WaitUntilDone(exporter));
+    ASSERT_EQ(lesson.messages.size(), 1u);
+    EXPECT_TRUE(lesson.messages[0].contains(QDir::toNativeSeparators(dir.filePath("lesson.png"))))
+        << lesson.messages[0].toStdString();
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("lesson.png")));
+}
+
+TEST_F(WindowExportRun, CancelLeavesNoFileAndNoMessage)
+{
+    lesson.ChooseDigits(5);
+    lesson.PressPattern("11111");
+    Choose(dir.filePath("lesson"), 0);
+    exporter.Export();
+    ASSERT_TRUE(exporter.Running());
+    QDeadlineTimer started(60000);  // frames under way
+    while (!started.hasExpired() && exporter.Percent() == 0 && exporter.Running())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(exporter.Running());
+    exporter.Cancel();
+    ASSERT_TRUE(WaitUntilDone(exporter));
+    EXPECT_TRUE(lesson.messages.empty());
+    EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+TEST_F(WindowExportRun, AnUnwritableDestinationIsToldInAMessage)
+{
+    lesson.ChooseDigits(1);
+    lesson.Present(7, 5);
+    Choose(dir.filePath("missing/lesson"), 0);
+    exporter.Export();
+    ASSERT_TRUE(WaitUntilDone(exporter));
+    ASSERT_EQ(lesson.messages.size(), 1u);
+    EXPECT_TRUE(lesson.messages[0].contains("cannot write")) << lesson.messages[0].toStdString();
+}
+
+}  // namespace
+}  // namespace tarnby::testing
