@@ -43,8 +43,9 @@ QString SaveDialog(QWidget* parent, const QString& suggested, int& format)
 
 }  // namespace
 
-LessonExporter::LessonExporter(TfMain& main) : main_(main), toolPath(ExportToolPath())
+LessonExporter::LessonExporter(TfMain& main) : main_(main)
 {
+    toolPath = ExportToolPath();
     button_ = new TButton(&main);
     button_->SetParent(&main);
     button_->SetSize(kButtonWidth, kButtonHeight);
@@ -128,7 +129,10 @@ void LessonExporter::Cancel()
 
 void LessonExporter::Finished(bool ok, const QString& out, const QString& message)
 {
-    if (progress_) progress_->deleteLater();
+    if (progress_) {
+        progress_->hide();  // before the message, whose own loop would keep it on screen
+        progress_->deleteLater();
+    }
     progress_ = nullptr;
     const QString shown = QDir::toNativeSeparators(QDir::cleanPath(out));
     if (ok)

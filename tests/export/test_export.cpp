@@ -148,17 +148,20 @@ TEST(Export, FramesAreTheTraceSnapshotsOfTheSameMoments)
     const int walkthroughFrame = int(std::ceil(button * fps)) + 15;
     ASSERT_LT(questionFrame / fps, button);
 
-    const QStringList common = kOneDigit + QStringList{"--size", "1024x768", "--fps", "10"};
+    // A frame size other than the window's: both fit the lesson the same way.
+    const QStringList common = kOneDigit + QStringList{"--size", "1280x720", "--fps", "10"};
+    const QStringList window = {"--window", "1280x720"};
     const QString folder = dir.filePath("frames") + "/";
     ASSERT_EQ(Export(common + QStringList{"--out", folder}).code, 0);
     ASSERT_EQ(Export(common + QStringList{"--out", dir.filePath("lesson.mp4")}).code, 0);
     ASSERT_EQ(Export(common + QStringList{"--still", "1.2", "--out", dir.filePath("still.png")}).code, 0);
 
-    const QImage questionShot = Snapshot(kOneDigit, questionFrame / fps, dir.filePath("q.png"));
-    const QImage walkthroughShot = Snapshot(kOneDigit + QStringList{"--walkthrough"},
+    const QImage questionShot = Snapshot(kOneDigit + window, questionFrame / fps, dir.filePath("q.png"));
+    const QImage walkthroughShot = Snapshot(kOneDigit + window + QStringList{"--walkthrough"},
                                             walkthroughFrame / fps - button, dir.filePath("w.png"));
     ASSERT_FALSE(questionShot.isNull());
     ASSERT_FALSE(walkthroughShot.isNull());
+    EXPECT_EQ(questionShot.size(), QSize(1280, 720));
     EXPECT_EQ(QImage(folder + PngFrameName(questionFrame)), questionShot);
     EXPECT_EQ(QImage(folder + PngFrameName(walkthroughFrame)), walkthroughShot);
     EXPECT_EQ(QImage(dir.filePath("still.png")), questionShot);
@@ -344,6 +347,37 @@ TEST(Export, CancelledOrKilledExportLeavesNothing)
         }
         EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     }
+}
+
+// A question set plays each question in turn, each on its own digit count,
+// with a hold after each; a faulty file is named with its lines.
+TEST(Export, ASetPlaysItsQuestionsInTurn)
+{
+    QTemporaryDir dir;
+    QFile set(dir.filePath("set.txt"));
+    ASSERT_TRUE(set.open(QIODevice::WriteOnly));
+    set.write("# two questions\n7+5\n58+67  # carries twice\n");
+    set.close();
+    const QStringList common = {"--speed", "8", "--size", "320x240", "--fps", "10", "--out", dir.filePath("x.mp4")};
+    const Options one = OptionsOf(QStringList{"--digits", "1", "--question", "7+5"} + common);
+    const Options two = OptionsOf(QStringList{"--digits", "2", "--question", "58+67"} + common);
+    Options both = OptionsOf(QStringList{"--set", dir.filePath("set.txt")} + common);
+    LoadSet(both);
+    ASSERT_EQ(both.questions.size(), 2u);
+    EXPECT_EQ(both.questions[0].digits, 1);
+    EXPECT_EQ(both.questions[1].digits, 2);
+    EXPECT_NEAR(LessonLength(both, 0), LessonLength(one, 0) + LessonLength(two, 0), 0.05);
+
+    QFile bad(dir.filePath("bad.txt"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("7+5\nseven+five\n");
+    bad.close();
+    const Result r = Export(QStringList{"--set", dir.filePath("bad.txt")} + common);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("--set"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("2"), std::string::npos) << r.err;  // the faulty line
+    EXPECT_EQ(CountLines(r.err), 1) << r.err;
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("x.mp4")));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "export_options.h"
 
+#include "export_error.h"
+#include "lesson/questions/question_set.h"
+
 #include <QRegularExpression>
 #include <climits>
 #include <cmath>
@@ -93,7 +96,7 @@ Parsed ParseArguments(const std::vector<QString>& arguments)
             o.walkthrough = false;
         } else if (a == QLatin1String("--size")) {
             if (!value() || !ParseSize(v, o.size))
-                return fail("--size needs WxH in pixels, from 64x48 to 7680x4320");
+                return fail("--size needs WxH in pixels, from 160x120 to 7680x4320");
             haveSize = true;
         } else if (a == QLatin1String("--focus")) {
             o.focus = true;
@@ -121,21 +124,22 @@ Parsed ParseArguments(const std::vector<QString>& arguments)
         }
     }
 
-    if (!o.digits) return fail("--digits is required");
+    if (!o.digits && setFile.isEmpty()) return fail("--digits is required");
     const int sources = int(!pattern.isEmpty()) + int(given.has_value()) + int(!setFile.isEmpty());
     if (sources != 1) return fail("--pattern, --question or --set: exactly one of them is required");
     if (!pattern.isEmpty()) {
         if (pattern.size() != o.digits) return fail("--pattern needs one character per digit (--digits)");
-        o.questions.push_back({pattern, 0, 0});
+        o.questions.push_back({pattern, 0, 0, o.digits});
     } else if (o.seed) {
         return fail("--seed goes with --pattern only");
     }
     if (given) {
         if (DigitsOf(given->n) > o.digits || DigitsOf(given->m) > o.digits)
             return fail("--question has an addend longer than --digits");
+        given->digits = o.digits;
         o.questions.push_back(*given);
     }
-    if (!setFile.isEmpty()) return fail("--set is not available in this build");
+    o.setFile = setFile;
 
     if (o.out.isEmpty()) return fail("--out is required");
     const auto format = FormatOf(o.out);
@@ -154,6 +158,23 @@ Parsed ParseArguments(const std::vector<QString>& arguments)
     if (video && (o.size.width() % 2 || o.size.height() % 2))
         return fail("--size needs an even width and height for video");
     return {o, {}};
+}
+
+void LoadSet(Options& o)
+{
+    if (o.setFile.isEmpty()) return;
+    const uf_Tarnby::TSetParse parse = uf_Tarnby::LoadQuestionSet(o.setFile);
+    if (!parse.set)
+        throw ArgumentError("--set " + o.setFile.toStdString() + ": " +
+                            uf_Tarnby::DescribeSetFaultInEnglish(parse).toStdString());
+    o.questions.clear();
+    for (const uf_Tarnby::TQuestion& q : parse.set->questions) {
+        const int digits = uf_Tarnby::DigitCount(q);
+        if (o.digits && digits > o.digits)
+            throw ArgumentError("--set " + o.setFile.toStdString() + ": " + std::to_string(q.n) + "+" +
+                                std::to_string(q.m) + " is longer than --digits");
+        o.questions.push_back({{}, q.n, q.m, o.digits ? o.digits : digits});
+    }
 }
 
 }  // namespace tarnby::exporting

@@ -1,6 +1,8 @@
 #pragma once
 // What tarnby-export is asked for: which lesson, how it is pictured, and where
 // it goes. The output's format follows from the destination's name.
+#include "platform/window_fit.h"
+
 #include <QSize>
 #include <QString>
 #include <optional>
@@ -15,11 +17,13 @@ enum class Format { Mp4, WebM, Gif, PngFolder, Still };
 struct QuestionSource {
     QString pattern;  // empty when the addends are given
     int n = 0, m = 0;
+    int digits = 0;   // the digit count it is shown on
 };
 
 struct Options {
     int digits = 0;
     std::vector<QuestionSource> questions;  // played in turn
+    QString setFile;                        // --set: read when the export starts
     std::optional<std::uint32_t> seed;      // the pattern draws' seed
     int speed = 30;
     bool walkthrough = true;
@@ -38,7 +42,7 @@ inline constexpr QSize kDefaultSize{1920, 1080};
 inline constexpr double kDefaultFps = 30;
 inline constexpr int kGifDefaultWidth = 1024;
 inline constexpr double kGifDefaultFps = 15;
-inline constexpr QSize kSmallestSize{64, 48};
+inline constexpr QSize kSmallestSize = platform::kSmallestWindow;
 inline constexpr QSize kLargestSize{7680, 4320};
 
 // The options, or a one-line message naming the bad argument.
@@ -47,6 +51,11 @@ struct Parsed {
     std::string error;
 };
 Parsed ParseArguments(const std::vector<QString>& arguments);
+
+// The questions of --set FILE, each on its own digit count (or on --digits,
+// when given, as the trace shows a shorter question); throws ArgumentError
+// naming the file and its faulty lines.
+void LoadSet(Options& options);
 
 // The usage text, for --help.
 std::string Usage();

@@ -37,7 +37,7 @@ void WriteStill(const Options& o, std::uint32_t seed, double length)
     Destination destination(o.out);
     LessonPlayer player(o, seed);
     player.PlayTo(at);
-    if (!DrawFrame(player.lesson().main(), o.size, o.focus).save(&destination.File(), "PNG"))
+    if (!DrawFrame(player.lesson().main()).save(&destination.File(), "PNG"))
         throw ExportError(destination.Failure(WriteFailure(destination.File(), errno)));
     destination.Commit();
 }
@@ -54,7 +54,7 @@ void WriteFrames(const Options& o, std::uint32_t seed, int frames, const RunHook
             for (int k = 0; k < frames; ++k) {
                 if (hooks.cancel && hooks.cancel->load()) throw Cancelled{};
                 player.PlayTo(k / o.fps);
-                writer->Add(DrawFrame(player.lesson().main(), o.size, o.focus));
+                writer->Add(DrawFrame(player.lesson().main()));
                 ++progress.done;
                 if (hooks.onProgress) hooks.onProgress(progress);
             }
@@ -68,10 +68,12 @@ void WriteFrames(const Options& o, std::uint32_t seed, int frames, const RunHook
 
 }  // namespace
 
-int Run(const Options& o, std::ostream& out, std::ostream& err, const RunHooks& hooks)
+int Run(const Options& given, std::ostream& out, std::ostream& err, const RunHooks& hooks)
 {
+    Options o = given;
     const std::uint32_t seed = o.seed ? *o.seed : std::random_device{}();
     try {
+        LoadSet(o);
         const double length = LessonLength(o, seed);
         const int frames = FrameCount(length, o.fps);
         if (o.format == Format::Still) {

@@ -1,13 +1,13 @@
 #pragma once
-// One frame of the export: the window as the screen shows it, fitted into the
-// frame's size, or the exercise-book grid alone (focus).
+// One frame of the export: the window's client area as a window of the
+// frame's size shows it (the lesson fitted as on a screen of that size, or
+// the grid alone in the focus view), the picture tarnby-trace --window takes.
 #include "lesson/uf_Tarnby.h"
 
 #include <QImage>
-#include <QSize>
 
 namespace tarnby::exporting {
 
-QImage DrawFrame(const uf_Tarnby::TfMain& main, QSize size, bool focus);
+inline QImage DrawFrame(const uf_Tarnby::TfMain& main) { return main.RenderToImage(main.WindowSize()); }
 
 }  // namespace tarnby::exporting

@@ -12,8 +12,10 @@ LessonPlayer::LessonPlayer(const Options& options, std::uint32_t seed)
     : options_(options), lesson_(std::make_unique<LessonHarness>(seed))
 {
     // The same preparation as tarnby-trace, so that frames match its snapshots.
+    lesson_->main().SetWindowSize(options.size);
     lesson_->Activate();
-    lesson_->ChooseDigits(options.digits);
+    lesson_->ChooseDigits(options.questions.at(0).digits);
+    if (options.focus) lesson_->main().ToggleFocusView();  // the grid alone, as Ctrl+F shows it
     lesson_->SetSpeed(options.speed);
     lesson_->AdvanceBy(0.1);  // the opening notice is on the grid
     origin_ = lesson_->time().Seconds();
@@ -26,6 +28,10 @@ double LessonPlayer::Now() const { return lesson_->time().Seconds() - origin_; }
 
 void LessonPlayer::Press(const QuestionSource& question)
 {
+    // A set's question on another digit count: that option is clicked first,
+    // as the window's set player does.
+    if (question_ > 0 && question.digits != options_.questions[question_ - 1].digits)
+        lesson_->ChooseDigits(question.digits);
     if (question.pattern.isEmpty()) {
         lesson_->Present(question.n, question.m);
     } else if (!lesson_->PressPattern(question.pattern)) {
