@@ -13,6 +13,14 @@ namespace platform {
 
 namespace {
 constexpr double kStyleFontSize = TLabel::kStyleFontSize;
+// Qt fills glyphs this many device pixels high and larger as outlines (its
+// glyph cache's limit), which costs far more than copying them; smaller glyphs
+// come from that cache and are blended onto the target with a correction a
+// transparent image cannot give, so they are drawn directly. A tenth above the
+// limit, so rounding never puts cached glyphs into the image.
+constexpr double kOutlineGlyphPixels = 64 * 1.1;
+constexpr double kTextInkRoom = 0.25;  // of the font size, around the measured text
+constexpr double kTextSpill = 2;       // device pixels of smoothed edge past that
 
 int Dpi(const QPainter& painter)
 {
@@ -243,8 +251,24 @@ void TLabel::Paint(QPainter& painter)
         painter.restore();
     }
     if (shownText_.isEmpty()) return;
-    painter.setPen(ToQColor(EffectiveColor(), opacity));
-    DrawText(painter, EffectiveFamily(), EffectiveSize(), LocalRect(), DrawFlags(), shownText_, dpi, keptText_);
+    if (EffectiveSize() * pixelScale < kOutlineGlyphPixels) {
+        painter.setPen(ToQColor(EffectiveColor(), opacity));
+        DrawText(painter, EffectiveFamily(), EffectiveSize(), LocalRect(), DrawFlags(), shownText_, dpi, keptText_);
+        return;
+    }
+    DrawnText now{shownText_, EffectiveFamily(), EffectiveSize(), LocalRect(), DrawFlags(), dpi, EffectiveColor()};
+    if (!(now == drawnText_)) {
+        drawnText_ = std::move(now);
+        textPixels_.Invalidate();
+    }
+    // Glyphs may reach past their measured box (accents, overhangs): room for them.
+    const double room = drawnText_.size * kTextInkRoom;
+    textPixels_.Draw(painter, textBounds_.united(LocalRect()).adjusted(-room, -room, room, room), opacity, kTextSpill,
+                     [this](QPainter& p, double o) {
+                         p.setPen(ToQColor(drawnText_.color, o));
+                         DrawText(p, drawnText_.family, drawnText_.size, drawnText_.box, drawnText_.flags, drawnText_.text,
+                                  drawnText_.dpi, keptText_);
+                     });
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // on the painter, which keeps text on Qt's fast drawing path.
 #include "control.h"
 #include "fonts.h"
+#include "pixel_cache.h"
 
 #include <QImage>
 #include <cstdint>
@@ -86,6 +87,18 @@ private:
     KeptTextLayout keptText_;  // the text shaped and laid out once, drawn every frame
     KeptTextLayout haloText_;  // the same for the halo's thirteen copies
     QRectF textBounds_;  // where the text is drawn; it may spill over the box
+    // The text as last drawn, in device pixels: large glyphs (a projector's
+    // digits) are filled as outlines, which costs more than copying them.
+    struct DrawnText {
+        QString text, family;
+        double size = 0;
+        QRectF box;
+        int flags = 0, dpi = 0;
+        TAlphaColor color = 0;
+        bool operator==(const DrawnText&) const = default;
+    };
+    DrawnText drawnText_;
+    PixelCache textPixels_;
 
 };
 
