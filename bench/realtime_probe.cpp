@@ -256,7 +256,7 @@ void RunWalkthrough(ProbeApplication& app, Program& program, WalkthroughRecord& 
     };
     program.timeline->OnJobCarriedOut = [&app, &r, &program, watchingForEnd, finish](int job) {
         // The due moment is the timeline's start (Now, in days) plus the job's start.
-        const double since = (program.clock.Now() - program.timeline->Animation_StartTime()) * kSecondsPerDay;
+        const double since = (program.lessonClock.Now() - program.timeline->Animation_StartTime()) * kSecondsPerDay;
         if (job > r.questionJobs && job <= uf_AnimationEffect::maxAnimationJob) r.carried[job] = 1;
         if (std::isfinite(Animation_JobStart[job])) r.latenessMs.push_back((since - Animation_JobStart[job]) * 1e3);
         if (Animation_Job.empty() && !*watchingForEnd) {
@@ -356,7 +356,11 @@ int Lesson(int argc, char** argv)
     return result ? result : code;
 }
 
-int Idle(int argc, char** argv, bool afterWalkthrough, double seconds)
+// What comes before the idle measurement: the opening notice played out, a
+// whole walkthrough played out, or a walkthrough paused in mid-play.
+enum class BeforeIdle { Notice, Walkthrough, PausedWalkthrough };
+
+int Idle(int argc, char** argv, BeforeIdle before, double seconds)
 {
     ProbeApplication app(argc, argv);
     InstallFontSubstitutions();
@@ -374,8 +378,11 @@ int Idle(int argc, char** argv, bool afterWalkthrough, double seconds)
     long long frames = 0;
     app.onFrame = [&frames](double, double) { ++frames; };
     auto begin = [&] {
-        // Nothing is scheduled any more: the opening notice (or the walkthrough) is over.
-        if (!program.runtime.Idle()) {
+        // Nothing is scheduled any more: the opening notice (or the walkthrough)
+        // is over, or the lesson stands paused with its timers and animations.
+        const bool quiet = before == BeforeIdle::PausedWalkthrough ? !program.runtime.WaitForNextDue().has_value()
+                                                                   : program.runtime.Idle();
+        if (!quiet) {
             std::fprintf(stderr, "tarnby-realtime-probe: still busy before the idle measurement\n");
             std::exit(3);
         }
@@ -398,7 +405,16 @@ int Idle(int argc, char** argv, bool afterWalkthrough, double seconds)
         app.quit();
     });
     WalkthroughRecord walkthrough;
-    if (afterWalkthrough) {
+    if (before == BeforeIdle::PausedWalkthrough) {
+        PlayQuestion(app, program, tarnby::bench::kDefaultSpeed, [&] {
+            program.main->btnShowCalculation->Click();
+            // Mid-walkthrough, with labels gliding and glowing: pause there.
+            QTimer::singleShot(3000, &app, [&] {
+                program.player->SetPaused(true);
+                QTimer::singleShot(kSettleMs, &app, begin);
+            });
+        });
+    } else if (before == BeforeIdle::Walkthrough) {
         PlayQuestion(app, program, tarnby::bench::kFastestSpeed, [&] {
             RunWalkthrough(app, program, walkthrough, [&] { QTimer::singleShot(kSettleMs, &app, begin); });
         });
@@ -513,8 +529,12 @@ int main(int argc, char** argv)
     PrepareDisplayConnection();  // as the program does
     if (mode == "startup") return Startup(argc, argv, mainAt, option("--t0-us", 0));
     if (mode == "lesson") return Lesson(argc, argv);
-    if (mode == "idle" && argc > 2 && std::string(argv[2]) == "notice") return Idle(argc, argv, false, option("--seconds", 10));
-    if (mode == "idle" && argc > 2 && std::string(argv[2]) == "walkthrough") return Idle(argc, argv, true, option("--seconds", 10));
+    const std::string variant = argc > 2 ? argv[2] : "";
+    if (mode == "idle" && variant == "notice") return Idle(argc, argv, BeforeIdle::Notice, option("--seconds", 10));
+    if (mode == "idle" && variant == "walkthrough")
+        return Idle(argc, argv, BeforeIdle::Walkthrough, option("--seconds", 10));
+    if (mode == "idle" && variant == "paused")
+        return Idle(argc, argv, BeforeIdle::PausedWalkthrough, option("--seconds", 10));
     if (mode == "timer-floor") return TimerFloor(int(option("--ticks", 555)));
     if (mode == "memory") return Memory(argc, argv, int(option("--questions", 200)), option("--fps", 10));
     std::fprintf(stderr,

@@ -129,13 +129,16 @@ if command -v hyperfine >/dev/null; then
   info "whole process, start to exit, hyperfine (ms; with the teardown)" "$whole" ms
 fi
 
-# 6. Idle: 10 s with nothing moving.
+# 6. Idle: 10 s with nothing moving (after the opening notice, after a whole
+# walkthrough, and a walkthrough paused in mid-play).
 repeat idle_notice "$runs" "$probe" idle notice
 repeat idle_walkthrough "$runs" "$probe" idle walkthrough
+repeat idle_paused "$runs" "$probe" idle paused
 medians idle_notice >"$work/idle_notice.median"
 medians idle_walkthrough >"$work/idle_walkthrough.median"
-for variant in notice walkthrough; do
-  echo "6. idle for 10 s after the $variant ($runs runs)"
+medians idle_paused >"$work/idle_paused.median"
+for variant in notice walkthrough paused; do
+  echo "6. idle for 10 s: $variant ($runs runs)"
   report "CPU (% of one core)" "$(value "idle_$variant" idle_cpu_percent_of_one_core)" "<" 0.1 %
   report "the program's timer wake-ups" "$(value "idle_$variant" idle_driver_wakeups)" "==" 0 ""
   report "timer events of any kind (Qt's own cache clean-ups too)" "$(value "idle_$variant" idle_timer_events)" "<=" 1 ""

@@ -228,6 +228,7 @@ void TfMain::ApplyDigitCount(int index)
 {
     digitCount_ = index;
     const TDigitCountOption& row = DigitCountOptions[index];
+    digitCountIndex_ = index;
     txtDescription->SetText(U(row.description));
     BoxSize = row.boxSize;
     nfSize = BoxSize * 3.0 / 4.0;

@@ -36,8 +36,9 @@ void TfMain::GenerateNumberAndDisplayFormula(TObject* Sender)
     PresentQuestion(Sender, pair[0], pair[1]);
 }
 
-void TfMain::PresentQuestion(TObject*, int N, int M)
+void TfMain::PresentQuestion(TObject* Sender, int N, int M)
 {
+    if (OnPresentingQuestion) OnPresentingQuestion(Sender, N, M);
     btnShowCalculation->SetVisible(false);
     timShowCalculation->SetEnabled(false);
     const long long Ans = static_cast<long long>(N) + M;
@@ -57,6 +58,7 @@ void TfMain::PresentQuestion(TObject*, int N, int M)
     // Rounded to nearest, halves to even.
     timShowCalculation->SetInterval(int(std::nearbyint(tbTime_Scale->Value() * T * kRevealMillisPerSecond / 100)));
     timShowCalculation->SetEnabled(true);
+    if (OnLessonRecorded) OnLessonRecorded();
 }
 
 void TfMain::CommonIntegerAddition(TObject* Sender, double hLeft, double hTop, int NN, int MM)

@@ -5,11 +5,13 @@ namespace uf_Tarnby {
 
 void TfMain::ShowCalculation(TObject*)
 {
+    if (OnShowingWorking) OnShowingWorking();
     btnShowCalculation->SetVisible(false);
     timShowCalculation->SetEnabled(false);
     fAnimation->JobSchedule_StartTime = 0;
     CommonIntegerAddition_InVertical(paneCAL_Left, paneCAL_Left->Width(), CommonN, CommonM);
     fAnimation->Start();
+    if (OnLessonRecorded) OnLessonRecorded();
 }
 
 void TfMain::timShowCalculationTimer(TObject*)

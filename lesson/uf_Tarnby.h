@@ -7,6 +7,7 @@
 #include "timeline/uf_AnimationEffect.h"
 
 #include <array>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -38,6 +39,14 @@ extern const std::array<TDigitCountOption, kDigitCounts> DigitCountOptions;
 // hundreds carry), or {-1, -1} when the pattern is none; a character that is
 // not a digit throws std::invalid_argument. The pattern buttons draw through it.
 TNbrArray DrawAddendsForPattern(const QString& pattern, RandomEngine& random);
+
+// Where the walkthrough's parts end on its schedule (unscaled seconds from the
+// show-working press), noted as it records them: a list beside the job table,
+// so the jobs, their numbers and their times stay as they are.
+struct TWalkthroughPhases {
+    std::vector<double> columnEnds;  // the units column first
+    double closingEnd = 0;           // the last thing of the closing statement done
+};
 
 class TfMain : public TForm {
 public:
@@ -114,6 +123,17 @@ public:
 
     TfAnimation* fAnimation = nullptr;
 
+    // The walkthrough last recorded.
+    TWalkthroughPhases WalkthroughPhases;
+    // Told just before a question is presented (with its addends) and just before
+    // the working is shown; the lesson player keeps its log of the lesson from them.
+    std::function<void(TObject* Sender, int N, int M)> OnPresentingQuestion;
+    std::function<void()> OnShowingWorking;
+    // Told once a question or a walkthrough is recorded on the timeline.
+    std::function<void()> OnLessonRecorded;
+    // The digit-count option in force (0 = one digit).
+    int DigitCountIndex() const { return digitCountIndex_; }
+
 private:
     void CreateControls();
     void CreatePatternButtons();
@@ -128,6 +148,7 @@ private:
 
     RandomEngine& random_;
     TLessonSettings settings_;
+    int digitCountIndex_ = 0;
 };
 
 }  // namespace uf_Tarnby

@@ -89,6 +89,7 @@ void TfMain::CommonIntegerAddition_InVertical(TObject*, double vWidth, int NN, i
 
     int Header = 0;
     TNbrArray HideGrp;
+    WalkthroughPhases = {};
     double jTime = timeline.JobSchedule_StartTime;
     auto advance = [&](double d) {
         timeline.AddJobScheduleTime(d);
@@ -229,6 +230,7 @@ void TfMain::CommonIntegerAddition_InVertical(TObject*, double vWidth, int NN, i
             if (TLabel* label = Animation_Label[z]) timeline.Hide_Label_Animation(label, jHide, kLabelDuration);
         HideGrp.clear();
         advance(4.0);
+        WalkthroughPhases.columnEnds.push_back(jTime);
     }
 
     // The closing answer statement: "=" and the sum in the margin, underlined twice.
@@ -236,9 +238,13 @@ void TfMain::CommonIntegerAddition_InVertical(TObject*, double vWidth, int NN, i
     W = paneCAL_Left->Width();
     const QString answer = QString::number(sum);
     const int L = int(answer.size());
+    double& closingEnd = WalkthroughPhases.closingEnd;
+    auto noteEnd = [&](double end) { closingEnd = std::max(closingEnd, end); };
     if (highlight) timeline.Hide_Label_Animation(highlight, t, 3.8);
+    noteEnd(t + 3.8);
     TLabel* equals = rec.Label(kEquals, 2 * B, 2 * B, t, 0.75 * B, TAlphaColors::Red, aFontName);
     rec.Colour(equals, TAlphaColors::Black, t + 4.0, 0.9);
+    noteEnd(t + 4.0);
     advance(3.0);
     t = jTime;
     for (int j = 1; j <= L; ++j) {
@@ -249,6 +255,7 @@ void TfMain::CommonIntegerAddition_InVertical(TObject*, double vWidth, int NN, i
         rec.Move(digit, (j + 2) * B, 2 * B, t + 3.0, kLongGlow);
         rec.Colour(digit, TAlphaColors::Blue, t + 6.0, kLongGlow);
         timeline.HideGlowEffect(glow, t + 8.5);
+        noteEnd(t + 8.5);
     }
     advance(6.0);
     t = jTime;
@@ -257,6 +264,7 @@ void TfMain::CommonIntegerAddition_InVertical(TObject*, double vWidth, int NN, i
                                         L * B, 2);
     timeline.Create_Rectangle_Animation(paneCAL_Left, 2 * B, 4 * B, t + 3.0, kLongGlow, TAlphaColors::Black,
                                         W - 2 * B, 3);
+    noteEnd(t + 3.0 + kLongGlow);
 }
 
 }  // namespace uf_Tarnby

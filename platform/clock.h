@@ -3,6 +3,7 @@
 // animations, the timeline's schedule) asks the clock it was given, so a program
 // runs on real monotonic time and a test or tool runs on virtual time.
 #include <cstdint>
+#include <optional>
 
 namespace platform {
 
@@ -20,6 +21,11 @@ public:
     virtual ~Clock() = default;
     // Monotonic time since the clock was made; never jumps with the wall clock.
     virtual Nanoseconds Elapsed() const = 0;
+    // A clock that stands still (a paused lesson) has nothing coming due.
+    virtual bool Standing() const { return false; }
+    // The base clock's moment at which this clock shows the given moment;
+    // nothing while it stands still. A plain clock is its own base.
+    virtual std::optional<Nanoseconds> BaseMomentOf(Nanoseconds moment) const { return moment; }
     // Local date and time in days (a TDateTime): the wall clock read once when the
     // clock was made, advanced by monotonic time from then on.
     double Now() const;

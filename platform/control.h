@@ -67,6 +67,8 @@ public:
     TNotifyEvent OnMouseLeave;
     // Runs OnClick as a mouse click would.
     void Click();
+    // A mouse click at this point of the control; most controls only need Click.
+    virtual void ClickAt(QPointF local) { (void)local; Click(); }
     void MouseEnter();
     void MouseLeave();
 

@@ -34,7 +34,7 @@ void ControlItem::mousePressEvent(QGraphicsSceneMouseEvent* event) { event->acce
 void ControlItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && boundingRect().contains(event->pos()))
-        control_.Click();
+        control_.ClickAt(event->pos());
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "glow_effect.h"
 #include "image_control.h"
 #include "label.h"
+#include "lesson_clock.h"
 #include "runtime.h"
 #include "services.h"
 #include "shapes.h"

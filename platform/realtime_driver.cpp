@@ -52,12 +52,12 @@ void RealtimeDriver::Wake()
 void RealtimeDriver::Rearm()
 {
     if (running_) return;  // Wake re-arms once it is done
-    const auto due = runtime_.NextDue();
-    if (!due) {
+    const auto wait = runtime_.WaitForNextDue();
+    if (!wait) {
         Disarm();
         return;
     }
-    Arm(*due - runtime_.Elapsed());
+    Arm(*wait);
 }
 
 void RealtimeDriver::Arm(std::int64_t wait)

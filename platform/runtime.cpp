@@ -80,7 +80,29 @@ std::optional<Nanoseconds> Runtime::NextDue() const
     std::optional<Nanoseconds> due = nextFrame_;
     for (const auto& e : timers_)
         if (!due || e.due < *due) due = e.due;
+    if (alarm_ && (!due || *alarm_ < *due)) due = alarm_;
     return due;
+}
+
+std::optional<Nanoseconds> Runtime::WaitForNextDue() const
+{
+    const auto due = NextDue();
+    if (!due || clock_.Standing()) return std::nullopt;
+    return *due - clock_.Elapsed();
+}
+
+void Runtime::ShiftSchedule(Nanoseconds by)
+{
+    for (auto& e : timers_) e.due += by;
+    if (nextFrame_) *nextFrame_ += by;
+    ScheduleChanged();
+}
+
+void Runtime::SetAlarm(std::optional<Nanoseconds> moment, std::function<void()> handler)
+{
+    alarm_ = moment;
+    alarmHandler_ = moment ? std::move(handler) : std::function<void()>{};
+    ScheduleChanged();
 }
 
 void Runtime::TickAnimations()
@@ -94,11 +116,23 @@ void Runtime::TickAnimations()
 
 void Runtime::RunDue()
 {
-    const Nanoseconds now = Elapsed();
+    Nanoseconds now = Elapsed();
     for (;;) {
         TimerEntry* timer = EarliestTimer();
         const bool frameDue = nextFrame_ && *nextFrame_ <= now;
         const bool timerDue = timer && timer->due <= now;
+        // The alarm goes off once everything due up to its moment has run; it
+        // may stop or move the clock, so the present time is read again.
+        const bool alarmFirst = alarm_ && *alarm_ <= now && (!frameDue || *alarm_ < *nextFrame_) &&
+                                (!timerDue || *alarm_ < timer->due);
+        if (alarmFirst) {
+            alarm_.reset();
+            auto handler = std::move(alarmHandler_);
+            alarmHandler_ = {};
+            if (handler) handler();
+            now = Elapsed();
+            continue;
+        }
         if (!frameDue && !timerDue) break;
         if (frameDue && (!timerDue || *nextFrame_ <= timer->due)) {
             *nextFrame_ += kFrameInterval;

@@ -31,8 +31,11 @@ public:
     Clock& clock() const { return clock_; }
     Nanoseconds Elapsed() const { return clock_.Elapsed(); }
 
-    // When the next timer or animation frame is due; nothing when idle.
+    // When the next timer, animation frame or alarm is due; nothing when idle.
     std::optional<Nanoseconds> NextDue() const;
+    // How long on the base clock until the next thing is due; nothing when idle
+    // or while the clock stands still (a paused lesson wakes nobody).
+    std::optional<Nanoseconds> WaitForNextDue() const;
     // Carries out, in time order, everything due at the clock's present time.
     void RunDue();
     bool Idle() const { return !NextDue().has_value(); }
@@ -41,6 +44,16 @@ public:
     // Called whenever the schedule changed (a timer armed, an animation started),
     // so that a real driver can re-arm its wake-up.
     void SetScheduleListener(std::function<void()> listener) { scheduleListener_ = std::move(listener); }
+    // The clock stood still, ran on or was moved: a driver re-arms.
+    void ClockChanged() { ScheduleChanged(); }
+    // The clock is about to be set `by` away from where it stands: every timer
+    // and the next frame move with it, so each keeps what it had left to wait.
+    void ShiftSchedule(Nanoseconds by);
+
+    // One alarm, for whoever steers the lesson's time: it goes off at its moment,
+    // after every timer and frame due up to that moment, and only once. Setting
+    // it again replaces it; an empty moment removes it.
+    void SetAlarm(std::optional<Nanoseconds> moment, std::function<void()> handler = {});
 
     // Outside services. The defaults show nothing and open nothing.
     std::function<void(const QString&)> messageSink;
@@ -69,6 +82,8 @@ private:
     std::optional<Nanoseconds> nextFrame_;
     std::uint64_t nextOrder_ = 0;
     std::function<void()> scheduleListener_;
+    std::optional<Nanoseconds> alarm_;
+    std::function<void()> alarmHandler_;
 };
 
 }  // namespace platform

@@ -1,10 +1,19 @@
 #include "virtual_time.h"
 
+#include <algorithm>
+
 namespace platform {
+
+std::optional<Nanoseconds> VirtualTime::NextDueInRoom() const
+{
+    const auto wait = runtime_.WaitForNextDue();
+    if (!wait) return std::nullopt;
+    return clock_.Elapsed() + std::max<Nanoseconds>(*wait, 0);
+}
 
 void VirtualTime::RunDueUntil(Nanoseconds target)
 {
-    while (auto due = runtime_.NextDue()) {
+    while (auto due = NextDueInRoom()) {
         if (*due > target) break;
         clock_.Set(*due);
         runtime_.RunDue();
@@ -22,7 +31,7 @@ void VirtualTime::AdvanceTo(Nanoseconds target)
 void VirtualTime::RunUntilIdle(double limitSeconds)
 {
     const Nanoseconds limit = clock_.Elapsed() + FromSeconds(limitSeconds);
-    while (auto due = runtime_.NextDue()) {
+    while (auto due = NextDueInRoom()) {
         if (*due > limit) break;
         clock_.Set(*due);
         runtime_.RunDue();

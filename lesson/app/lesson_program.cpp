@@ -23,17 +23,44 @@ ProgramOptions ParseProgramOptions(const QStringList& arguments)
     return options;
 }
 
+LessonAssembly::LessonAssembly(platform::Runtime& runtime, platform::LessonClock& clock,
+                               uf_Tarnby::RandomEngine& random, uf_Tarnby::TLessonSettings settings)
+{
+    application = std::make_unique<platform::TApplication>(runtime);
+    main = new uf_Tarnby::TfMain(application.get(), random, std::move(settings));
+    timeline = new uf_AnimationEffect::TfAnimation(application.get());
+    main->AttachTimeline(*timeline);
+    player = std::make_unique<LessonPlayer>(*main, *timeline, runtime, clock);
+    progress = new ProgressStrip(*main, *player);
+    player->onChanged = [strip = progress] { strip->Update(); };
+    // A new digit count clears the question: the player lets it go, and the
+    // strip follows the grid to its new place.
+    for (platform::TLabel* option : main->OptionLabels)
+        option->OnClick = [this, click = option->OnClick](platform::TObject* s) {
+            if (click) click(s);
+            if (main->paneCAL_Left->Controls().empty()) player->Forget();
+            progress->Update();
+        };
+}
+
+LessonAssembly::~LessonAssembly()
+{
+    player->onChanged = {};
+    player.reset();
+    application.reset();
+}
+
 LessonProgram::LessonProgram(const ProgramOptions& options)
-    : runtime(clock),
+    : runtime(lessonClock),
       driver(runtime),
       // Seeded once from the clock: every lesson draws different questions.
       random(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()))
 {
     platform::InstallDesktopServices(runtime);
-    application = std::make_unique<platform::TApplication>(runtime);
-    main = new uf_Tarnby::TfMain(application.get(), random, ClassroomSettings());
-    timeline = new uf_AnimationEffect::TfAnimation(application.get());
-    main->AttachTimeline(*timeline);
+    lesson = std::make_unique<LessonAssembly>(runtime, lessonClock, random, ClassroomSettings());
+    main = lesson->main;
+    timeline = lesson->timeline;
+    player = lesson->player.get();
     main->SetFullScreen(options.fullScreen);
     main->Show();
     ownQuestions = std::make_unique<OwnQuestions>(*main, random);
@@ -46,7 +73,7 @@ LessonProgram::~LessonProgram()
 {
     exporter.reset();
     ownQuestions.reset();
-    application.reset();
+    lesson.reset();
 }
 
 }  // namespace tarnby

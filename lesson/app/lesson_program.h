@@ -4,6 +4,8 @@
 // real-time probe both make it, so the probe measures what a teacher runs.
 #include "lesson/own_questions/own_questions.h"
 #include "lesson/export/lesson_exporter.h"
+#include "lesson/player/lesson_player.h"
+#include "lesson/player/progress_strip.h"
 #include "lesson/uf_Tarnby.h"
 #include "platform/realtime_driver.h"
 
@@ -24,6 +26,24 @@ struct ProgramOptions {
 };
 ProgramOptions ParseProgramOptions(const QStringList& arguments);
 
+// The lesson's objects, made in the program's order on a given runtime: the
+// application, the main window, the timeline form and the lesson player. The
+// program makes them on real time, the harness (tests, tools, benchmarks) on
+// virtual time; nobody else makes them.
+struct LessonAssembly {
+    LessonAssembly(platform::Runtime& runtime, platform::LessonClock& clock, uf_Tarnby::RandomEngine& random,
+                   uf_Tarnby::TLessonSettings settings);
+    ~LessonAssembly();
+    LessonAssembly(const LessonAssembly&) = delete;
+    LessonAssembly& operator=(const LessonAssembly&) = delete;
+
+    std::unique_ptr<platform::TApplication> application;
+    uf_Tarnby::TfMain* main = nullptr;
+    uf_AnimationEffect::TfAnimation* timeline = nullptr;
+    std::unique_ptr<LessonPlayer> player;  // freed first: it lets go of the window
+    ProgressStrip* progress = nullptr;      // the window's
+};
+
 // The real clock and its driver, the desktop's services, the main window
 // (shown) and the timeline form; questions are drawn from a clock seed. Made
 // once the application object exists and the fonts are installed; the forms
@@ -35,14 +55,16 @@ struct LessonProgram {
     LessonProgram& operator=(const LessonProgram&) = delete;
 
     platform::SteadyClock clock;
+    platform::LessonClock lessonClock{clock};
     platform::Runtime runtime;
     platform::RealtimeDriver driver;
     uf_Tarnby::RandomEngine random;
-    std::unique_ptr<platform::TApplication> application;
+    std::unique_ptr<LessonAssembly> lesson;
     uf_Tarnby::TfMain* main = nullptr;
     uf_AnimationEffect::TfAnimation* timeline = nullptr;
     std::unique_ptr<OwnQuestions> ownQuestions;  // freed before the window its dialogs belong to
     std::unique_ptr<uf_Tarnby::LessonExporter> exporter;  // the window's 匯出
+    LessonPlayer* player = nullptr;
 };
 
 }  // namespace tarnby

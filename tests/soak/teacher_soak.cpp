@@ -120,7 +120,21 @@ TeacherSoak::Kind TeacherSoak::Act()
 {
     uf_Tarnby::TfMain& main = lesson_.main();
     std::uniform_int_distribution<int> percent(0, 999);
-    const int roll = percent(random_);
+    std::uniform_int_distribution<int> anyAction(0, 1199);
+    const int roll = anyAction(random_);
+    if (roll >= 1000) return ActOnPlayer(roll - 1000);
+    if (WorkingPressAhead() && roll >= 486) {
+        // The lesson plays towards its recorded show-working press: the wait makes it.
+        rebuilding_ = true;
+        if (roll < 800)
+            WaitShort();
+        else if (roll < 960)
+            WaitMedium();
+        else
+            WaitUntilQuiet();
+        rebuilding_ = false;
+        return Kind::Replay;
+    }
     if (roll < 170) {
         PressAnyPattern();
         return Kind::Press;
@@ -213,6 +227,60 @@ TeacherSoak::Kind TeacherSoak::Act()
     return Kind::Wait;
 }
 
+bool TeacherSoak::WorkingPressAhead()
+{
+    const LessonPlayer& p = lesson_.player();
+    return p.HasQuestion() && p.Record()->workingAt && *p.Record()->workingAt > p.Position();
+}
+
+TeacherSoak::Kind TeacherSoak::ActOnPlayer(int roll)
+{
+    LessonPlayer& p = lesson_.player();
+    if (roll < 40) {
+        Note(p.Paused() ? "resume" : "pause");
+        p.TogglePause();
+        ++figures_.pauses;
+        return Kind::Other;
+    }
+    if (roll < 60) {
+        Note(p.StepMode() ? "step-by-step off" : "step-by-step on");
+        p.SetStepMode(!p.StepMode());
+        return Kind::Other;
+    }
+    rebuilding_ = true;
+    if (roll < 110) {
+        std::uniform_real_distribution<double> part(-0.05, 1.05);
+        const auto to = platform::Nanoseconds(part(random_) * double(p.Length()));
+        Note("seek to " + std::to_string(platform::ToSeconds(to)) + " s of " +
+             std::to_string(platform::ToSeconds(p.Length())));
+        p.SeekTo(to);
+    } else if (roll < 150) {
+        Note("next");
+        p.Next();
+    } else if (roll < 180) {
+        Note("back");
+        p.Back();
+    } else {
+        Note("home");
+        p.Home();
+    }
+    rebuilding_ = false;
+    ++figures_.seeks;
+    return Kind::Replay;
+}
+
+void TeacherSoak::TakeReplayedLesson()
+{
+    walkthroughs_.clear();
+    const LessonPlayer& p = lesson_.player();
+    if (!p.HasQuestion()) return;
+    const LessonRecord& r = *p.Record();
+    // The walkthrough stands on the board again once its press is replayed.
+    if (r.workingAt && *r.workingAt <= p.Position() && Animation_JobCounter < maxAnimationJob)
+        walkthroughs_.push_back({r.N, r.M, double(uf_Tarnby::DigitCountOptions[std::size_t(r.workingDigitIndex)].boxSize),
+                                 lesson_.main().paneCAL_Left->Width(), 0, Animation_JobCounter});
+}
+
 void TeacherSoak::PressAnyPattern()
 {
     uf_Tarnby::TfMain& main = lesson_.main();
@@ -258,11 +326,22 @@ void TeacherSoak::WaitMedium()
 
 void TeacherSoak::WaitUntilQuiet()
 {
-    Note("wait until everything has played");
+    // A paused lesson, or one waiting at a stop, would never be quiet.
+    lesson_.player().SetStepMode(false);
+    lesson_.player().SetPaused(false);
+    Note("wait until everything has played (playing on, step-by-step off)");
+    // A replayed lesson makes its show-working press again after the wait it
+    // had the first time, however long that was.
+    while (WorkingPressAhead()) lesson_.time().RunUntilIdle(86400);
     lesson_.time().RunUntilIdle(3600);
     ++figures_.quietChecks;
     if (!lesson_.time().runtime().Idle())
-        Fail("an hour on, the lesson still has timers or animations running");
+        Fail("an hour on, the lesson still has timers or animations running (step timer " +
+             std::to_string(lesson_.main().fAnimation->timStepByStep->Enabled()) + ", reveal timer " +
+             std::to_string(lesson_.main().timShowCalculation->Enabled()) + ", animations " +
+             std::to_string(lesson_.time().runtime().RunningAnimationCount()) + ", lesson at " +
+             std::to_string(platform::ToSeconds(lesson_.player().Position())) + " s of " +
+             std::to_string(platform::ToSeconds(lesson_.player().Length())) + ")");
     if (!Animation_Job.empty()) Fail("an hour on, jobs are still pending");
     if (lesson_.main().fAnimation->timStepByStep->Enabled()) Fail("the step timer runs with nothing to do");
     // Left open for the rest of the day: nothing may wake up.
@@ -278,6 +357,7 @@ void TeacherSoak::WaitUntilQuiet()
 void TeacherSoak::JobCarriedOut(int job)
 {
     ++figures_.jobsCarriedOut;
+    if (rebuilding_) return;  // a numbering made during this action; checked after it
     if (job < 1 || job > Animation_JobCounter) {
         Fail("the step carried out job " + std::to_string(job) + " outside the numbering 1.." +
              std::to_string(Animation_JobCounter));
@@ -339,11 +419,17 @@ void TeacherSoak::CheckAfter(Kind kind, int counterBefore, const std::vector<int
             Fail("a new digit count left the show-working button to come back");
         walkthroughs_.clear();
         break;
+    case Kind::Replay:
+        TakeReplayedLesson();
+        break;
     case Kind::Other:
         if (C != counterBefore || pending != pendingBefore) Fail("an action that starts nothing changed the job table");
         break;
     }
     expectedPending_ = pending;
+    if (lesson_.time().lessonClock().Standing() != lesson_.player().Paused())
+        Fail(std::string("the lesson clock ") + (lesson_.player().Paused() ? "runs" : "stands") + " while the lesson " +
+             (lesson_.player().Paused() ? "is paused" : "plays"));
     CheckGridOwnership();
     CheckWindowOutsideGrid();
     if (!lesson_.messages.empty()) {

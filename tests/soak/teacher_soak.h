@@ -19,6 +19,8 @@ struct SoakFigures {
     long long answersChecked = 0;      // finished walkthroughs whose answer was checked on the board
     long long jobsCarriedOut = 0;
     long long quietChecks = 0;         // waits after which the lesson had nothing left to do
+    long long seeks = 0;               // Next, Back, Home and jumps that rebuilt the lesson
+    long long pauses = 0;
     double virtualSeconds = 0;
 };
 
@@ -41,9 +43,16 @@ private:
         double B, W;
         int firstJob, lastJob;
     };
-    enum class Kind { Press, ShowWorking, Wait, NewDigitCount, Other };
+    // Replay: the lesson player rebuilt the question, or may have made its
+    // recorded show-working press again while time passed.
+    enum class Kind { Press, ShowWorking, Wait, NewDigitCount, Replay, Other };
 
     Kind Act();
+    Kind ActOnPlayer(int roll);
+    // A wait during which the player makes the recorded show-working press again.
+    bool WorkingPressAhead();
+    // After a rebuild: what the board holds again.
+    void TakeReplayedLesson();
     void PressAnyPattern();
     void WaitShort();
     void WaitMedium();
@@ -77,6 +86,7 @@ private:
     bool gridObjectsFresh_ = false;
     std::vector<Walkthrough> walkthroughs_;  // of the current numbering, not yet checked
     std::size_t componentsOutsideGrid_ = 0;
+    bool rebuilding_ = false;  // jobs are carried out of a numbering made during the action
     SoakFigures figures_;
 };
 

@@ -49,10 +49,12 @@ TEST(Soak, RandomTeacherActionsKeepTheLessonSound)
     EXPECT_GT(f.questions, 0);
     EXPECT_GT(f.answersChecked, 0);
     EXPECT_GT(f.quietChecks, 0);
+    EXPECT_GT(f.seeks, 0);
+    EXPECT_GT(f.pauses, 0);
     std::printf("soak: seed %u, %lld actions, %lld questions, %lld walkthroughs (%lld answers checked), "
-                "%lld jobs carried out, %.0f s of lesson time, peak memory %ld KiB\n",
-                seed, f.actions, f.questions, f.walkthroughs, f.answersChecked, f.jobsCarriedOut,
-                f.virtualSeconds, PeakMemoryKiB());
+                "%lld seeks, %lld pauses, %lld jobs carried out, %.0f s of lesson time, peak memory %ld KiB\n",
+                seed, f.actions, f.questions, f.walkthroughs, f.answersChecked, f.seeks, f.pauses,
+                f.jobsCarriedOut, f.virtualSeconds, PeakMemoryKiB());
 }
 
 // The same seed gives the same lesson, action for action.

@@ -52,7 +52,7 @@ void LessonPlayer::PlayTo(double seconds)
             // As the harness waits for the button: due by due, so that the
             // press comes the moment it appears.
             while (!lesson_->main().btnShowCalculation->Visible()) {
-                const auto due = runtime.NextDue();
+                const auto due = time.NextDueInRoom();
                 if (!due) throw ExportError("the show-working button never appeared");
                 if (*due > target) {
                     time.AdvanceTo(target);

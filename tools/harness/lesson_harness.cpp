@@ -8,13 +8,16 @@ LessonHarness::LessonHarness(std::uint32_t seed) : random_(seed)
 {
     time_.runtime().messageSink = [this](const QString& text) { messages.push_back(text); };
     time_.runtime().urlOpener = [this](const QUrl& url) { openedPages.push_back(url); };
-    application_ = std::make_unique<platform::TApplication>(time_.runtime());
-    main_ = new uf_Tarnby::TfMain(application_.get(), random_, ClassroomSettings());
-    timeline_ = new uf_AnimationEffect::TfAnimation(application_.get());
-    main_->AttachTimeline(*timeline_);
+    lesson_ = std::make_unique<LessonAssembly>(time_.runtime(), time_.lessonClock(), random_, ClassroomSettings());
+    main_ = lesson_->main;
 }
 
 LessonHarness::~LessonHarness() = default;
+
+void LessonHarness::AdvanceLessonTo(platform::Nanoseconds lessonMoment)
+{
+    if (const auto room = time_.lessonClock().BaseMomentOf(lessonMoment)) time_.AdvanceTo(*room);
+}
 
 void LessonHarness::Activate() { main_->Activate(); }
 
@@ -49,7 +52,7 @@ bool LessonHarness::WaitForShowWorkingButton(double limitSeconds)
     const double until = time_.Seconds() + limitSeconds;
     while (!main_->btnShowCalculation->Visible()) {
         if (time_.Seconds() >= until) return false;
-        const auto due = time_.runtime().NextDue();
+        const auto due = time_.NextDueInRoom();
         if (!due) return false;
         time_.AdvanceTo(std::min(*due, platform::FromSeconds(until)));
     }

@@ -3,6 +3,7 @@
 // as the program makes them, with a seeded random engine and no outside
 // effects. Tests, the trace tool, the soak and the benchmarks drive the real
 // handlers through it.
+#include "lesson/app/lesson_program.h"
 #include "lesson/uf_Tarnby.h"
 #include "platform/virtual_time.h"
 
@@ -19,8 +20,10 @@ public:
     ~LessonHarness();
 
     platform::VirtualTime& time() { return time_; }
-    uf_Tarnby::TfMain& main() { return *main_; }
-    uf_AnimationEffect::TfAnimation& timeline() { return *timeline_; }
+    uf_Tarnby::TfMain& main() { return *lesson_->main; }
+    uf_AnimationEffect::TfAnimation& timeline() { return *lesson_->timeline; }
+    LessonPlayer& player() { return *lesson_->player; }
+    ProgressStrip& progress() { return *lesson_->progress; }
 
     // The window's first activation (opening notice, one-digit option).
     void Activate();
@@ -36,12 +39,15 @@ public:
     // Waits until the reveal timer has shown the button (or the limit passes).
     bool WaitForShowWorkingButton(double limitSeconds = 60);
     void AdvanceBy(double seconds) { time_.AdvanceBy(seconds); }
+    // Lets the room's time pass until the lesson shows this moment (counted from
+    // the question's press); while the lesson is paused, nothing.
+    void AdvanceLessonTo(platform::Nanoseconds lessonMoment);
 
     platform::TButton* PatternButton(const QString& pattern) const;
     // The window's client area as it stands, at a device pixel ratio.
     QImage Render(double devicePixelRatio = 1) const
     {
-        return main_->RenderToImage(main_->WindowSize(), devicePixelRatio);
+        return lesson_->main->RenderToImage(lesson_->main->WindowSize(), devicePixelRatio);
     }
 
     std::vector<QString> messages;  // texts of modal messages
@@ -50,9 +56,8 @@ public:
 private:
     platform::VirtualTime time_;
     uf_Tarnby::RandomEngine random_;
-    std::unique_ptr<platform::TApplication> application_;
+    std::unique_ptr<LessonAssembly> lesson_;
     uf_Tarnby::TfMain* main_ = nullptr;
-    uf_AnimationEffect::TfAnimation* timeline_ = nullptr;
 };
 
 }  // namespace tarnby

@@ -1,0 +1,106 @@
+#include "classroom_cover.h"
+
+#include <QGraphicsItem>
+#include <QPainter>
+
+namespace tarnby {
+
+namespace {
+constexpr double kCardWidth = 620;
+constexpr double kCardPadding = 28;
+constexpr double kTitleSize = 30;
+constexpr double kLineSize = 21;
+constexpr double kLineHeight = 34;
+constexpr double kKeysColumn = 250;  // where the actions start, from the card's text edge
+const QColor kCardInk(0x00, 0x00, 0x80);       // navy, as the digit-count options
+const QColor kCardKeys(0x46, 0x82, 0xB4);      // steel blue
+const QColor kCardBorder(0xB0, 0xC4, 0xDE);
+const QColor kVeil(0, 0, 0, 110);              // the lesson stays faintly visible behind the card
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+}  // namespace
+
+const std::vector<ClassroomCover::HelpLine>& ClassroomCover::HelpLines()
+{
+    static const std::vector<HelpLine> lines{
+        {"PageDown  →  空白鍵  Enter", "下一步"},
+        {"PageUp  ←  Backspace", "回到這一步的開頭（連按兩次：上一步）"},
+        {"Home", "同一題從頭再示範"},
+        {"P", "暫停／繼續"},
+        {"S", "逐步模式（每一步停下，按下一步繼續）"},
+        {"B  或  .", "黑畫面（再按任何鍵返回）"},
+        {"W  或  ,", "白畫面（再按任何鍵返回）"},
+        {"1 至 5", "一位數至五位數"},
+        {"F5  F11", "全螢幕"},
+        {"Z", "只看方格"},
+        {"Esc", "關閉此卡／離開只看方格／離開全螢幕"},
+        {"F1  或  ?", "此說明（按任何鍵關閉）"},
+    };
+    return lines;
+}
+
+ClassroomCover::ClassroomCover(platform::TForm& form) : platform::TControl(&form), form_(form)
+{
+    SetParent(&form);
+    SetVisible(false);
+    SetHitTest(true);
+}
+
+void ClassroomCover::Show(Kind kind)
+{
+    kind_ = kind;
+    SetPosition(0, 0);
+    SetSize(form_.ClientWidth(), form_.ClientHeight());
+    SetVisible(kind != Kind::None);
+    // Above everything made since, too.
+    if (Item()) Item()->setZValue(kind != Kind::None ? 1e6 : 0);
+    Repaint();
+}
+
+void ClassroomCover::Paint(QPainter& painter)
+{
+    switch (kind_) {
+    case Kind::None: return;
+    case Kind::Black: painter.fillRect(LocalRect(), Qt::black); return;
+    case Kind::White: painter.fillRect(LocalRect(), Qt::white); return;
+    case Kind::HelpCard: PaintHelpCard(painter); return;
+    }
+}
+
+void ClassroomCover::PaintHelpCard(QPainter& painter) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.fillRect(LocalRect(), kVeil);
+    const auto& lines = HelpLines();
+    const double height = 2 * kCardPadding + kTitleSize * 1.6 + double(lines.size()) * kLineHeight;
+    const QRectF card((Width() - kCardWidth) / 2, (Height() - height) / 2, kCardWidth, height);
+    painter.setPen(QPen(kCardBorder, 2));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(card, 12, 12);
+
+    const double left = card.left() + kCardPadding;
+    double y = card.top() + kCardPadding;
+    painter.setPen(kCardInk);
+    painter.setFont(platform::MakeFont(U(platform::FontNames::Kai), kTitleSize));
+    painter.drawText(QRectF(left, y, card.width() - 2 * kCardPadding, kTitleSize * 1.4),
+                     Qt::AlignLeft | Qt::AlignVCenter, U("遙控器與鍵盤"));
+    y += kTitleSize * 1.6;
+    const QFont keysFont = platform::MakeFont(U(platform::FontNames::StyleDefault), kLineSize * 0.85);
+    const QFont actionFont = platform::MakeFont(U(platform::FontNames::Kai), kLineSize);
+    for (const HelpLine& line : lines) {
+        painter.setFont(keysFont);
+        painter.setPen(kCardKeys);
+        painter.drawText(QRectF(left, y, kKeysColumn - 10, kLineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                         U(line.keys));
+        painter.setFont(actionFont);
+        painter.setPen(kCardInk);
+        painter.drawText(QRectF(left + kKeysColumn, y, card.width() - 2 * kCardPadding - kKeysColumn, kLineHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, U(line.action));
+        y += kLineHeight;
+    }
+    painter.restore();
+}
+
+}  // namespace tarnby

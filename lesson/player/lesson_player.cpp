@@ -1,0 +1,335 @@
+#include "lesson_player.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarnby {
+
+using platform::Nanoseconds;
+
+namespace {
+Nanoseconds Scaled(double scheduleSeconds, double scale) { return platform::FromSeconds(scheduleSeconds * scale); }
+
+// The speed slider shows the recorded speed while a replay reads it, then the
+// teacher's present choice again.
+class SpeedForReplay {
+public:
+    SpeedForReplay(platform::TTrackBar& slider, double speed) : slider_(slider), kept_(slider.Value())
+    {
+        slider_.SetValue(speed);
+    }
+    ~SpeedForReplay() { slider_.SetValue(kept_); }
+
+private:
+    platform::TTrackBar& slider_;
+    double kept_;
+};
+}  // namespace
+
+LessonPlayer::LessonPlayer(uf_Tarnby::TfMain& main, uf_AnimationEffect::TfAnimation& timeline,
+                           platform::Runtime& runtime, platform::LessonClock& clock)
+    : main_(main), timeline_(timeline), runtime_(runtime), clock_(clock)
+{
+    main_.OnPresentingQuestion = [this](uf_Tarnby::TObject* s, int N, int M) { QuestionPressed(s, N, M); };
+    main_.OnShowingWorking = [this] { WorkingPressed(); };
+    main_.OnLessonRecorded = [this] { Recorded(); };
+}
+
+LessonPlayer::~LessonPlayer()
+{
+    runtime_.SetAlarm(std::nullopt);
+    main_.OnPresentingQuestion = {};
+    main_.OnShowingWorking = {};
+    main_.OnLessonRecorded = {};
+}
+
+std::vector<Nanoseconds> LessonPlayer::Stops() const { return record_ ? StopsOf(*record_) : std::vector<Nanoseconds>{}; }
+
+std::vector<LessonPhase> LessonPlayer::Phases() const
+{
+    return record_ ? PhasesOf(*record_) : std::vector<LessonPhase>{};
+}
+
+// A press starts lesson time afresh: the question is presented at moment 0,
+// with the step starting its beat there, exactly as a replay presents it.
+void LessonPlayer::QuestionPressed(uf_Tarnby::TObject* sender, int N, int M)
+{
+    if (replaying_) return;
+    runtime_.SetAlarm(std::nullopt);
+    timeline_.timStepByStep->SetEnabled(false);
+    MoveClockTo(0);
+    paused_ = waiting_ = false;
+    LessonRecord record;
+    record.N = N;
+    record.M = M;
+    record.digitIndex = main_.DigitCountIndex();
+    record.speed = main_.tbTime_Scale->Value();
+    if (auto* button = dynamic_cast<platform::TButton*>(sender)) record.pattern = button->Text();
+    if (!record.pattern.isEmpty()) lastPattern_ = record.pattern;
+    record_ = record;
+    clock_.Run();
+}
+
+void LessonPlayer::WorkingPressed()
+{
+    if (replaying_ || !record_) return;
+    runtime_.SetAlarm(std::nullopt);
+    // Animated values exactly as they stand, as a replay has them at this moment.
+    runtime_.TickAnimations();
+    record_->workingAt = clock_.Elapsed();
+    record_->workingDigitIndex = main_.DigitCountIndex();
+    record_->columnEnds.clear();
+    if (paused_) {
+        paused_ = waiting_ = false;
+        clock_.Run();
+    }
+}
+
+void LessonPlayer::Recorded()
+{
+    if (replaying_ || !record_) return;
+    const double scale = timeline_.time_Scale;
+    if (record_->workingAt && record_->columnEnds.empty()) {
+        for (double end : main_.WalkthroughPhases.columnEnds)
+            record_->columnEnds.push_back(*record_->workingAt + Scaled(end, scale));
+        // A job is carried out at the first beat of the step after its start:
+        // the last animation ends up to one beat later.
+        record_->closingEnd = *record_->workingAt + Scaled(main_.WalkthroughPhases.closingEnd, scale) +
+                              Nanoseconds(uf_AnimationEffect::StepInterval) * platform::kNanosPerMilli;
+    } else if (!record_->workingAt) {
+        record_->revealAt = Nanoseconds(main_.timShowCalculation->Interval()) * platform::kNanosPerMilli;
+    }
+    ArmAlarm();
+    Changed();
+}
+
+void LessonPlayer::MoveClockTo(Nanoseconds moment)
+{
+    // Whatever else waits on the lesson clock keeps what it had left to wait.
+    runtime_.ShiftSchedule(moment - clock_.Elapsed());
+    clock_.StandAt(moment);
+}
+
+void LessonPlayer::RunStandingTo(Nanoseconds moment)
+{
+    while (auto due = runtime_.NextDue()) {
+        if (*due > moment) break;
+        clock_.StandAt(*due);
+        runtime_.RunDue();
+    }
+    clock_.StandAt(moment);
+    if (runtime_.RunningAnimationCount() > 0) runtime_.TickAnimations();
+}
+
+void LessonPlayer::Rebuild(Nanoseconds target)
+{
+    const LessonRecord& r = *record_;
+    replaying_ = true;
+    runtime_.SetAlarm(std::nullopt);
+    // The old picture's step and reveal timer stop before time moves back.
+    timeline_.timStepByStep->SetEnabled(false);
+    main_.timShowCalculation->SetEnabled(false);
+    MoveClockTo(0);
+    if (main_.DigitCountIndex() != r.digitIndex) main_.OptionLabels[r.digitIndex]->Click();
+    {
+        SpeedForReplay speed(*main_.tbTime_Scale, r.speed);
+        main_.PresentQuestion(main_.paneCAL_Left, r.N, r.M);
+    }
+    if (r.workingAt && *r.workingAt <= target) {
+        RunStandingTo(*r.workingAt);
+        if (main_.DigitCountIndex() != r.workingDigitIndex) main_.OptionLabels[r.workingDigitIndex]->Click();
+        main_.ShowCalculation(main_.btnShowCalculation);
+    }
+    RunStandingTo(target);
+    replaying_ = false;
+}
+
+void LessonPlayer::SeekTo(Nanoseconds moment)
+{
+    if (!record_) return;
+    Rebuild(std::clamp<Nanoseconds>(moment, 0, Length()));
+    // Waiting at a stop is no pause of the teacher's: from elsewhere the lesson plays.
+    if (waiting_) paused_ = waiting_ = false;
+    PlayOrStand();
+    Changed();
+}
+
+void LessonPlayer::PlayOrStand()
+{
+    if (paused_)
+        clock_.Stand();
+    else
+        clock_.Run();
+    ArmAlarm();
+    runtime_.ClockChanged();
+}
+
+// One alarm: the recorded show-working press when the lesson plays towards it,
+// or, in step-by-step mode, the next stop, whichever comes first.
+void LessonPlayer::ArmAlarm()
+{
+    runtime_.SetAlarm(std::nullopt);
+    if (!record_ || replaying_) return;
+    const Nanoseconds now = clock_.Elapsed();
+    std::optional<Nanoseconds> at;
+    if (record_->workingAt && *record_->workingAt > now) at = record_->workingAt;
+    if (stepMode_)
+        for (Nanoseconds stop : Stops())
+            if (stop > now) {
+                if (!at || stop < *at) at = stop;
+                break;
+            }
+    if (at) runtime_.SetAlarm(at, [this, moment = *at] { AlarmWentOff(moment); });
+}
+
+void LessonPlayer::AlarmWentOff(Nanoseconds moment)
+{
+    if (!record_) return;
+    // A real clock wakes a little late: the lesson stands at the moment itself.
+    const bool late = clock_.Elapsed() != moment;
+    clock_.StandAt(moment);
+    if (record_->workingAt && *record_->workingAt == moment && !replaying_) {
+        replaying_ = true;
+        runtime_.TickAnimations();
+        if (main_.DigitCountIndex() != record_->workingDigitIndex)
+            main_.OptionLabels[record_->workingDigitIndex]->Click();
+        main_.ShowCalculation(main_.btnShowCalculation);
+        replaying_ = false;
+    }
+    const auto stops = Stops();
+    if (stepMode_ && std::find(stops.begin(), stops.end(), moment) != stops.end()) {
+        if (late) Rebuild(moment);
+        paused_ = waiting_ = true;
+    }
+    PlayOrStand();
+    Changed();
+}
+
+void LessonPlayer::SetPaused(bool paused)
+{
+    if (paused == paused_) return;
+    paused_ = paused;
+    waiting_ = false;
+    PlayOrStand();
+    Changed();
+}
+
+void LessonPlayer::SetStepMode(bool on)
+{
+    if (on == stepMode_) return;
+    stepMode_ = on;
+    if (!on && waiting_) {
+        paused_ = waiting_ = false;
+        PlayOrStand();
+    } else {
+        ArmAlarm();
+    }
+    Changed();
+}
+
+void LessonPlayer::Next()
+{
+    if (!record_) {
+        PresentNextQuestion();
+        return;
+    }
+    const Nanoseconds now = Position();
+    const bool wasWaiting = waiting_;
+    paused_ = waiting_ = false;  // Next always goes on
+    const bool presenting = !record_->workingAt || now < *record_->workingAt;
+    if (presenting) {
+        const Nanoseconds presented = Stops().front();
+        if (now < presented) {
+            JumpToStop(presented);
+        } else if (record_->workingAt) {
+            SeekTo(*record_->workingAt);
+        } else {
+            PlayOrStand();
+            main_.ShowCalculation(main_.btnShowCalculation);  // as the button does
+        }
+        return;
+    }
+    if (now >= Length()) {
+        PresentNextQuestion();
+        return;
+    }
+    if (wasWaiting) {  // step-by-step: on to the next stop
+        PlayOrStand();
+        Changed();
+        return;
+    }
+    for (Nanoseconds stop : Stops())
+        if (stop > now) {
+            JumpToStop(stop);
+            return;
+        }
+}
+
+void LessonPlayer::JumpToStop(Nanoseconds stop)
+{
+    SeekTo(stop);
+    // Step-by-step: a jump to a stop waits there.
+    if (stepMode_) {
+        paused_ = waiting_ = true;
+        PlayOrStand();
+        Changed();
+    }
+}
+
+void LessonPlayer::Back()
+{
+    if (!record_) return;
+    const auto phases = Phases();
+    const Nanoseconds room = clock_.Base().Elapsed();
+    int phase = PhaseAt(phases, Position());
+    if (lastBackAt_ && room - *lastBackAt_ < kBackAgainWindow) phase = std::max(0, lastBackPhase_ - 1);
+    lastBackAt_ = room;
+    lastBackPhase_ = phase;
+    SeekTo(phases[phase].start);
+}
+
+void LessonPlayer::Home()
+{
+    if (!record_) return;
+    paused_ = false;
+    SeekTo(0);
+}
+
+void LessonPlayer::PresentNextQuestion()
+{
+    if (nextQuestion) {
+        nextQuestion();
+        return;
+    }
+    platform::TButton* button = PatternButtonFor(lastPattern_);
+    if (!button) {
+        // The all-carry pattern of the digit count in force: "1" in every column.
+        button = PatternButtonFor(QString(main_.DigitCountIndex() + 1, QLatin1Char('1')));
+    }
+    if (button) button->Click();
+}
+
+platform::TButton* LessonPlayer::PatternButtonFor(const QString& pattern) const
+{
+    if (pattern.isEmpty()) return nullptr;
+    for (platform::TButton* b : main_.PatternButtons)
+        if (b->Text() == pattern && b->Parent() && b->Parent()->Visible()) return b;
+    return nullptr;
+}
+
+void LessonPlayer::Forget()
+{
+    if (replaying_ || !record_) return;
+    record_.reset();
+    runtime_.SetAlarm(std::nullopt);
+    paused_ = waiting_ = false;
+    PlayOrStand();
+    Changed();
+}
+
+void LessonPlayer::Changed()
+{
+    if (onChanged) onChanged();
+}
+
+}  // namespace tarnby

@@ -1,0 +1,115 @@
+#include "progress_strip.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+namespace tarnby {
+
+using platform::Nanoseconds;
+
+namespace {
+constexpr double kGapToButton = 12;
+constexpr double kMarkWidth = 16;  // room for the paused or waiting mark
+constexpr double kTrackThickness = 3;
+constexpr double kTickHeight = 10;
+const QColor kTrackColor(0xB0, 0xC4, 0xDE);   // light steel blue
+const QColor kPlayedColor(0x46, 0x82, 0xB4);  // steel blue, as the speed captions
+const QColor kMarkColor(0xE0, 0x8A, 0x00);    // amber: seen at once, not alarming
+}  // namespace
+
+ProgressStrip::ProgressStrip(uf_Tarnby::TfMain& main, LessonPlayer& player)
+    : platform::TControl(&main), main_(main), player_(player), redraw_(new platform::TTimer(this))
+{
+    SetParent(&main);
+    SetHitTest(true);
+    SetVisible(false);
+    redraw_->SetEnabled(false);
+    redraw_->SetInterval(kRedrawInterval);
+    redraw_->SetOnTimer([this](platform::TObject*) { Update(); });
+}
+
+void ProgressStrip::Place()
+{
+    const platform::TControl& grid = *main_.paneCAL_Left;
+    const platform::TControl& button = *main_.btnShowCalculation;
+    SetPosition(grid.X(), button.Y() + (button.Height() - kHeight) / 2);
+    SetSize(std::max(0.0, button.X() - kGapToButton - grid.X()), kHeight);
+}
+
+void ProgressStrip::Update()
+{
+    Place();
+    SetVisible(player_.HasQuestion());
+    // Drawn again while the lesson moves; nothing to do once it is over.
+    redraw_->SetEnabled(Visible() && player_.Position() < player_.Length());
+    Repaint();
+}
+
+QRectF ProgressStrip::Track() const
+{
+    return {kMarkWidth, (Height() - kTrackThickness) / 2, std::max(1.0, Width() - kMarkWidth), kTrackThickness};
+}
+
+double ProgressStrip::XOf(Nanoseconds moment) const
+{
+    const QRectF track = Track();
+    const Nanoseconds length = player_.Length();
+    if (length <= 0) return track.left();
+    const double part = std::clamp(double(moment) / double(length), 0.0, 1.0);
+    return track.left() + part * track.width();
+}
+
+Nanoseconds ProgressStrip::MomentAt(double x) const
+{
+    const QRectF track = Track();
+    const double part = std::clamp((x - track.left()) / track.width(), 0.0, 1.0);
+    return Nanoseconds(part * double(player_.Length()));
+}
+
+void ProgressStrip::ClickAt(QPointF local)
+{
+    if (!player_.HasQuestion()) return;
+    player_.SeekTo(MomentAt(local.x()));
+}
+
+void ProgressStrip::Paint(QPainter& painter)
+{
+    if (!player_.HasQuestion()) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setOpacity(AbsoluteOpacity());
+    const QRectF track = Track();
+    const double played = XOf(player_.Position());
+    painter.fillRect(track, kTrackColor);
+    painter.fillRect(QRectF(track.left(), track.top(), played - track.left(), track.height()), kPlayedColor);
+    // A tick where each part ends.
+    painter.setPen(QPen(kPlayedColor, 1.5));
+    for (Nanoseconds stop : player_.Stops()) {
+        const double x = XOf(stop);
+        painter.drawLine(QPointF(x, (Height() - kTickHeight) / 2), QPointF(x, (Height() + kTickHeight) / 2));
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kPlayedColor);
+    painter.drawEllipse(QPointF(played, Height() / 2), 4, 4);
+    // Paused: two bars. Waiting at a stop: a bar, and the triangle Next plays on with.
+    if (player_.Paused()) {
+        painter.setBrush(kMarkColor);
+        const double h = Height() - 2, top = 1;
+        if (player_.WaitingAtStop()) {
+            painter.drawRect(QRectF(0, top, 3, h));
+            QPainterPath play;
+            play.moveTo(5, top);
+            play.lineTo(12, top + h / 2);
+            play.lineTo(5, top + h);
+            play.closeSubpath();
+            painter.drawPath(play);
+        } else {
+            painter.drawRect(QRectF(1, top, 4, h));
+            painter.drawRect(QRectF(8, top, 4, h));
+        }
+    }
+    painter.restore();
+}
+
+}  // namespace tarnby

@@ -1,0 +1,41 @@
+#pragma once
+// A thin strip under the grid that shows where the lesson stands: a tick where
+// each part of the lesson ends, the part played so far filled in, and at its
+// left a small mark while the lesson is paused or waits at a stop in
+// step-by-step mode. A click on it moves the lesson to that moment.
+//
+// It is drawn from the lesson clock's present moment, so a picture of the
+// window is the same whenever it is taken at the same lesson moment; a timer
+// on the lesson clock asks for it to be drawn again while the lesson plays,
+// and stands still with it.
+#include "lesson_player.h"
+
+namespace tarnby {
+
+class ProgressStrip final : public platform::TControl {
+public:
+    static constexpr double kHeight = 14;
+    static constexpr int kRedrawInterval = 100;  // ms of lesson time
+
+    ProgressStrip(uf_Tarnby::TfMain& main, LessonPlayer& player);
+
+    // Under the grid, left of the show-working button (it follows the digit count).
+    void Place();
+    // Shown, placed and drawn again for the lesson as it now stands.
+    void Update();
+    void Paint(QPainter& painter) override;
+    void ClickAt(QPointF local) override;
+
+    // The lesson moment at a point of the strip, and back.
+    platform::Nanoseconds MomentAt(double x) const;
+    double XOf(platform::Nanoseconds moment) const;
+
+private:
+    QRectF Track() const;
+
+    uf_Tarnby::TfMain& main_;
+    LessonPlayer& player_;
+    platform::TTimer* redraw_;
+};
+
+}  // namespace tarnby
