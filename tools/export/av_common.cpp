@@ -38,6 +38,7 @@ AVStream* Muxer::AddStream(const AVCodecContext& encoder)
 void Muxer::WriteHeader(AVDictionary** options)
 {
     Check(avformat_write_header(format_.get(), options), "cannot write the header");
+    trailerDue_ = true;
 }
 
 void Muxer::Encode(AVCodecContext& encoder, const AVFrame* frame)
@@ -53,6 +54,17 @@ void Muxer::Encode(AVCodecContext& encoder, const AVFrame* frame)
     }
 }
 
-void Muxer::WriteTrailer() { Check(av_write_trailer(format_.get()), "cannot write"); }
+void Muxer::WriteTrailer()
+{
+    trailerDue_ = false;
+    Check(av_write_trailer(format_.get()), "cannot write");
+}
+
+void Muxer::CloseUnfinished()
+{
+    if (!trailerDue_) return;
+    trailerDue_ = false;
+    av_write_trailer(format_.get());
+}
 
 }  // namespace tarnby::exporting::av

@@ -48,8 +48,13 @@ public:
     void WriteHeader(AVDictionary** options);
     void Encode(AVCodecContext& encoder, const AVFrame* frame);
     void WriteTrailer();
+    // After a failed write: ends the container anyway (its output is thrown
+    // away), since some muxers hold a packet until their trailer (GIF keeps the
+    // previous frame) and free it only there.
+    void CloseUnfinished();
 
 private:
+    bool trailerDue_ = false;
     FormatContext format_;
     AVStream* stream_ = nullptr;
     Packet packet_;

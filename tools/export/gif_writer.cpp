@@ -91,6 +91,7 @@ class GifWriter : public FrameWriter {
 public:
     GifWriter(QIODevice& device, QSize size, double fps)
         : io_(device), muxer_("gif"), size_(size), rate_(av_d2q(fps, 100000)) {}
+    ~GifWriter() override { muxer_.CloseUnfinished(); }
 
     int Passes() const override { return 2; }
 
