@@ -10,6 +10,8 @@ extern "C" {
 #include <QIODevice>
 #include <QString>
 
+#include "export_error.h"
+
 namespace tarnby::exporting {
 
 class DeviceOutput {
@@ -23,6 +25,18 @@ public:
     void AttachTo(AVFormatContext* format);
     // Why the last write or read failed ("No space left on device"), or empty.
     QString Failure() const { return failure_; }
+    // Runs f; when it fails because the file itself failed (a full disk), the
+    // file's own reason is what is told.
+    template <class F>
+    void Guard(F&& f) const
+    {
+        try {
+            f();
+        } catch (const ExportError&) {
+            if (!failure_.isEmpty()) throw ExportError(failure_.toStdString());
+            throw;
+        }
+    }
 
 private:
     static AVIOContext* MakeContext(DeviceOutput& owner, bool writable);

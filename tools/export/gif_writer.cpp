@@ -132,7 +132,7 @@ public:
     {
         av::Check(av_buffersrc_add_frame(source_, nullptr), "cannot finish the picture");
         Drain();
-        Guard([&] {
+        io_.Guard([&] {
             muxer_.Encode(*encoder_, nullptr);
             muxer_.WriteTrailer();
         });
@@ -162,7 +162,7 @@ private:
         av::Check(avcodec_open2(encoder_.get(), codec, nullptr), "cannot start the GIF encoder");
         muxer_.AddStream(*encoder_);
         io_.AttachTo(muxer_.Context());
-        Guard([&] { muxer_.WriteHeader(nullptr); });  // loops for ever, as GIFs in messages do
+        io_.Guard([&] { muxer_.WriteHeader(nullptr); });  // loops for ever, as GIFs in messages do
     }
 
     // Encodes every frame the palette mapping has ready.
@@ -174,21 +174,11 @@ private:
             const int result = av_buffersink_get_frame(sink_, mapped.get());
             if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) return;
             av::Check(result, "cannot map a frame to the palette");
-            Guard([&] { muxer_.Encode(*encoder_, mapped.get()); });
+            io_.Guard([&] { muxer_.Encode(*encoder_, mapped.get()); });
             av_frame_unref(mapped.get());
         }
     }
 
-    template <class F>
-    void Guard(F&& f)
-    {
-        try {
-            f();
-        } catch (const ExportError&) {
-            if (!io_.Failure().isEmpty()) throw ExportError(io_.Failure().toStdString());
-            throw;
-        }
-    }
 
     DeviceOutput io_;
     av::Muxer muxer_;

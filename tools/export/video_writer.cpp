@@ -83,7 +83,7 @@ public:
         io_.AttachTo(muxer_.Context());
         AVDictionary* muxOptions = nullptr;
         if (h264) av_dict_set(&muxOptions, "movflags", "+faststart", 0);
-        Guard([&] { muxer_.WriteHeader(&muxOptions); });
+        io_.Guard([&] { muxer_.WriteHeader(&muxOptions); });
         av_dict_free(&muxOptions);
     }
 
@@ -99,12 +99,12 @@ public:
             previous_ = image;
         }
         frame_->pts = pts_++;
-        Guard([&] { muxer_.Encode(*encoder_, frame_.get()); });
+        io_.Guard([&] { muxer_.Encode(*encoder_, frame_.get()); });
     }
 
     void Finish() override
     {
-        Guard([&] {
+        io_.Guard([&] {
             muxer_.Encode(*encoder_, nullptr);
             muxer_.WriteTrailer();
         });
@@ -125,17 +125,6 @@ private:
         }
     }
 
-    // A failure of the file itself is told in its own words (a full disk).
-    template <class F>
-    void Guard(F&& f)
-    {
-        try {
-            f();
-        } catch (const ExportError&) {
-            if (!io_.Failure().isEmpty()) throw ExportError(io_.Failure().toStdString());
-            throw;
-        }
-    }
 
     QIODevice& device_;
     QBuffer memory_;
