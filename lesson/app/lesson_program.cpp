@@ -41,10 +41,12 @@ LessonAssembly::LessonAssembly(platform::Runtime& runtime, platform::LessonClock
             if (main->paneCAL_Left->Controls().empty()) player->Forget();
             progress->Update();
         };
+    ownQuestions = std::make_unique<OwnQuestions>(*main, random, *player);
 }
 
 LessonAssembly::~LessonAssembly()
 {
+    ownQuestions.reset();
     player->onChanged = {};
     player.reset();
     application.reset();
@@ -63,7 +65,7 @@ LessonProgram::LessonProgram(const ProgramOptions& options)
     player = lesson->player.get();
     main->SetFullScreen(options.fullScreen);
     main->Show();
-    ownQuestions = std::make_unique<OwnQuestions>(*main, random);
+    ownQuestions = lesson->ownQuestions.get();
     ownQuestions->AttachKeys(main->Window());
     exporter = std::make_unique<uf_Tarnby::LessonExporter>(*main);
     exporter->AttachKeys(main->Window());
@@ -72,7 +74,6 @@ LessonProgram::LessonProgram(const ProgramOptions& options)
 LessonProgram::~LessonProgram()
 {
     exporter.reset();
-    ownQuestions.reset();
     lesson.reset();
 }
 

@@ -27,7 +27,8 @@ struct ProgramOptions {
 ProgramOptions ParseProgramOptions(const QStringList& arguments);
 
 // The lesson's objects, made in the program's order on a given runtime: the
-// application, the main window, the timeline form and the lesson player. The
+// application, the main window, the timeline form, the lesson player and the
+// teacher's own questions and sets (Next goes on through a started set). The
 // program makes them on real time, the harness (tests, tools, benchmarks) on
 // virtual time; nobody else makes them.
 struct LessonAssembly {
@@ -42,6 +43,7 @@ struct LessonAssembly {
     uf_AnimationEffect::TfAnimation* timeline = nullptr;
     std::unique_ptr<LessonPlayer> player;  // freed first: it lets go of the window
     ProgressStrip* progress = nullptr;      // the window's
+    std::unique_ptr<OwnQuestions> ownQuestions;  // freed before the window its dialogs belong to
 };
 
 // The real clock and its driver, the desktop's services, the main window
@@ -62,7 +64,7 @@ struct LessonProgram {
     std::unique_ptr<LessonAssembly> lesson;
     uf_Tarnby::TfMain* main = nullptr;
     uf_AnimationEffect::TfAnimation* timeline = nullptr;
-    std::unique_ptr<OwnQuestions> ownQuestions;  // freed before the window its dialogs belong to
+    OwnQuestions* ownQuestions = nullptr;  // the lesson's
     std::unique_ptr<uf_Tarnby::LessonExporter> exporter;  // the window's 匯出
     LessonPlayer* player = nullptr;
 };

@@ -23,6 +23,7 @@ constexpr double kEntryY = 112;
 constexpr double kSetY = 146;
 constexpr double kPositionY = 182;
 constexpr double kButtonHeight = 28;
+constexpr double kPositionHeight = 24;
 
 platform::TButton* NewButton(TfMain& main, const char* caption, double y)
 {
@@ -44,29 +45,19 @@ void PresentOwnQuestion(TfMain& main, const TQuestion& question, TObject* sender
     main.PresentQuestion(sender, question.n, question.m);
 }
 
-OwnQuestions::OwnQuestions(TfMain& main, RandomEngine& random) : main_(main), random_(random)
+OwnQuestions::OwnQuestions(TfMain& main, RandomEngine& random, LessonPlayer& player)
+    : main_(main),
+      random_(random),
+      entryButton_(NewButton(main, "自訂題目", kEntryY)),
+      setButton_(NewButton(main, "題組", kSetY)),
+      set_(main, player, setButton_, QRectF(kControlsX, kPositionY, kControlsWidth, kPositionHeight))
 {
-    entryButton_ = NewButton(main, "自訂題目", kEntryY);
     entryButton_->SetHint(U("輸入自己的題目（Ctrl+N）"));
     entryButton_->SetShowHint(true);
     entryButton_->OnClick = [this](TObject*) { OpenEntry(); };
-    setButton_ = NewButton(main, "題組", kSetY);
     setButton_->SetHint(U("一組題目：輸入、由進位造出、開啟、儲存、工作紙"));
     setButton_->SetShowHint(true);
     setButton_->OnClick = [this](TObject*) { OpenSets(); };
-
-    positionLabel_ = new platform::TLabel(&main);
-    positionLabel_->SetParent(&main);
-    positionLabel_->SetPosition(kControlsX, kPositionY);
-    positionLabel_->SetSize(kControlsWidth, 24);
-    positionLabel_->SetStyledSettings(platform::ssStyle);
-    positionLabel_->SetFontFamily(U(platform::FontNames::InkFree));
-    positionLabel_->SetFontSize(16);
-    positionLabel_->SetFontColor(platform::TAlphaColors::Steelblue);
-    positionLabel_->SetHorzAlign(platform::TTextAlign::Center);
-    positionLabel_->SetWordWrap(false);
-    positionLabel_->SetVisible(false);
-
 }
 
 void OwnQuestions::AttachKeys(QWidget* window)
@@ -110,40 +101,8 @@ void OwnQuestions::OpenSets() { Sets().open(); }
 void OwnQuestions::EntryAccepted()
 {
     if (!entry_ || !entry_->Question()) return;
-    // A question of one's own leaves the set.
-    set_.reset();
-    position_ = 0;
-    ShowPosition();
+    set_.Leave();  // a question of one's own leaves the set
     PresentOwnQuestion(main_, *entry_->Question(), entryButton_);
-}
-
-void OwnQuestions::StartSet(const TQuestionSet& set)
-{
-    if (set.questions.empty()) return;
-    set_ = set;
-    position_ = 0;
-    PresentNextOfSet();
-}
-
-bool OwnQuestions::PresentNextOfSet()
-{
-    if (!set_) return false;
-    if (position_ >= int(set_->questions.size())) {
-        set_.reset();
-        position_ = 0;
-        ShowPosition();
-        return false;
-    }
-    ++position_;
-    ShowPosition();
-    PresentOwnQuestion(main_, set_->questions[std::size_t(position_ - 1)], setButton_);
-    return true;
-}
-
-void OwnQuestions::ShowPosition()
-{
-    positionLabel_->SetVisible(set_.has_value());
-    if (set_) positionLabel_->SetText(QStringLiteral("%1 / %2").arg(position_).arg(set_->questions.size()));
 }
 
 }  // namespace tarnby

@@ -64,7 +64,12 @@ void LessonPlayer::QuestionPressed(uf_Tarnby::TObject* sender, int N, int M)
     record.M = M;
     record.digitIndex = main_.DigitCountIndex();
     record.speed = main_.tbTime_Scale->Value();
-    if (auto* button = dynamic_cast<platform::TButton*>(sender)) record.pattern = button->Text();
+    // Only the window's pattern buttons name a pattern: a question of one's own
+    // or of a set is no pattern for Next to draw again.
+    const auto& patterns = main_.PatternButtons;
+    if (auto* button = dynamic_cast<platform::TButton*>(sender);
+        button && std::find(patterns.begin(), patterns.end(), button) != patterns.end())
+        record.pattern = button->Text();
     if (!record.pattern.isEmpty()) lastPattern_ = record.pattern;
     record_ = record;
     clock_.Run();

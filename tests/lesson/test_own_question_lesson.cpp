@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <optional>
 
 namespace tarnby::testing {
 
@@ -159,10 +158,8 @@ protected:
     {
         lesson.Activate();
         lesson.AdvanceBy(0.1);
-        own.emplace(main(), random);
     }
-    RandomEngine random{11};
-    std::optional<OwnQuestions> own;
+    OwnQuestions* own = &lesson.ownQuestions();  // the program's, as its assembly makes them
 };
 
 TEST_F(OwnQuestionsInTheWindow, ButtonsStandInTheFreePartOfEveryPatternPanel)
@@ -220,15 +217,15 @@ TEST_F(OwnQuestionsInTheWindow, ASetIsWorkedThroughInOrderWithItsPositionShown)
     EXPECT_TRUE(own->PositionLabel()->Visible());
     EXPECT_EQ(own->PositionLabel()->Text(), QStringLiteral("1 / 3"));
     EXPECT_EQ(main().CommonN, 4573);
-    ASSERT_TRUE(own->PresentNextOfSet());
+    ASSERT_TRUE(own->RunningSet().PresentNext());
     EXPECT_EQ(own->PositionLabel()->Text(), QStringLiteral("2 / 3"));
     EXPECT_EQ(main().CommonN, 58);
     EXPECT_EQ(uf_AnimationEffect::BoxSize, DigitCountOptions[1].boxSize);
-    ASSERT_TRUE(own->PresentNextOfSet());
+    ASSERT_TRUE(own->RunningSet().PresentNext());
     EXPECT_EQ(own->PositionLabel()->Text(), QStringLiteral("3 / 3"));
     EXPECT_EQ(main().CommonM, 5);
-    EXPECT_FALSE(own->PresentNextOfSet());  // the set is done
-    EXPECT_FALSE(own->InSet());
+    EXPECT_FALSE(own->RunningSet().PresentNext());  // the set is done
+    EXPECT_FALSE(own->RunningSet().Running());
     EXPECT_FALSE(own->PositionLabel()->Visible());
     EXPECT_EQ(main().CommonN, 7);  // nothing further presented
 }
@@ -263,7 +260,7 @@ TEST_F(OwnQuestionsInTheWindow, TheSetWindowKeepsItsTextWhenABadFileIsOpened)
 
     sets.SetText(U("4573+2869\n58+67\n"));
     sets.StartButton()->click();
-    EXPECT_TRUE(own->InSet());
+    EXPECT_TRUE(own->RunningSet().Running());
     EXPECT_EQ(own->PositionLabel()->Text(), QStringLiteral("1 / 2"));
 }
 

@@ -24,6 +24,7 @@ public:
     uf_AnimationEffect::TfAnimation& timeline() { return *lesson_->timeline; }
     LessonPlayer& player() { return *lesson_->player; }
     ProgressStrip& progress() { return *lesson_->progress; }
+    OwnQuestions& ownQuestions() { return *lesson_->ownQuestions; }
 
     // The window's first activation (opening notice, one-digit option).
     void Activate();

@@ -1,0 +1,53 @@
+#pragma once
+// A question set being worked through in class. Its questions are presented in
+// order through the window, as a pattern press presents a question; Next after
+// a question's closing statement brings the set's next one, and the position
+// ("3 / 6") stands in a small label while the set runs.
+//
+// The Next after the last question's closing statement ends the set: the mark
+// goes and the grid keeps the last question, so the class sees the set is
+// done; Next after that draws again as without a set. A pattern button, another
+// digit count or a question of one's own leaves the set. Back and Home replay
+// the question on the grid from its record and never move the set on.
+#include "lesson/questions/question_set.h"
+#include "lesson/uf_Tarnby.h"
+
+#include <QRectF>
+#include <optional>
+
+namespace tarnby {
+
+class LessonPlayer;
+
+class SetInProgress {
+public:
+    // Presents with `sender` as the pressed control; the position label takes `place`.
+    SetInProgress(uf_Tarnby::TfMain& main, LessonPlayer& player, uf_Tarnby::TObject* sender, QRectF place);
+    ~SetInProgress();
+    SetInProgress(const SetInProgress&) = delete;
+    SetInProgress& operator=(const SetInProgress&) = delete;
+
+    // Its first question is presented at once; an empty set changes nothing.
+    void Start(const uf_Tarnby::TQuestionSet& set);
+    // The next question; false when there is no set or it is done (the set then ends).
+    bool PresentNext();
+    // Ends the set; the question on the grid stays.
+    void Leave();
+
+    bool Running() const { return set_.has_value(); }
+    int Position() const { return position_; }  // 1-based, 0 without a set
+    platform::TLabel* Label() const { return label_; }
+
+private:
+    void ShowPosition();
+
+    uf_Tarnby::TfMain& main_;
+    LessonPlayer& player_;
+    uf_Tarnby::TObject* sender_;
+    platform::TLabel* label_;
+    std::optional<uf_Tarnby::TQuestionSet> set_;
+    int position_ = 0;
+    bool presenting_ = false;  // the set's own digit-count click is no leaving
+};
+
+}  // namespace tarnby

@@ -1,0 +1,162 @@
+// A question set worked through with Next, on the program's own assembly: the
+// set's questions in order, each only after the closing statement of the one
+// before, the position beside them, the end of the set, and the teacher's
+// ways of leaving it.
+#include "lesson_fixture.h"
+#include "lesson/own_questions/own_questions.h"
+#include "lesson/own_questions/question_entry_dialog.h"
+#include "lesson/own_questions/question_set_dialog.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+
+namespace tarnby::testing {
+namespace {
+
+using namespace uf_Tarnby;
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+class SetInProgressTest : public LessonTest {
+protected:
+    void SetUp() override
+    {
+        lesson.Activate();
+        lesson.AdvanceBy(0.1);
+    }
+    OwnQuestions& own() { return lesson.ownQuestions(); }
+    LessonPlayer& player() { return lesson.player(); }
+    TQuestion OnGrid() { return {main().CommonN, main().CommonM}; }
+    QString Mark() { return own().PositionLabel()->Visible() ? own().PositionLabel()->Text() : QString(); }
+
+    // As the teacher does: the questions typed into the set window, then 「開始」.
+    void StartFromTheSetWindow(const char* text)
+    {
+        QuestionSetDialog& sets = own().Sets();
+        sets.SetText(U(text));
+        ASSERT_TRUE(sets.StartButton()->isEnabled());
+        sets.StartButton()->click();
+    }
+    // "=" and the sum in the margin, as the walkthrough's last part leaves them.
+    bool ClosingStatementShown()
+    {
+        const double B = uf_AnimationEffect::BoxSize;
+        const QString sum = QString::number(main().CommonN + main().CommonM);
+        if (!SeenAt(QStringLiteral("="), 2 * B, 2 * B)) return false;
+        for (int j = 1; j <= sum.size(); ++j)
+            if (!SeenAt(sum.mid(j - 1, 1), (j + 2) * B, 2 * B)) return false;
+        return true;
+    }
+    // Presses Next, a moment apart, until the grid or the position mark
+    // changes; false when the change came before the closing statement.
+    bool NextUntilSomethingNew()
+    {
+        const TQuestion question = OnGrid();
+        const QString mark = Mark();
+        for (int presses = 0; presses < 100; ++presses) {
+            const bool closing = ClosingStatementShown();
+            lesson.AdvanceBy(0.4);
+            player().Next();
+            if (!(OnGrid() == question) || Mark() != mark) return closing;
+        }
+        ADD_FAILURE() << "Next brought nothing new";
+        return false;
+    }
+};
+
+TEST_F(SetInProgressTest, NextWorksThroughTheSetInOrderAfterEachClosingStatementThenEndsIt)
+{
+    lesson.ChooseDigits(2);
+    ASSERT_TRUE(lesson.PressPattern(QStringLiteral("01")));  // the teacher's pattern before the set
+    StartFromTheSetWindow("4573+2869\n7+5\n58 + 67\n");
+
+    std::vector<TQuestion> presented{OnGrid()};
+    QStringList marks{Mark()};
+    while (own().RunningSet().Running() && presented.size() < 10) {
+        EXPECT_TRUE(NextUntilSomethingNew()) << "after question " << presented.size();
+        if (!own().RunningSet().Running()) break;
+        presented.push_back(OnGrid());
+        marks.push_back(Mark());
+        EXPECT_EQ(main().DigitCountIndex(), DigitCount(presented.back()) - 1);
+        EXPECT_EQ(player().Position(), 0);  // presented afresh, from its start
+    }
+    EXPECT_EQ(presented, (std::vector<TQuestion>{{4573, 2869}, {7, 5}, {58, 67}}));
+    EXPECT_EQ(marks, (QStringList{QStringLiteral("1 / 3"), QStringLiteral("2 / 3"), QStringLiteral("3 / 3")}));
+
+    // The Next that ended the set took only the mark away: the last question
+    // stays on the grid, finished, and nothing new was recorded.
+    EXPECT_TRUE(Mark().isEmpty());
+    EXPECT_EQ(OnGrid(), (TQuestion{58, 67}));
+    EXPECT_TRUE(ClosingStatementShown());
+    EXPECT_GE(player().Position(), player().Length());  // not begun again
+    const int jobs = uf_AnimationEffect::Animation_JobCounter;
+    lesson.AdvanceBy(1);
+    EXPECT_EQ(uf_AnimationEffect::Animation_JobCounter, jobs);
+
+    // The Next after that draws as without a set: the pattern pressed before it.
+    player().Next();
+    ASSERT_TRUE(player().HasQuestion());
+    EXPECT_EQ(player().Record()->pattern, QStringLiteral("01"));
+    EXPECT_EQ(player().Position(), 0);
+    EXPECT_TRUE(Mark().isEmpty());
+}
+
+// Each way the teacher can act on the first question of a set, and whether
+// the set goes on with its second question after the closing statement.
+TEST_F(SetInProgressTest, APatternADigitCountOrAnOwnQuestionLeavesTheSetBackAndHomeDoNot)
+{
+    const struct {
+        const char* action;
+        std::function<void()> act;
+        bool leaves;
+    } cases[] = {
+        {"a pattern button", [this] { ASSERT_TRUE(lesson.PressPattern(QStringLiteral("11"))); },
+         true},
+        {"another digit count", [this] { lesson.ChooseDigits(3); }, true},
+        {"a question of one's own",
+         [this] {
+             own().OpenEntry();
+             own().Entry().FirstField()->setText(QStringLiteral("36+48"));
+             ASSERT_TRUE(own().Entry().AcceptButton()->isEnabled());
+             own().Entry().AcceptButton()->click();
+             ASSERT_EQ(OnGrid(), (TQuestion{36, 48}));
+         },
+         true},
+        {"the same digit count again", [this] { lesson.ChooseDigits(2); }, false},
+        {"Back, then Home, after the closing statement",
+         [this] {
+             ASSERT_TRUE(lesson.WaitForShowWorkingButton());
+             lesson.ShowWorking();
+             lesson.AdvanceLessonTo(player().Length());
+             player().Back();
+             EXPECT_LT(player().Position(), player().Length());
+             player().Home();
+             EXPECT_EQ(player().Position(), 0);
+             EXPECT_EQ(player().Record()->N, 58);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        own().RunningSet().Leave();
+        StartFromTheSetWindow("58+67\n4573+2869\n7+5\n");
+        ASSERT_EQ(Mark(), QStringLiteral("1 / 3"));
+        c.act();
+        EXPECT_EQ(own().RunningSet().Running(), !c.leaves);
+        EXPECT_EQ(Mark(), c.leaves ? QString() : QStringLiteral("1 / 3"));
+
+        const bool afterTheClosing = NextUntilSomethingNew();
+        if (c.leaves) {
+            EXPECT_NE(main().CommonN, 4573);  // drawn, not the set's second question
+            EXPECT_TRUE(Mark().isEmpty());
+        } else {
+            EXPECT_TRUE(afterTheClosing);
+            EXPECT_EQ(OnGrid(), (TQuestion{4573, 2869}));
+            EXPECT_EQ(Mark(), QStringLiteral("2 / 3"));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarnby::testing
