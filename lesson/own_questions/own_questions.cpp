@@ -21,9 +21,11 @@ constexpr double kControlsX = 918;
 constexpr double kControlsWidth = 98;
 constexpr double kEntryY = 112;
 constexpr double kSetY = 146;
-constexpr double kPositionY = 182;
 constexpr double kButtonHeight = 28;
-constexpr double kPositionHeight = 24;
+// The set's position just under its button, clear of the one-digit panel's
+// bottom border (the shortest panel ends at y 201).
+constexpr double kPositionY = kSetY + kButtonHeight + 3;
+constexpr double kPositionHeight = 22;
 
 platform::TButton* NewButton(TfMain& main, const char* caption, double y)
 {

@@ -182,7 +182,9 @@ TEST_F(OwnQuestionsInTheWindow, ButtonsStandInTheFreePartOfEveryPatternPanel)
             for (platform::TControl* fixed : std::initializer_list<platform::TControl*>{
                      main().Label3, main().tbTime_Scale, main().Label1, main().paneCAL_Left, main().btnShowCalculation})
                 EXPECT_FALSE(r.intersects(sceneRect(fixed)));
-            EXPECT_TRUE(r.intersects(sceneRect(main().PatternPanels[digits - 1])));  // in the panel's band
+            // Within the panel, clear of its border: the shortest panel's too.
+            EXPECT_TRUE(sceneRect(main().PatternPanels[digits - 1]).adjusted(1, 1, -1, -1).contains(r))
+                << digits << " digits";
         }
     }
 }
