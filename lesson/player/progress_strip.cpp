@@ -13,6 +13,7 @@ constexpr double kGapToButton = 12;
 constexpr double kMarkWidth = 16;  // room for the paused or waiting mark
 constexpr double kTrackThickness = 3;
 constexpr double kTickHeight = 10;
+constexpr double kDotRadius = 4;  // the played-so-far dot; the track ends this far in, so it stays inside
 const QColor kTrackColor(0xB0, 0xC4, 0xDE);   // light steel blue
 const QColor kPlayedColor(0x46, 0x82, 0xB4);  // steel blue, as the speed captions
 const QColor kMarkColor(0xE0, 0x8A, 0x00);    // amber: seen at once, not alarming
@@ -48,7 +49,8 @@ void ProgressStrip::Update()
 
 QRectF ProgressStrip::Track() const
 {
-    return {kMarkWidth, (Height() - kTrackThickness) / 2, std::max(1.0, Width() - kMarkWidth), kTrackThickness};
+    return {kMarkWidth, (Height() - kTrackThickness) / 2, std::max(1.0, Width() - kMarkWidth - kDotRadius),
+            kTrackThickness};
 }
 
 double ProgressStrip::XOf(Nanoseconds moment) const
@@ -91,7 +93,7 @@ void ProgressStrip::Paint(QPainter& painter)
     }
     painter.setPen(Qt::NoPen);
     painter.setBrush(kPlayedColor);
-    painter.drawEllipse(QPointF(played, Height() / 2), 4, 4);
+    painter.drawEllipse(QPointF(played, Height() / 2), kDotRadius, kDotRadius);
     // Paused: two bars. Waiting at a stop: a bar, and the triangle Next plays on with.
     if (player_.Paused()) {
         painter.setBrush(kMarkColor);

@@ -329,5 +329,30 @@ TEST_F(PlayerTest, ASeekUsesTheRecordedSpeedAndANewDigitCountEndsTheQuestion)
     EXPECT_TRUE(main().paneCAL_Left->Controls().empty());
 }
 
+// The strip draws inside its own place, its dot at the very end too: what it
+// drew beyond was never cleared on screen, and stayed as a stray mark where
+// the strip had stood before a new digit count moved it.
+TEST_F(PlayerTest, TheStripDrawsOnlyWithinItsPlace)
+{
+    PresentAndShowWorking(lesson);
+    ProgressStrip& strip = lesson.progress();
+    for (const Nanoseconds moment : {Nanoseconds(0), player().Length() / 2, player().Length()}) {
+        SCOPED_TRACE(moment);
+        player().SeekTo(moment);
+        ASSERT_TRUE(strip.Visible());
+        const QImage with = lesson.Render();
+        strip.SetVisible(false);
+        const QImage without = lesson.Render();
+        strip.SetVisible(true);
+        const QRect place = QRectF(strip.X(), strip.Y(), strip.Width(), strip.Height()).toAlignedRect();
+        int outside = 0, inside = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                if (with.pixel(x, y) != without.pixel(x, y)) ++(place.contains(x, y) ? inside : outside);
+        EXPECT_GT(inside, 0);
+        EXPECT_EQ(outside, 0);
+    }
+}
+
 }  // namespace
 }  // namespace tarnby::testing
