@@ -1,5 +1,6 @@
 // How the lesson fills a classroom's screen: full screen, and the focus view,
-// where the exercise-book grid alone fills the window. Neither touches the
+// where the exercise-book grid and the row under it (the lesson's progress and
+// the show-working button) fill the window. Neither touches the
 // lesson: what plays on the grid goes on unchanged while the view changes.
 #include "uf_Tarnby.h"
 
@@ -11,7 +12,7 @@ namespace {
 constexpr double kFocusMargin = 4;
 }  // namespace
 
-bool TfMain::FocusView() const { return ShownControl() == paneCAL_Left; }
+bool TfMain::FocusView() const { return !ShownControls().empty() && ShownControls().front() == paneCAL_Left; }
 
 void TfMain::ToggleFullScreen() { SetFullScreen(!FullScreen()); }
 
@@ -20,7 +21,7 @@ void TfMain::ToggleFocusView()
     if (FocusView())
         ShowWhole();
     else
-        ShowOnly(paneCAL_Left, kFocusMargin);
+        ShowOnly({paneCAL_Left, btnShowCalculation}, kFocusMargin);
 }
 
 void TfMain::StepBackFromView()

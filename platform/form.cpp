@@ -91,6 +91,64 @@ TForm::TForm(TComponent* owner) : TControl(owner)
     SetClientSize(640, 480);
 }
 
+// The cover's item: straight in the scene (window coordinates), above the form.
+class TForm::WindowCover final : public QGraphicsItem {
+public:
+    explicit WindowCover(TForm& form) : form_(form)
+    {
+        setZValue(1);  // the form's root stands at 0
+        setVisible(false);
+        setAcceptedMouseButtons(Qt::AllButtons);
+    }
+    void SetPainter(CoverPainter paint)
+    {
+        paint_ = std::move(paint);
+        setVisible(bool(paint_));
+        update();
+    }
+    bool Shown() const { return bool(paint_); }
+    void SetWindow(QRectF window)
+    {
+        if (window == window_) return;
+        prepareGeometryChange();
+        window_ = window;
+    }
+    void Paint(QPainter& painter, QRectF window) const
+    {
+        if (paint_) paint_(painter, window);
+    }
+    QRectF boundingRect() const override { return window_; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override { Paint(*painter, window_); }
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override
+    {
+        event->accept();
+        if (form_.OnCoverClicked) form_.OnCoverClicked();
+    }
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override { event->accept(); }
+
+private:
+    TForm& form_;
+    CoverPainter paint_;
+    QRectF window_;
+};
+
+void TForm::SetCover(CoverPainter paint)
+{
+    if (!cover_) {
+        if (!paint) return;
+        cover_ = new WindowCover(*this);
+        scene_->addItem(cover_);
+        const QSize size = WindowSize();
+        cover_->SetWindow(QRectF(0, 0, size.width(), size.height()));
+    }
+    cover_->SetPainter(std::move(paint));
+}
+
+bool TForm::Covered() const { return cover_ && cover_->Shown(); }
+
 TForm::~TForm()
 {
     window_.reset();
@@ -127,19 +185,20 @@ void TForm::SetFullScreen(bool on)
     if (window_ && window_->isFullScreen() != on) window_->SetFullScreen(on);
 }
 
-void TForm::ShowOnly(TControl* control, double margin)
+void TForm::ShowOnly(std::vector<TControl*> controls, double margin)
 {
-    shownControl_ = control;
-    shownMargin_ = control ? margin : 0;
+    shownControls_ = std::move(controls);
+    shownMargin_ = shownControls_.empty() ? 0 : margin;
     Refit();
 }
 
 QRectF TForm::ShownRect() const
 {
     const QRectF whole = LocalRect();
-    if (!shownControl_) return whole;
-    QRectF r(shownControl_->Item()->mapToItem(Item(), QPointF(0, 0)),
-             QSizeF(shownControl_->Width(), shownControl_->Height()));
+    if (shownControls_.empty()) return whole;
+    QRectF r;
+    for (const TControl* c : shownControls_)
+        r |= QRectF(c->Item()->mapToItem(Item(), QPointF(0, 0)), QSizeF(c->Width(), c->Height()));
     return r.adjusted(-shownMargin_, -shownMargin_, shownMargin_, shownMargin_).intersected(whole);
 }
 
@@ -151,6 +210,7 @@ void TForm::Refit()
     const QSize size = WindowSize();
     Item()->setTransform(WindowTransform());
     scene_->setSceneRect(0, 0, size.width(), size.height());
+    if (cover_) cover_->SetWindow(QRectF(0, 0, size.width(), size.height()));
 }
 
 void TForm::Activate()
@@ -203,7 +263,14 @@ QImage TForm::RenderToImage(QSize windowSize, double devicePixelRatio) const
     const QRectF shown = ShownRect();
     const QRectF source = WindowTransform().mapRect(shown);
     const QRectF target = FitTransform(shown, QSizeF(windowSize)).mapRect(shown);
+    // The cover is drawn over the whole picture, not fitted with the form.
+    const bool covered = Covered();
+    if (covered) cover_->setVisible(false);
     scene_->render(&painter, target, source, Qt::IgnoreAspectRatio);
+    if (covered) {
+        cover_->setVisible(true);
+        cover_->Paint(painter, QRectF(QPointF(0, 0), QSizeF(windowSize)));
+    }
     return image;
 }
 

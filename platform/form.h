@@ -13,6 +13,7 @@
 #include <QTransform>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QGraphicsScene;
 class QGraphicsView;
@@ -56,13 +57,13 @@ public:
     bool FullScreen() const { return fullScreen_; }
     void SetFullScreen(bool on);
 
-    // The part of the form the window shows: the whole client area, or one
-    // control alone with a margin around it (the focus view), everything
-    // else hidden and out of the mouse's reach. Refit after that control
-    // moves or changes size.
-    void ShowOnly(TControl* control, double margin);
-    void ShowWhole() { ShowOnly(nullptr, 0); }
-    TControl* ShownControl() const { return shownControl_; }
+    // The part of the form the window shows: the whole client area, or some
+    // controls alone (the rectangle around them) with a margin around it (the
+    // focus view), everything else hidden and out of the mouse's reach. Refit
+    // after those controls move or change size.
+    void ShowOnly(std::vector<TControl*> controls, double margin);
+    void ShowWhole() { ShowOnly({}, 0); }
+    const std::vector<TControl*>& ShownControls() const { return shownControls_; }
     QRectF ShownRect() const;
     void Refit();
     // Form coordinates to window coordinates, as the window stands.
@@ -75,6 +76,15 @@ public:
     std::function<void(QPointF)> OnDoubleClickAt;
 
     QRectF PaintBounds() const override { return ShownRect(); }
+
+    // A cover over the whole window, margins included, above every control
+    // and taking every click (a blank screen, a card): drawn by `paint` in
+    // window coordinates. An empty function takes the cover away.
+    using CoverPainter = std::function<void(QPainter&, QRectF window)>;
+    void SetCover(CoverPainter paint);
+    bool Covered() const;
+    // A click on the cover.
+    std::function<void()> OnCoverClicked;
 
     // The window's client area as a window of `windowSize` (logical pixels)
     // would show it, at a device pixel ratio: an image of round(W x ratio) x
@@ -90,8 +100,10 @@ private:
     QString caption_;
     QSize windowSize_;  // empty: the client size
     bool fullScreen_ = false;
-    TControl* shownControl_ = nullptr;
+    std::vector<TControl*> shownControls_;
     double shownMargin_ = 0;
+    class WindowCover;
+    WindowCover* cover_ = nullptr;  // the scene's
     TKeyMap keys_;
 };
 

@@ -31,8 +31,20 @@ const TKeyMap::Row* TKeyMap::Find(QKeyCombination key) const
 
 bool TKeyMap::Has(const QKeyCombination& key) const { return Find(key) != nullptr; }
 
+void TKeyMap::SetAnyKey(std::function<bool()> active, std::function<void(QKeyCombination)> action)
+{
+    anyKeyActive_ = std::move(active);
+    anyKey_ = std::move(action);
+}
+
+bool TKeyMap::Takes(QKeyCombination key) const { return (anyKeyActive_ && anyKeyActive_()) || Has(key); }
+
 bool TKeyMap::Press(QKeyCombination key) const
 {
+    if (anyKeyActive_ && anyKeyActive_()) {
+        if (anyKey_) anyKey_(Plain(key));
+        return true;
+    }
     const Row* row = Find(key);
     if (!row) return false;
     if (row->action) row->action();
@@ -58,7 +70,7 @@ bool KeyMapFilter::eventFilter(QObject* watched, QEvent* event)
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != &window_) return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (!keys_.Has(key->keyCombination())) return false;
+    if (!keys_.Takes(key->keyCombination())) return false;
     if (type == QEvent::ShortcutOverride) {
         event->accept();  // ours: no shortcut of a control takes it
         return true;

@@ -21,10 +21,18 @@ public:
     // A row of the table. A later row for the same key replaces the earlier.
     void Add(const QKeySequence& key, Action action);
     bool Has(const QKeyCombination& key) const;
-    // Runs the key's row; false when the table has none. The keypad's keys
+    // Runs the key's row, or the any-key action while it is active; false
+    // when neither takes the key. The keypad's keys
     // count as the main keyboard's.
     bool Press(QKeyCombination key) const;
     bool Press(const QKeySequence& key) const { return !key.isEmpty() && Press(key[0]); }
+
+    // While `active` holds, every key goes to `action` instead of its row (a
+    // screen that any key takes away). Modifier keys pressed alone included:
+    // the action decides what they do.
+    void SetAnyKey(std::function<bool()> active, std::function<void(QKeyCombination)> action);
+    // Whether a key press is the table's: it has a row, or any key is taken now.
+    bool Takes(QKeyCombination key) const;
 
 private:
     struct Row {
@@ -33,6 +41,8 @@ private:
     };
     const Row* Find(QKeyCombination key) const;
     std::vector<Row> rows_;
+    std::function<bool()> anyKeyActive_;
+    std::function<void(QKeyCombination)> anyKey_;
 };
 
 // Takes the key presses meant for `window` (or any widget inside it) before

@@ -33,6 +33,7 @@ LessonAssembly::LessonAssembly(platform::Runtime& runtime, platform::LessonClock
     player = std::make_unique<LessonPlayer>(*main, *timeline, runtime, clock);
     progress = new ProgressStrip(*main, *player);
     player->onChanged = [strip = progress] { strip->Update(); };
+    keys = std::make_unique<LessonKeys>(*main, *player);
     // A new digit count clears the question: the player lets it go, and the
     // strip follows the grid to its new place.
     for (platform::TLabel* option : main->OptionLabels)
@@ -46,6 +47,7 @@ LessonAssembly::LessonAssembly(platform::Runtime& runtime, platform::LessonClock
 
 LessonAssembly::~LessonAssembly()
 {
+    keys.reset();
     ownQuestions.reset();
     player->onChanged = {};
     player.reset();

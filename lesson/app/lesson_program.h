@@ -4,6 +4,7 @@
 // real-time probe both make it, so the probe measures what a teacher runs.
 #include "lesson/own_questions/own_questions.h"
 #include "lesson/export/lesson_exporter.h"
+#include "lesson/player/lesson_keys.h"
 #include "lesson/player/lesson_player.h"
 #include "lesson/player/progress_strip.h"
 #include "lesson/uf_Tarnby.h"
@@ -27,10 +28,10 @@ struct ProgramOptions {
 ProgramOptions ParseProgramOptions(const QStringList& arguments);
 
 // The lesson's objects, made in the program's order on a given runtime: the
-// application, the main window, the timeline form, the lesson player and the
-// teacher's own questions and sets (Next goes on through a started set). The
-// program makes them on real time, the harness (tests, tools, benchmarks) on
-// virtual time; nobody else makes them.
+// application, the main window, the timeline form, the lesson player and its
+// keys, and the teacher's own questions and sets (Next goes on through a
+// started set). The program makes them on real time, the harness (tests,
+// tools, benchmarks) on virtual time; nobody else makes them.
 struct LessonAssembly {
     LessonAssembly(platform::Runtime& runtime, platform::LessonClock& clock, uf_Tarnby::RandomEngine& random,
                    uf_Tarnby::TLessonSettings settings);
@@ -41,9 +42,10 @@ struct LessonAssembly {
     std::unique_ptr<platform::TApplication> application;
     uf_Tarnby::TfMain* main = nullptr;
     uf_AnimationEffect::TfAnimation* timeline = nullptr;
-    std::unique_ptr<LessonPlayer> player;  // freed first: it lets go of the window
-    ProgressStrip* progress = nullptr;      // the window's
+    std::unique_ptr<LessonPlayer> player;        // freed before the window: it lets go of it
+    ProgressStrip* progress = nullptr;            // the window's
     std::unique_ptr<OwnQuestions> ownQuestions;  // freed before the window its dialogs belong to
+    std::unique_ptr<LessonKeys> keys;            // freed first: its rows call the player
 };
 
 // The real clock and its driver, the desktop's services, the main window

@@ -187,7 +187,7 @@ TEST_F(ClassroomView, ClicksReachTheRightPatternButtonAtEverySize)
 
 // The focus view: the grid alone fills the window, nothing else is drawn or
 // clickable, and Z, Esc or a double-click on the grid bring the lesson back.
-TEST_F(ClassroomView, TheFocusViewShowsTheGridAloneAndComesBack)
+TEST_F(ClassroomView, TheFocusViewShowsTheGridAndTheRowUnderItAndComesBack)
 {
     main().Show();
     auto* view = qobject_cast<QGraphicsView*>(main().Window());
@@ -201,16 +201,21 @@ TEST_F(ClassroomView, TheFocusViewShowsTheGridAloneAndComesBack)
     QTest::keyClick(view, Qt::Key_Z);
     ASSERT_TRUE(main().FocusView());
     const QRectF gridOnScreen = main().WindowTransform().mapRect(Bounds(grid()));
+    const QRectF rowOnScreen = main().WindowTransform().mapRect(Bounds(main().btnShowCalculation));
     EXPECT_NEAR(gridOnScreen.width(), 1920 - 2 * 4 * main().WindowTransform().m11(), 1);  // fills the width
-    EXPECT_NEAR(gridOnScreen.center().y(), 540, 1);
+    EXPECT_NEAR((gridOnScreen.top() + rowOnScreen.bottom()) / 2, 540, 1);  // with the row under it, centred
     EXPECT_GT(main().WindowTransform().m11() / wholeScale, 1.3);  // the digits grow by a third on a projector
     EXPECT_GT(main().WindowTransform().m11(), 1.85);              // nearly twice their 1024 x 768 size
 
     const QImage focused = lesson.Render();
-    // Nothing but the grid and its digits: above and below it, white.
+    // Nothing but the grid with its digits and the row under it (the lesson's
+    // progress and the show-working button): above and below, white.
     EXPECT_EQ(InkBox(focused, QRectF(0, 0, 1920, gridOnScreen.top() - 10), 1), QRectF());
-    EXPECT_EQ(InkBox(focused, QRectF(0, gridOnScreen.bottom() + 10, 1920, 1080), 1), QRectF());
+    EXPECT_EQ(InkBox(focused, QRectF(0, rowOnScreen.bottom() + 10, 1920, 1080), 1), QRectF());
     EXPECT_FALSE(InkBox(focused, gridOnScreen, 1).isEmpty());
+    const QRectF stripOnScreen = main().WindowTransform().mapRect(Bounds(&lesson.progress()));
+    EXPECT_TRUE(lesson.progress().Visible());
+    EXPECT_FALSE(InkBox(focused, stripOnScreen, 1).isEmpty()) << "the lesson's progress shows in the focus view";
     // Where a pattern button stood in the whole view: a click there presses nothing.
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(400, 200));
     EXPECT_EQ(patternPresses, 0);

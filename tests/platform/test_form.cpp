@@ -172,7 +172,7 @@ TEST_F(FormTest, ShowingOneControlAloneHidesTheRest)
     ASSERT_NE(view, nullptr);
     form->SetWindowSize(QSize(400, 120));
 
-    form->ShowOnly(inside, 5);
+    form->ShowOnly({inside}, 5);
     EXPECT_EQ(form->ShownRect(), QRectF(95, 55, 60, 35));
     const double scale = 120.0 / 35;
     EXPECT_DOUBLE_EQ(form->WindowTransform().m11(), scale);

@@ -25,6 +25,7 @@ public:
     LessonPlayer& player() { return *lesson_->player; }
     ProgressStrip& progress() { return *lesson_->progress; }
     OwnQuestions& ownQuestions() { return *lesson_->ownQuestions; }
+    LessonKeys& keys() { return *lesson_->keys; }
 
     // The window's first activation (opening notice, one-digit option).
     void Activate();
