@@ -144,7 +144,10 @@ TeacherSoak::Kind TeacherSoak::Act()
         const int d = digits(random_);
         Note("choose " + std::to_string(d) + " digits");
         const bool change = BoxSize != uf_Tarnby::DigitCountOptions[std::size_t(d - 1)].boxSize;
-        lesson_.ChooseDigits(d);
+        if (!Covered() && percent(random_) < 500)
+            PressKey(std::to_string(d));  // the keys 1 to 5
+        else
+            lesson_.ChooseDigits(d);
         return change ? Kind::NewDigitCount : Kind::Other;
     }
     if (roll < 350) {
@@ -233,18 +236,43 @@ bool TeacherSoak::WorkingPressAhead()
     return p.HasQuestion() && p.Record()->workingAt && *p.Record()->workingAt > p.Position();
 }
 
+bool TeacherSoak::Covered() { return lesson_.keys().Covering() != ClassroomCover::Kind::None; }
+
+void TeacherSoak::PressKey(const std::string& key)
+{
+    Note("key " + key);
+    lesson_.main().Keys().Press(QKeySequence(QString::fromStdString(key)));
+}
+
+// The teacher's remote or keyboard: every key of the lesson's table.
 TeacherSoak::Kind TeacherSoak::ActOnPlayer(int roll)
 {
     LessonPlayer& p = lesson_.player();
+    auto pick = [this](std::initializer_list<const char*> keys) {
+        std::uniform_int_distribution<std::size_t> which(0, keys.size() - 1);
+        return std::string(keys.begin()[which(random_)]);
+    };
+    if (Covered()) {
+        // A blank screen or the help card: any key takes it away and does nothing else.
+        const bool wasPaused = p.Paused();
+        PressKey(pick({"PgDown", "Space", "PgUp", "Home", "P", "S", "B", "1", "F1", "Esc", "Z", "Shift+?"}));
+        if (Covered()) Fail("a key left the cover on the window");
+        if (p.Paused() && !wasPaused) Fail("taking the cover away paused the lesson");
+        return Kind::Other;
+    }
     if (roll < 40) {
-        Note(p.Paused() ? "resume" : "pause");
-        p.TogglePause();
+        PressKey(pick({"P", "Pause"}));
         ++figures_.pauses;
         return Kind::Other;
     }
+    if (roll < 55) {
+        PressKey("S");
+        return Kind::Other;
+    }
     if (roll < 60) {
-        Note(p.StepMode() ? "step-by-step off" : "step-by-step on");
-        p.SetStepMode(!p.StepMode());
+        PressKey(pick({"B", ".", "W", ",", "F1", "Shift+?"}));
+        if (!Covered() || !p.Paused()) Fail("a blank screen or the help card left the lesson playing uncovered");
+        ++figures_.pauses;
         return Kind::Other;
     }
     rebuilding_ = true;
@@ -253,16 +281,13 @@ TeacherSoak::Kind TeacherSoak::ActOnPlayer(int roll)
         const auto to = platform::Nanoseconds(part(random_) * double(p.Length()));
         Note("seek to " + std::to_string(platform::ToSeconds(to)) + " s of " +
              std::to_string(platform::ToSeconds(p.Length())));
-        p.SeekTo(to);
+        p.SeekTo(to);  // a click on the progress strip
     } else if (roll < 150) {
-        Note("next");
-        p.Next();
+        PressKey(pick({"PgDown", "Right", "Space", "Return", "Enter"}));
     } else if (roll < 180) {
-        Note("back");
-        p.Back();
+        PressKey(pick({"PgUp", "Left", "Backspace"}));
     } else {
-        Note("home");
-        p.Home();
+        PressKey("Home");
     }
     rebuilding_ = false;
     ++figures_.seeks;
@@ -326,7 +351,8 @@ void TeacherSoak::WaitMedium()
 
 void TeacherSoak::WaitUntilQuiet()
 {
-    // A paused lesson, or one waiting at a stop, would never be quiet.
+    // A paused lesson, or one waiting at a stop or behind a cover, would never be quiet.
+    lesson_.keys().Uncover();
     lesson_.player().SetStepMode(false);
     lesson_.player().SetPaused(false);
     Note("wait until everything has played (playing on, step-by-step off)");

@@ -49,6 +49,8 @@ private:
 
     Kind Act();
     Kind ActOnPlayer(int roll);
+    bool Covered();
+    void PressKey(const std::string& key);
     // A wait during which the player makes the recorded show-working press again.
     bool WorkingPressAhead();
     // After a rebuild: what the board holds again.
