@@ -21,6 +21,12 @@
 //                        a process that does nothing but wake 60 times a
 //                        second on a timer, as the lesson's frames do: the
 //                        intervals this machine gives any program.
+//   keys [--presses N]   a five-digit walkthrough at the default speed, with N
+//                        (default 120) of the lesson's keys pressed 400 ms
+//                        apart, each delivered as the window gets a key (the
+//                        application's filters first, then the focus): the
+//                        time from the press to the end of the first frame
+//                        painted after it, once the X server has it.
 //   memory [--questions N] [--fps F]
 //                        N questions with their walkthroughs on the virtual
 //                        clock, rendered at F frames per second of lesson time:
@@ -36,6 +42,7 @@
 #include <QFile>
 #include <QGraphicsView>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QWindow>
 #include <QTimer>
 #include <QTimerEvent>
@@ -428,6 +435,88 @@ int Idle(int argc, char** argv, BeforeIdle before, double seconds)
     return app.exec();
 }
 
+// The keys a teacher presses during a lesson, in a round that keeps it going:
+// pause and resume, step mode, Next and Back, a replay from the start, the
+// blank screens, the help card and the focus view.
+struct ProbeKey {
+    const char* name;
+    Qt::Key key;
+};
+const ProbeKey kProbeKeys[] = {
+    {"P", Qt::Key_P},          {"P", Qt::Key_P},       {"PgDown", Qt::Key_PageDown}, {"PgUp", Qt::Key_PageUp},
+    {"Right", Qt::Key_Right},  {"S", Qt::Key_S},       {"Space", Qt::Key_Space},     {"S", Qt::Key_S},
+    {"B", Qt::Key_B},          {"Space", Qt::Key_Space}, {"Z", Qt::Key_Z},           {"F1", Qt::Key_F1},
+    {"Esc", Qt::Key_Escape},   {"Z", Qt::Key_Z},       {"Left", Qt::Key_Left},       {"Home", Qt::Key_Home},
+    {"PgDown", Qt::Key_PageDown}, {"PgDown", Qt::Key_PageDown},
+};
+
+int Keys(int argc, char** argv, int presses)
+{
+    ProbeApplication app(argc, argv);
+    InstallFontSubstitutions();
+    Program program(app);
+    QTimer pressTimer;
+    pressTimer.setInterval(400);
+    app.ownTimer = &pressTimer;
+    std::vector<double> ms, msByKey[std::size(kProbeKeys)];
+    int pressed = 0, unseen = 0;
+    std::size_t current = 0;
+    double pressedAt = -1;
+    bool paintedSince = false;
+    app.onPaint = [&](double, double) {
+        if (pressedAt >= 0) paintedSince = true;
+    };
+    app.onFrame = [&](double, double) {
+        if (pressedAt < 0 || !paintedSince) return;
+        tarnby::bench::WaitForDisplayServer();
+        const double took = (MonotonicSeconds() - pressedAt) * 1e3;
+        ms.push_back(took);
+        msByKey[current].push_back(took);
+        pressedAt = -1;
+    };
+    auto press = [&] {
+        if (pressedAt >= 0) ++unseen;  // no frame came within the interval
+        if (pressed == presses) {
+            pressTimer.stop();
+            PrintDistribution("key_to_first_frame_ms", ms);
+            Print("key_presses_without_a_frame", unseen);
+            for (std::size_t k = 0; k < std::size(kProbeKeys); ++k) {
+                bool first = true;  // one line per key name
+                for (std::size_t j = 0; j < k; ++j) first = first && std::string(kProbeKeys[j].name) != kProbeKeys[k].name;
+                if (!first) continue;
+                std::vector<double> all;
+                for (std::size_t j = k; j < std::size(kProbeKeys); ++j)
+                    if (std::string(kProbeKeys[j].name) == kProbeKeys[k].name)
+                        all.insert(all.end(), msByKey[j].begin(), msByKey[j].end());
+                Print((std::string("key_to_first_frame_ms_p50_") + kProbeKeys[k].name).c_str(), Percentile(all, 0.5));
+            }
+            std::fflush(stdout);
+            app.quit();
+            return;
+        }
+        current = std::size_t(pressed++) % std::size(kProbeKeys);
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : app.window;
+        paintedSince = false;
+        pressedAt = MonotonicSeconds();
+        QKeyEvent shortcut(QEvent::ShortcutOverride, kProbeKeys[current].key, Qt::NoModifier);
+        QApplication::sendEvent(target, &shortcut);
+        QKeyEvent down(QEvent::KeyPress, kProbeKeys[current].key, Qt::NoModifier);
+        QApplication::sendEvent(target, &down);
+        QKeyEvent up(QEvent::KeyRelease, kProbeKeys[current].key, Qt::NoModifier);
+        QApplication::sendEvent(target, &up);
+    };
+    QObject::connect(&pressTimer, &QTimer::timeout, &app, press);
+    PlayQuestion(app, program, tarnby::bench::kDefaultSpeed, [&] {
+        program.main->btnShowCalculation->Click();
+        pressTimer.start();
+    });
+    QTimer::singleShot(int(presses * 400 + 120000), &app, [] {
+        std::fprintf(stderr, "tarnby-realtime-probe: the key presses took too long\n");
+        std::exit(3);
+    });
+    return app.exec();
+}
+
 int Memory(int argc, char** argv, int questions, double fps)
 {
     platform::PrepareHeadlessDisplay();
@@ -537,8 +626,9 @@ int main(int argc, char** argv)
         return Idle(argc, argv, BeforeIdle::PausedWalkthrough, option("--seconds", 10));
     if (mode == "timer-floor") return TimerFloor(int(option("--ticks", 555)));
     if (mode == "memory") return Memory(argc, argv, int(option("--questions", 200)), option("--fps", 10));
+    if (mode == "keys") return Keys(argc, argv, int(option("--presses", 120)));
     std::fprintf(stderr,
                  "usage: tarnby-realtime-probe startup [--t0-us T] | lesson | idle notice|walkthrough [--seconds S] | "
-                 "timer-floor [--ticks N] | memory [--questions N] [--fps F]\n");
+                 "timer-floor [--ticks N] | memory [--questions N] [--fps F] | keys [--presses N]\n");
     return 2;
 }

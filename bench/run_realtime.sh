@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The measurements that need the real window, on a virtual X server (Xvfb):
-# start-up, idleness, a real-time lesson and memory. Every figure is the median
+# start-up, idleness, a real-time lesson, memory and keys. Every figure is the median
 # of repeated runs of build/bin/tarnby-realtime-probe (see bench/realtime_probe.cpp).
 #
 #   bash bench/run_realtime.sh [BUILD_DIR]        (default: build)
@@ -177,8 +177,19 @@ report "peak resident memory (MB)" "$(value memory memory_peak_mb)" "<" 100 MB
 report "growth from question 20 to 200 (MB)" "$(value memory memory_growth_q20_to_end_mb)" "<" 0.5 MB
 report "resident memory trend over questions 20 to 200 (KB per question)" "$(value memory memory_slope_kb_per_question)" "<" 2 KB
 
+# 9. Keys: a press to the first frame painted after it, during a walkthrough.
+repeat keys "$runs" "$probe" keys
+medians keys >"$work/keys.median"
+echo "9. a key press to the first frame after it, real window ($runs runs of 120 presses; medians of each run's figures)"
+report "median (ms)" "$(value keys key_to_first_frame_ms_p50)" "<" 17 ms
+info "  p99 (ms)" "$(value keys key_to_first_frame_ms_p99)" ms
+report "presses with no frame after them" "$(value keys key_presses_without_a_frame)" "==" 0 ""
+for key in P S PgDown PgUp Right Left Home Space B F1 Esc Z; do
+  info "  median for $key (ms)" "$(value keys "key_to_first_frame_ms_p50_$key")" ms
+done
+
 echo
 echo "All medians:"
-for f in startup startup_floor idle_notice idle_walkthrough lesson floor memory; do
+for f in startup startup_floor idle_notice idle_walkthrough lesson floor memory keys; do
   sed "s/^/  $f: /" "$work/$f.median"
 done
