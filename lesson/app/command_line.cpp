@@ -13,11 +13,15 @@ std::optional<std::string> AnswerWithoutWindow(int argc, const char* const argv[
         if (std::strcmp(a, "--version") == 0 || std::strcmp(a, "-v") == 0)
             return std::string("tarnby ") + ProgramVersion() + "\n";
         if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0)
-            return "Usage: tarnby [--help] [--version]\n"
+            return "Usage: tarnby [--fullscreen] [--help] [--version]\n"
                    "加法計算示例: column addition with carries, shown step by step for the class.\n"
                    "In the window, choose a digit count (一位數 ... 五位數) and a carry pattern;\n"
                    "展示計算過程 plays the written method column by column.\n"
+                   "From a presenter remote or the keyboard: PageDown/Space next, PageUp back,\n"
+                   "Home replay, P pause, S step by step, B/W a black/white screen, F5 full\n"
+                   "screen, Z the grid alone, F1 every key.\n"
                    "\n"
+                   "  --fullscreen   start full screen\n"
                    "  -h, --help     print this help and exit\n"
                    "  -v, --version  print the version and exit\n"
                    "\n"

@@ -268,7 +268,7 @@ TEST(ProgramOptions, VersionAndHelpAreAnsweredWithoutADisplay)
 
     const Outcome help = RunProcess(QStringLiteral(TARNBY_PROGRAM), {"--help"}, WithoutDisplay());
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_TRUE(help.out.startsWith(QLatin1String("Usage: tarnby [--help] [--version]"))) << help.out.toStdString();
+    EXPECT_TRUE(help.out.startsWith(QLatin1String("Usage: tarnby [--fullscreen] [--help] [--version]"))) << help.out.toStdString();
     EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
 }
 

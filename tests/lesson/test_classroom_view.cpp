@@ -185,7 +185,7 @@ TEST_F(ClassroomView, ClicksReachTheRightPatternButtonAtEverySize)
     }
 }
 
-// The focus view: the grid alone fills the window, nothing else is drawn or
+// The focus view: the grid and the row under it fill the window, nothing else is drawn or
 // clickable, and Z, Esc or a double-click on the grid bring the lesson back.
 TEST_F(ClassroomView, TheFocusViewShowsTheGridAndTheRowUnderItAndComesBack)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // One frame of the export: the window's client area as a window of the
 // frame's size shows it (the lesson fitted as on a screen of that size, or
-// the grid alone in the focus view), the picture tarnby-trace --window takes.
+// the grid and the row under it in the focus view), the picture tarnby-trace --window takes.
 #include "lesson/uf_Tarnby.h"
 
 #include <QImage>

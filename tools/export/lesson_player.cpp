@@ -15,7 +15,7 @@ LessonPlayer::LessonPlayer(const Options& options, std::uint32_t seed)
     lesson_->main().SetWindowSize(options.size);
     lesson_->Activate();
     lesson_->ChooseDigits(options.questions.at(0).digits);
-    if (options.focus) lesson_->main().ToggleFocusView();  // the grid alone, as Ctrl+F shows it
+    if (options.focus) lesson_->main().ToggleFocusView();  // the grid and the row under it, as Z shows them
     lesson_->SetSpeed(options.speed);
     lesson_->AdvanceBy(0.1);  // the opening notice is on the grid
     origin_ = lesson_->time().Seconds();
