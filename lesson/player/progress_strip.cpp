@@ -34,8 +34,17 @@ void ProgressStrip::Place()
 {
     const platform::TControl& grid = *main_.paneCAL_Left;
     const platform::TControl& button = *main_.btnShowCalculation;
-    SetPosition(grid.X(), button.Y() + (button.Height() - kHeight) / 2);
-    SetSize(std::max(0.0, button.X() - kGapToButton - grid.X()), kHeight);
+    const double top = button.Y() + (button.Height() - kHeight) / 2;
+    double left = grid.X();
+    // Under a tall grid the strip comes down to the logo in the corner: it
+    // starts right of it, never on it.
+    for (const platform::TControl* corner : {static_cast<const platform::TControl*>(main_.logoMIRO),
+                                             static_cast<const platform::TControl*>(main_.txtMIRO)})
+        if (corner->Visible() && corner->Y() < top + kHeight && corner->Y() + corner->Height() > top &&
+            corner->X() < button.X())
+            left = std::max(left, corner->X() + corner->Width() + kGapToButton);
+    SetPosition(left, top);
+    SetSize(std::max(0.0, button.X() - kGapToButton - left), kHeight);
 }
 
 void ProgressStrip::Update()

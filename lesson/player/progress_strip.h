@@ -19,7 +19,8 @@ public:
 
     ProgressStrip(uf_Tarnby::TfMain& main, LessonPlayer& player);
 
-    // Under the grid, left of the show-working button (it follows the digit count).
+    // Under the grid, left of the show-working button (it follows the digit
+    // count), clear of the logo in the corner.
     void Place();
     // Shown, placed and drawn again for the lesson as it now stands.
     void Update();

@@ -354,5 +354,27 @@ TEST_F(PlayerTest, TheStripDrawsOnlyWithinItsPlace)
     }
 }
 
+// For every digit count the strip lies under the grid, left of the button,
+// and clear of the logo and its caption in the corner (under the tall
+// three-digit grid it came down onto the logo's sun).
+TEST_F(PlayerTest, TheStripKeepsClearOfTheGridTheButtonAndTheLogo)
+{
+    lesson.Activate();
+    auto rect = [](const platform::TControl* c) { return QRectF(c->X(), c->Y(), c->Width(), c->Height()); };
+    for (int digits = 1; digits <= uf_Tarnby::kDigitCounts; ++digits) {
+        SCOPED_TRACE(digits);
+        lesson.ChooseDigits(digits);
+        lesson.Present(digits == 1 ? 7 : 12, 5);
+        const QRectF strip = rect(&lesson.progress());
+        ASSERT_TRUE(lesson.progress().Visible());
+        EXPECT_GT(strip.width(), 500) << "long enough to point at a moment";
+        EXPECT_GE(strip.top(), rect(grid()).bottom());
+        for (const platform::TControl* other : {static_cast<const platform::TControl*>(main().btnShowCalculation),
+                                                static_cast<const platform::TControl*>(main().logoMIRO),
+                                                static_cast<const platform::TControl*>(main().txtMIRO)})
+            EXPECT_FALSE(strip.intersects(rect(other))) << other->Name().toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace tarnby::testing
