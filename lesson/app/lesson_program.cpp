@@ -42,7 +42,7 @@ LessonAssembly::LessonAssembly(platform::Runtime& runtime, platform::LessonClock
             if (main->paneCAL_Left->Controls().empty()) player->Forget();
             progress->Update();
         };
-    ownQuestions = std::make_unique<OwnQuestions>(*main, random, *player);
+    ownQuestions = std::make_unique<OwnQuestions>(*main, random, *player, *progress);
 }
 
 LessonAssembly::~LessonAssembly()

@@ -22,10 +22,6 @@ constexpr double kControlsWidth = 98;
 constexpr double kEntryY = 112;
 constexpr double kSetY = 146;
 constexpr double kButtonHeight = 28;
-// The set's position just under its button, clear of the one-digit panel's
-// bottom border (the shortest panel ends at y 201).
-constexpr double kPositionY = kSetY + kButtonHeight + 3;
-constexpr double kPositionHeight = 22;
 
 platform::TButton* NewButton(TfMain& main, const char* caption, double y)
 {
@@ -47,12 +43,12 @@ void PresentOwnQuestion(TfMain& main, const TQuestion& question, TObject* sender
     main.PresentQuestion(sender, question.n, question.m);
 }
 
-OwnQuestions::OwnQuestions(TfMain& main, RandomEngine& random, LessonPlayer& player)
+OwnQuestions::OwnQuestions(TfMain& main, RandomEngine& random, LessonPlayer& player, ProgressStrip& strip)
     : main_(main),
       random_(random),
       entryButton_(NewButton(main, "自訂題目", kEntryY)),
       setButton_(NewButton(main, "題組", kSetY)),
-      set_(main, player, setButton_, QRectF(kControlsX, kPositionY, kControlsWidth, kPositionHeight))
+      set_(main, player, strip, setButton_)
 {
     entryButton_->SetHint(U("輸入自己的題目（Ctrl+N）"));
     entryButton_->SetShowHint(true);

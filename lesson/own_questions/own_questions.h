@@ -2,7 +2,7 @@
 // The teacher's own questions in the lesson window: the 「自訂題目」 and 「題組」
 // buttons in the free right-hand part of the pattern panel, Ctrl+N for the
 // entry, and a question set worked through in order with its position shown
-// ("3 / 6") under the buttons.
+// ("3 / 6") beside the lesson's progress strip.
 #include "set_in_progress.h"
 #include "lesson/questions/question_set.h"
 #include "lesson/uf_Tarnby.h"
@@ -14,6 +14,7 @@ class QWidget;
 namespace tarnby {
 
 class LessonPlayer;
+class ProgressStrip;
 class QuestionEntryDialog;
 class QuestionSetDialog;
 
@@ -24,7 +25,8 @@ void PresentOwnQuestion(uf_Tarnby::TfMain& main, const uf_Tarnby::TQuestion& que
 class OwnQuestions {
 public:
     // A started set hands the player its next questions.
-    OwnQuestions(uf_Tarnby::TfMain& main, uf_Tarnby::RandomEngine& random, LessonPlayer& player);
+    OwnQuestions(uf_Tarnby::TfMain& main, uf_Tarnby::RandomEngine& random, LessonPlayer& player,
+                 ProgressStrip& strip);
     ~OwnQuestions();
     OwnQuestions(const OwnQuestions&) = delete;
     OwnQuestions& operator=(const OwnQuestions&) = delete;

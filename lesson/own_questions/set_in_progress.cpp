@@ -2,25 +2,29 @@
 
 #include "own_questions.h"
 #include "lesson/player/lesson_player.h"
+#include "lesson/player/progress_strip.h"
 
 namespace tarnby {
 
 using namespace uf_Tarnby;
 
-SetInProgress::SetInProgress(TfMain& main, LessonPlayer& player, TObject* sender, QRectF place)
-    : main_(main), player_(player), sender_(sender)
+namespace {
+constexpr double kGapToStrip = 4;  // the strip's own mark room follows, so the track stands clear
+}  // namespace
+
+SetInProgress::SetInProgress(TfMain& main, LessonPlayer& player, ProgressStrip& strip, TObject* sender)
+    : main_(main), player_(player), strip_(strip), sender_(sender)
 {
-    // A quiet mark for the teacher, not part of the lesson: small, light, no glow.
+    // A quiet mark in the strip's colour, not part of the working: small, no glow.
     label_ = new platform::TLabel(&main);
     label_->SetParent(&main);
-    label_->SetPosition(place.x(), place.y());
-    label_->SetSize(place.width(), place.height());
     label_->SetStyledSettings(platform::ssStyle);
     label_->SetFontFamily(QString::fromUtf8(platform::FontNames::InkFree));
     label_->SetFontSize(16);
     label_->SetFontColor(platform::TAlphaColors::Steelblue);
-    label_->SetHorzAlign(platform::TTextAlign::Center);
+    label_->SetHorzAlign(platform::TTextAlign::Leading);
     label_->SetWordWrap(false);
+    label_->SetAutoSize(true);  // as wide as "3 / 6" or "12 / 200": the strip starts after it
     label_->SetVisible(false);
 
     // The teacher's own choice of pattern or digit count leaves the set.
@@ -56,10 +60,10 @@ bool SetInProgress::PresentNext()
         return false;
     }
     ++position_;
-    ShowPosition();
     presenting_ = true;
     PresentOwnQuestion(main_, set_->questions[std::size_t(position_ - 1)], sender_);
     presenting_ = false;
+    ShowPosition();  // under the grid of the question's digit count
     return true;
 }
 
@@ -73,8 +77,18 @@ void SetInProgress::Leave()
 
 void SetInProgress::ShowPosition()
 {
-    label_->SetVisible(set_.has_value());
-    if (set_) label_->SetText(QStringLiteral("%1 / %2").arg(position_).arg(set_->questions.size()));
+    const bool running = set_.has_value();
+    label_->SetVisible(running);
+    if (!running) {
+        strip_.SetLeadingSpace(0);
+        return;
+    }
+    label_->SetText(QStringLiteral("%1 / %2").arg(position_).arg(set_->questions.size()));
+    const double room = label_->Width() + kGapToStrip;
+    strip_.SetLeadingSpace(room);
+    // Where the strip would start without it (the grid's left edge, or right
+    // of the logo under a tall grid), on the strip's line.
+    label_->SetPosition(strip_.X() - room, strip_.Y() + (strip_.Height() - label_->Height()) / 2);
 }
 
 }  // namespace tarnby

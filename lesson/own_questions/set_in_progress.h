@@ -2,7 +2,8 @@
 // A question set being worked through in class. Its questions are presented in
 // order through the window, as a pattern press presents a question; Next after
 // a question's closing statement brings the set's next one, and the position
-// ("3 / 6") stands in a small label while the set runs.
+// ("3 / 6") stands in a small label while the set runs: at the left of the
+// progress strip under the grid, so the focus view shows it too.
 //
 // The Next after the last question's closing statement ends the set: the mark
 // goes and the grid keeps the last question, so the class sees the set is
@@ -12,17 +13,17 @@
 #include "lesson/questions/question_set.h"
 #include "lesson/uf_Tarnby.h"
 
-#include <QRectF>
 #include <optional>
 
 namespace tarnby {
 
 class LessonPlayer;
+class ProgressStrip;
 
 class SetInProgress {
 public:
-    // Presents with `sender` as the pressed control; the position label takes `place`.
-    SetInProgress(uf_Tarnby::TfMain& main, LessonPlayer& player, uf_Tarnby::TObject* sender, QRectF place);
+    // Presents with `sender` as the pressed control.
+    SetInProgress(uf_Tarnby::TfMain& main, LessonPlayer& player, ProgressStrip& strip, uf_Tarnby::TObject* sender);
     ~SetInProgress();
     SetInProgress(const SetInProgress&) = delete;
     SetInProgress& operator=(const SetInProgress&) = delete;
@@ -43,6 +44,7 @@ private:
 
     uf_Tarnby::TfMain& main_;
     LessonPlayer& player_;
+    ProgressStrip& strip_;
     uf_Tarnby::TObject* sender_;
     platform::TLabel* label_;
     std::optional<uf_Tarnby::TQuestionSet> set_;

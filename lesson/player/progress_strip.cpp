@@ -43,8 +43,17 @@ void ProgressStrip::Place()
         if (corner->Visible() && corner->Y() < top + kHeight && corner->Y() + corner->Height() > top &&
             corner->X() < button.X())
             left = std::max(left, corner->X() + corner->Width() + kGapToButton);
+    // The mark beside the strip (a set's position) takes the row's first part.
+    left += leading_;
     SetPosition(left, top);
     SetSize(std::max(0.0, button.X() - kGapToButton - left), kHeight);
+}
+
+void ProgressStrip::SetLeadingSpace(double width)
+{
+    if (width == leading_) return;
+    leading_ = width;
+    Update();
 }
 
 void ProgressStrip::Update()

@@ -22,6 +22,8 @@ public:
     // Under the grid, left of the show-working button (it follows the digit
     // count), clear of the logo in the corner.
     void Place();
+    // Room kept at the strip's left for a mark beside it (a set's position); 0 for none.
+    void SetLeadingSpace(double width);
     // Shown, placed and drawn again for the lesson as it now stands.
     void Update();
     void Paint(QPainter& painter) override;
@@ -37,6 +39,7 @@ private:
     uf_Tarnby::TfMain& main_;
     LessonPlayer& player_;
     platform::TTimer* redraw_;
+    double leading_ = 0;
 };
 
 }  // namespace tarnby

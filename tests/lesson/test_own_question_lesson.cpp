@@ -169,7 +169,7 @@ TEST_F(OwnQuestionsInTheWindow, ButtonsStandInTheFreePartOfEveryPatternPanel)
         for (platform::TControl* p = c->Parent(); p; p = p->Parent()) r.translate(p->X(), p->Y());
         return r;
     };
-    const std::vector<platform::TControl*> ours{own->EntryButton(), own->SetButton(), own->PositionLabel()};
+    const std::vector<platform::TControl*> ours{own->EntryButton(), own->SetButton()};
     for (int digits = 1; digits <= kDigitCounts; ++digits) {
         lesson.ChooseDigits(digits);
         for (platform::TControl* o : ours) {

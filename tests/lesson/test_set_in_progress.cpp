@@ -1,6 +1,6 @@
 // A question set worked through with Next, on the program's own assembly: the
 // set's questions in order, each only after the closing statement of the one
-// before, the position beside them, the end of the set, and the teacher's
+// before, the position and its place, the end of the set, and the teacher's
 // ways of leaving it.
 #include "lesson_fixture.h"
 #include "lesson/own_questions/own_questions.h"
@@ -156,6 +156,49 @@ TEST_F(SetInProgressTest, APatternADigitCountOrAnOwnQuestionLeavesTheSetBackAndH
             EXPECT_EQ(Mark(), QStringLiteral("2 / 3"));
         }
     }
+}
+
+// The position stands on the strip's line just before it, for every digit
+// count: inside what the focus view shows, clear of the grid, the strip, the
+// show-working button and the logo in the corner; the strip gives the room
+// back when the set ends.
+TEST_F(SetInProgressTest, ThePositionStandsBesideTheStripInTheWholeAndTheFocusView)
+{
+    auto rectOf = [](const platform::TControl* c) { return QRectF(c->X(), c->Y(), c->Width(), c->Height()); };
+    const ProgressStrip& strip = lesson.progress();
+    const QRectF window(0, 0, 1024, 768);
+    StartFromTheSetWindow("7+5\n58+67\n456+789\n4573+2869\n48765+57897\n");
+    for (int digits = 1; digits <= kDigitCounts; ++digits) {
+        SCOPED_TRACE(std::to_string(digits) + " digits");
+        ASSERT_EQ(main().DigitCountIndex(), digits - 1);
+        ASSERT_TRUE(lesson.WaitForShowWorkingButton());  // the row under the grid at its fullest
+        const QRectF mark = rectOf(own().PositionLabel());
+        EXPECT_TRUE(own().PositionLabel()->Visible());
+        EXPECT_TRUE(window.contains(mark));
+        EXPECT_GE(mark.left(), main().paneCAL_Left->X());
+        EXPECT_LE(mark.right(), strip.X());
+        EXPECT_GT(mark.right(), strip.X() - 10);  // just before it
+        for (const platform::TControl* other : std::initializer_list<const platform::TControl*>{
+                 main().paneCAL_Left, &strip, main().btnShowCalculation, main().logoMIRO, main().txtMIRO})
+            EXPECT_FALSE(mark.intersects(rectOf(other)));
+        EXPECT_TRUE(mark.intersects(rectOf(&strip).adjusted(-1000, 0, 0, 0)));  // on the strip's line
+        for (platform::TPanel* panel : main().PatternPanels)
+            if (panel->Visible()) {
+                EXPECT_FALSE(mark.intersects(rectOf(panel)));
+            }
+        main().ToggleFocusView();
+        ASSERT_TRUE(main().FocusView());
+        EXPECT_TRUE(main().ShownRect().contains(mark));
+        main().ToggleFocusView();
+        if (digits < kDigitCounts) {
+            ASSERT_TRUE(own().RunningSet().PresentNext());
+        }
+    }
+    const QRectF withMark = rectOf(&strip);
+    own().RunningSet().Leave();
+    EXPECT_FALSE(own().PositionLabel()->Visible());
+    EXPECT_LT(strip.X(), withMark.left());
+    EXPECT_EQ(rectOf(&strip).right(), withMark.right());
 }
 
 }  // namespace
