@@ -36,6 +36,9 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool on);
     bool Running() const { return running_; }
+    // While running: the moment its duration is over (the first frame at or
+    // after it writes the stop value and finishes it).
+    Nanoseconds EndsAt() const { return startedAt_ + length_; }
 
     // Writes the value for the given time; finishes when the duration is over.
     void Advance(Nanoseconds now);

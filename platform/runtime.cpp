@@ -4,6 +4,7 @@
 #include "timer.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 
@@ -112,6 +113,54 @@ void Runtime::TickAnimations()
         if (auto* a = animations_[i]) a->Advance(Elapsed());
     std::erase(animations_, nullptr);
     if (animations_.empty()) nextFrame_.reset();
+}
+
+Nanoseconds Runtime::FirstBeatFrom(const TimerEntry& entry, Nanoseconds moment)
+{
+    if (moment <= entry.due) return entry.due;
+    const Nanoseconds interval = Nanoseconds(entry.timer->Interval()) * kNanosPerMilli;
+    return entry.due + (moment - entry.due + interval - 1) / interval * interval;
+}
+
+void Runtime::SkipWhatChangesNothing(Nanoseconds limit)
+{
+    // The first timer beat that may change anything (or the alarm): nothing
+    // is moved past it, since what it does may arm or read anything. Beats
+    // after the limit are due after it in a straight play too.
+    Nanoseconds firstChange = limit < std::numeric_limits<Nanoseconds>::max() ? limit + 1 : limit;
+    for (const auto& e : timers_) {
+        std::optional<Nanoseconds> quiet;
+        if (e.timer->QuietUntil) quiet = e.timer->QuietUntil();
+        firstChange = std::min(firstChange, quiet ? FirstBeatFrom(e, std::min(*quiet, firstChange)) : e.due);
+    }
+    if (alarm_) firstChange = std::min(firstChange, *alarm_);
+
+    // A quiet timer's beats up to there do nothing. Its place among timers due
+    // at the same moment is as if it had just beaten, as it would have.
+    for (auto& e : timers_) {
+        if (!e.timer->QuietUntil) continue;
+        const Nanoseconds beat = FirstBeatFrom(e, firstChange);
+        if (beat == e.due) continue;
+        e.due = beat;
+        e.order = nextOrder_++;
+    }
+
+    // Frames write values that the next frame writes over, unless an
+    // animation finishes there (the running set and the frame rhythm change)
+    // or something reads them before the next frame: a counting timer beat
+    // (a job may start an animation from a value) or the limit.
+    if (!nextFrame_) return;
+    Nanoseconds until = std::min(firstChange, limit);
+    for (const auto* a : animations_) {
+        if (!a || !a->Running() || a->EndsAt() >= until) continue;
+        // The first frame at or after its end (one of this rhythm's frames).
+        const Nanoseconds end = a->EndsAt();
+        const Nanoseconds finishing =
+            end <= *nextFrame_ ? *nextFrame_
+                               : *nextFrame_ + (end - *nextFrame_ + kFrameInterval - 1) / kFrameInterval * kFrameInterval;
+        until = std::min(until, finishing);
+    }
+    if (until >= *nextFrame_ + kFrameInterval) *nextFrame_ += (until - *nextFrame_) / kFrameInterval * kFrameInterval;
 }
 
 void Runtime::RunDue()

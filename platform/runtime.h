@@ -55,6 +55,15 @@ public:
     // it again replaces it; an empty moment removes it.
     void SetAlarm(std::optional<Nanoseconds> moment, std::function<void()> handler = {});
 
+    // For a replay on a standing clock that visits only the moments that change
+    // something. Moves the schedule over what would change nothing before
+    // `limit`, exactly as if it had run: the beats of timers that are quiet
+    // (TTimer::QuietUntil), and the frames whose values a later frame writes
+    // over before anything reads them. A frame still runs where an animation
+    // finishes, last before any counting timer beat or the alarm, and last at
+    // or before `limit`. The caller then runs what is due next, as always.
+    void SkipWhatChangesNothing(Nanoseconds limit);
+
     // Outside services. The defaults show nothing and open nothing.
     std::function<void(const QString&)> messageSink;
     std::function<void(const QUrl&)> urlOpener;
@@ -75,6 +84,8 @@ private:
     };
     void ScheduleChanged();
     TimerEntry* EarliestTimer();
+    // The first beat of the entry's timer at or after the moment.
+    static Nanoseconds FirstBeatFrom(const TimerEntry& entry, Nanoseconds moment);
 
     Clock& clock_;
     std::vector<TimerEntry> timers_;

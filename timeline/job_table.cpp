@@ -1,6 +1,7 @@
 // The job table, the schedule cursor, the clock and the step.
 #include "uf_AnimationEffect.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -12,6 +13,7 @@ TfAnimation::TfAnimation(TComponent* owner) : TForm(owner), timStepByStep(new TT
     timStepByStep->SetInterval(StepInterval);
     timStepByStep->SetTag(-1);
     timStepByStep->SetOnTimer([this](TObject* Sender) { timStepByStepTimer(Sender); });
+    timStepByStep->QuietUntil = [this] { return StepQuietUntil(); };
     // The table is the unit's, but it only ever describes this form's jobs:
     // it starts empty, and ends empty, with the form.
     Animation_JobCounter = 0;
@@ -160,6 +162,23 @@ void TfAnimation::timStepByStepTimer(TObject*)
         if (OnJobCarriedOut) OnJobCarriedOut(job);
         CarryOut(job);
     }
+}
+
+std::optional<Nanoseconds> TfAnimation::StepQuietUntil() const
+{
+    // An empty list stops the step, and an entry that is no job is dropped:
+    // the next beat acts.
+    if (Animation_Job.empty()) return std::nullopt;
+    double earliest = INFINITY;
+    for (double entry : Animation_Job) {
+        const long aJobCode = std::lround(entry);
+        if (aJobCode < 1 || aJobCode > maxAnimationJob) return std::nullopt;
+        earliest = std::min(earliest, Animation_JobStart[aJobCode]);
+    }
+    if (earliest == -INFINITY) return std::nullopt;
+    // A job is carried out at the first beat after its start. A microsecond
+    // early against rounding: a beat that finds nothing due only looks.
+    return startStamp_ + FromSeconds(earliest) - kNanosPerMilli / 1000;
 }
 
 QString NumberText(double value)

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace uf_AnimationEffect {
@@ -100,6 +101,9 @@ public:
     void AddJobScheduleTime(double aTime);
     void StartAndDurationInScale(double& aStart, double& aDuration) const;
     void timStepByStepTimer(TObject* Sender);
+    // Until when the step's beats would carry out nothing (a replay passes
+    // over them); nothing when the next beat may already act.
+    std::optional<Nanoseconds> StepQuietUntil() const;
     double Animation_StartTime() const { return animationStartTime_; }
 
     // An operation that records one job (or a job and the fade-out that

@@ -117,8 +117,12 @@ void LessonPlayer::MoveClockTo(Nanoseconds moment)
 
 void LessonPlayer::RunStandingTo(Nanoseconds moment)
 {
-    while (auto due = runtime_.NextDue()) {
-        if (*due > moment) break;
+    // Only the moments that change something are visited: the step's empty
+    // beats and the frames a later frame writes over are passed.
+    for (;;) {
+        runtime_.SkipWhatChangesNothing(moment);
+        const auto due = runtime_.NextDue();
+        if (!due || *due > moment) break;
         clock_.StandAt(*due);
         runtime_.RunDue();
     }

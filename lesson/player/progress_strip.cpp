@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <limits>
 
 namespace tarnby {
 
@@ -28,6 +29,9 @@ ProgressStrip::ProgressStrip(uf_Tarnby::TfMain& main, LessonPlayer& player)
     redraw_->SetEnabled(false);
     redraw_->SetInterval(kRedrawInterval);
     redraw_->SetOnTimer([this](platform::TObject*) { Update(); });
+    // Its beats only ask for drawing, and the player tells of every jump it
+    // makes: a replay passes over them.
+    redraw_->QuietUntil = [] { return std::numeric_limits<Nanoseconds>::max(); };
 }
 
 void ProgressStrip::Place()

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPainter>
 #include <map>
+#include <random>
+#include <set>
 
 namespace tarnby::testing {
 namespace {
@@ -67,6 +69,23 @@ protected:
         QPainter painter(&image);
         painter.fillRect(QRectF(strip.X(), strip.Y(), strip.Width(), strip.Height()), Qt::magenta);
         return image;
+    }
+    // Everything a frame would draw of the window's controls, exactly.
+    static std::vector<double> StateOf(const platform::TControl& control)
+    {
+        std::vector<double> out{double(control.Visible()), control.X(), control.Y(), control.Width(),
+                                control.Height(), control.Opacity(), control.RotationAngle()};
+        if (auto* label = dynamic_cast<const platform::TLabel*>(&control)) {
+            out.push_back(label->FontSize());
+            out.push_back(double(label->FontColor()));
+            out.push_back(double(qHash(label->Text())));
+        }
+        for (const platform::TGlowEffect* glow : control.Effects()) out.push_back(double(glow->Enabled()));
+        for (const platform::TControl* child : control.Controls()) {
+            const auto inner = StateOf(*child);
+            out.insert(out.end(), inner.begin(), inner.end());
+        }
+        return out;
     }
     // The moment a walkthrough step carries out jobs: a beat of the 5 ms step.
     Nanoseconds StepBeatAfterPress(double seconds)
@@ -139,6 +158,50 @@ TEST_F(PlayerTest, SeekingBackAndForthGivesTheStraightPlaysPictures)
             EXPECT_TRUE(WithoutStrip(lesson.Render()) == WithoutStrip(expected.at(m)))
                 << "seek to " << target << ", at " << m;
         }
+    }
+}
+
+// The replay passes over the step's empty beats and the frames that a later
+// frame writes over: at every moment a job is carried out, a nanosecond before
+// it, a frame after it, and moments anywhere, the window's controls stand
+// exactly as in a straight play.
+TEST_F(PlayerTest, SeekingToAnyJobsMomentGivesTheStraightPlaysState)
+{
+    LessonHarness straight{7};
+    std::set<Nanoseconds> carriedOut;
+    straight.timeline().OnJobCarriedOut = [&](int) { carriedOut.insert(straight.player().Position()); };
+    PresentAndShowWorking(straight);
+    const LessonRecord record = *straight.player().Record();
+    straight.AdvanceLessonTo(record.closingEnd);
+    ASSERT_GT(carriedOut.size(), 50u);
+
+    std::vector<Nanoseconds> moments;
+    for (Nanoseconds m : carriedOut)
+        for (Nanoseconds near : {m - 1, m, m + platform::Runtime::kFrameInterval}) moments.push_back(near);
+    std::mt19937 random(11);
+    std::uniform_int_distribution<Nanoseconds> anywhere(0, record.closingEnd);
+    for (int i = 0; i < 40; ++i) moments.push_back(anywhere(random));
+    std::sort(moments.begin(), moments.end());
+    moments.erase(std::unique(moments.begin(), moments.end()), moments.end());
+    std::erase_if(moments, [&](Nanoseconds m) { return m < 0 || m > record.closingEnd; });
+
+    LessonHarness played{7};
+    Present(played);
+    std::map<Nanoseconds, std::vector<double>> expected;
+    for (Nanoseconds m : moments) {
+        if (!played.player().Record()->workingAt && m >= *record.workingAt) {
+            played.AdvanceLessonTo(*record.workingAt);
+            played.ShowWorking();
+        }
+        played.AdvanceLessonTo(m);
+        expected[m] = StateOf(*played.main().paneCAL_Left);
+    }
+    ASSERT_EQ(played.player().Record()->workingAt, record.workingAt);
+    // Seek to them in a shuffled order, back and forth.
+    std::shuffle(moments.begin(), moments.end(), random);
+    for (Nanoseconds m : moments) {
+        played.player().SeekTo(m);
+        ASSERT_EQ(StateOf(*played.main().paneCAL_Left), expected.at(m)) << "seek to " << m << " ns";
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -201,6 +202,131 @@ TEST_F(RuntimeTest, RealtimeDriverRunsWhatIsDueFromTheEventLoop)
     for (int pass = 0; pass < 20 && ticks == 0; ++pass) QCoreApplication::processEvents();
     EXPECT_EQ(ticks, 1);
     EXPECT_EQ(runtime().NextDue(), FromSeconds(0.6));
+}
+
+// A small lesson on one control: glides on X and Y that overlap and end at
+// different frames, a step-like timer (quiet until its next action's moment)
+// whose actions start glides from the value they find, and a reader timer
+// that notes what it sees. Played straight, or replayed to a limit visiting
+// only what SkipWhatChangesNothing leaves.
+class SkippingLesson {
+public:
+    struct Outcome {
+        std::vector<double> seen;  // the reader's notes and the actions' starting values
+        double x = 0, y = 0;
+        std::optional<Nanoseconds> nextDue;
+        int beats = 0;  // the step-like timer's beats carried out
+        bool operator==(const Outcome& o) const
+        {
+            return seen == o.seen && x == o.x && y == o.y && nextDue == o.nextDue;
+        }
+    };
+
+    SkippingLesson()
+    {
+        target->SetParent(form);
+        Glide("Position.X", 0, 600, 1.0)->SetEnabled(true);
+        Glide("Position.Y", 0, 50, 0.3)->SetEnabled(true);  // ends inside the frame rhythm
+        // Against X's running glide, from wherever X stands: both write X.
+        TFloatAnimation* back = Glide("Position.X", 0, 0, 0.25, true);
+        // After every glide ended: the frames start a new rhythm.
+        TFloatAnimation* late = Glide("Position.Y", 0, 200, 0.2, true);
+        actions = {{FromSeconds(0.403), back}, {FromSeconds(1.5005), late}};
+        step->SetInterval(5);
+        step->SetOnTimer([this](TObject*) {
+            ++beats;
+            const Nanoseconds now = vt.runtime().Elapsed();
+            while (next < actions.size() && actions[next].due < now) {
+                actions[next].glide->SetEnabled(true);
+                seen.push_back(actions[next].glide->PropertyName() == QLatin1String("Position.X") ? target->X()
+                                                                                                   : target->Y());
+                ++next;
+            }
+            if (next == actions.size()) step->SetEnabled(false);
+        });
+        step->QuietUntil = [this]() -> std::optional<Nanoseconds> {
+            if (next == actions.size()) return std::nullopt;
+            return actions[next].due + 1;
+        };
+        reader->SetInterval(250);
+        reader->SetOnTimer([this](TObject*) {
+            seen.push_back(target->X());
+            seen.push_back(target->Y());
+        });
+    }
+
+    Outcome Straight(Nanoseconds limit)
+    {
+        vt.AdvanceTo(limit);
+        return Result();
+    }
+    Outcome Replayed(Nanoseconds limit)
+    {
+        Runtime& runtime = vt.runtime();
+        for (;;) {
+            runtime.SkipWhatChangesNothing(limit);
+            const auto due = runtime.NextDue();
+            if (!due || *due > limit) break;
+            vt.clock().Set(*due);
+            runtime.RunDue();
+        }
+        vt.clock().Set(limit);
+        if (runtime.RunningAnimationCount() > 0) runtime.TickAnimations();
+        return Result();
+    }
+
+private:
+    TFloatAnimation* Glide(const char* property, double from, double to, double seconds, bool fromCurrent = false)
+    {
+        auto* a = new TFloatAnimation(target);
+        a->SetParent(target);
+        a->SetPropertyName(QString::fromLatin1(property));
+        a->SetStartValue(from);
+        a->SetStopValue(to);
+        a->SetDuration(seconds);
+        a->SetStartFromCurrent(fromCurrent);
+        return a;
+    }
+    Outcome Result() { return {seen, target->X(), target->Y(), vt.runtime().NextDue(), beats}; }
+
+    struct Action {
+        Nanoseconds due;
+        TFloatAnimation* glide;
+    };
+    VirtualTime vt;
+    TApplication app{vt.runtime()};
+    TForm* form = new TForm(&app);
+    TControl* target = new TControl(form);
+    TTimer* step = new TTimer(&app);
+    TTimer* reader = new TTimer(&app);
+    std::vector<Action> actions;
+    std::size_t next = 0;
+    std::vector<double> seen;
+    int beats = 0;
+};
+
+TEST(RuntimeSkipping, AReplayThatSkipsEndsWhereTheStraightPlayStands)
+{
+    const Nanoseconds ms = kNanosPerMilli;
+    const Nanoseconds frame = Runtime::kFrameInterval;
+    // Around the actions, the end of Y's glide (not on a frame), the glide
+    // started against X and its end, the end of every glide, and the new rhythm.
+    std::vector<Nanoseconds> limits{0,        1,         300 * ms - 1, 300 * ms,      300 * ms + 1, 17 * frame,
+                                    403 * ms, 405 * ms,  405 * ms + 1, 410 * ms,      653 * ms,     655 * ms,
+                                    1000 * ms, 1000 * ms + frame, 1500 * ms, 1505 * ms - 1, 1505 * ms, 1505 * ms + frame,
+                                    1705 * ms, 1705 * ms + frame, 2600 * ms};
+    for (Nanoseconds l = 0; l < 2200 * ms; l += 37 * ms) limits.push_back(l);
+    for (Nanoseconds limit : limits) {
+        const auto straight = std::make_unique<SkippingLesson>()->Straight(limit);
+        const auto replayed = std::make_unique<SkippingLesson>()->Replayed(limit);
+        EXPECT_TRUE(replayed == straight) << "limit " << limit << " ns: x " << replayed.x << " / " << straight.x
+                                          << ", y " << replayed.y << " / " << straight.y;
+        if (limit >= 1600 * ms) {
+            EXPECT_EQ(straight.seen.size(), replayed.seen.size());
+            EXPECT_LT(replayed.beats, 10) << "the quiet beats were passed over";
+            EXPECT_GT(straight.beats, 300);
+        }
+    }
 }
 
 }  // namespace

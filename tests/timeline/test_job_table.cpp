@@ -506,5 +506,36 @@ TEST_F(JobTable, AJobOfAnUnknownTypeIsDroppedWhenDueAndDoesNothing)
     EXPECT_FALSE(anim->timStepByStep->Enabled());
 }
 
+// A replay passes over the step's beats before the moment it names: none of
+// them may carry out a job, and the beat that does must not lie before it.
+TEST_F(JobTable, TheStepIsQuietUntilTheEarliestPendingJobOnly)
+{
+    At(1.0);
+    anim->Start();
+    EXPECT_FALSE(anim->StepQuietUntil()) << "nothing pending: the next beat stops the step";
+    LabelJob(0.3);
+    LabelJob(0.1);
+    const auto quiet = anim->StepQuietUntil();
+    ASSERT_TRUE(quiet);
+    // Due at the first beat after 0.1 s: 1.105 s; the beat at 1.100 s finds nothing.
+    EXPECT_LE(*quiet, FromSeconds(1.105));
+    EXPECT_GT(*quiet, FromSeconds(1.095));
+    At(1.1);
+    EXPECT_EQ(Animation_Job.size(), 2u);
+    At(1.105);
+    EXPECT_EQ(Animation_Job.size(), 1u);
+
+    // A start that is no number is due at once; an entry that is no job is
+    // dropped by the next beat: either way that beat acts.
+    anim->ChangeLabelSize(BoardLabel(), 20, std::numeric_limits<double>::quiet_NaN(), 0);
+    EXPECT_FALSE(anim->StepQuietUntil());
+    Idle();
+    LabelJob(5);
+    anim->Start();
+    ASSERT_TRUE(anim->StepQuietUntil());
+    Animation_Job.push_back(0);
+    EXPECT_FALSE(anim->StepQuietUntil());
+}
+
 }  // namespace
 }  // namespace timeline_test
