@@ -1,5 +1,6 @@
 #include "lesson_exporter.h"
 
+#include "lesson/side_buttons.h"
 #include "platform/services.h"
 
 #include <QDir>
@@ -16,12 +17,6 @@ namespace uf_Tarnby {
 namespace {
 
 QString U(const char* text) { return QString::fromUtf8(text); }
-
-// Beside the own-question controls, in the free right-hand part of the
-// pattern panel: under their column (x 918, 98 wide, down to y 206), above the grid.
-constexpr double kButtonX = 918, kButtonY = 210;
-constexpr double kButtonWidth = 98, kButtonHeight = 26;
-constexpr double kButtonFontSize = 15;
 
 int ShownDigitCount(const TfMain& main)
 {
@@ -48,10 +43,11 @@ LessonExporter::LessonExporter(TfMain& main) : main_(main)
     toolPath = ExportToolPath();
     button_ = new TButton(&main);
     button_->SetParent(&main);
-    button_->SetSize(kButtonWidth, kButtonHeight);
-    button_->SetPosition(kButtonX, kButtonY);
+    // Under the own-question controls, in the pattern panel's free part.
+    button_->SetSize(SideButtons::kWidth, SideButtons::kHeight);
+    button_->SetPosition(SideButtons::kX, SideButtons::Y(kExportRow));
     button_->SetText(U("匯出"));
-    button_->SetFontSize(kButtonFontSize);
+    button_->SetFontSize(SideButtons::kFontSize);
     button_->SetHint(U("把這一題的示範存成影片、動畫或圖片 (Ctrl+S)"));
     button_->SetShowHint(true);
     button_->OnClick = [this](TObject*) { Export(); };

@@ -2,6 +2,7 @@
 
 #include "question_entry_dialog.h"
 #include "question_set_dialog.h"
+#include "lesson/side_buttons.h"
 
 #include <QKeySequence>
 #include <QLineEdit>
@@ -15,22 +16,14 @@ using namespace uf_Tarnby;
 namespace {
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// In the free right-hand part of the pattern panel: right of the five-digit
-// panel's last button (it ends at x 910), below the speed slider.
-constexpr double kControlsX = 918;
-constexpr double kControlsWidth = 98;
-constexpr double kEntryY = 112;
-constexpr double kSetY = 146;
-constexpr double kButtonHeight = 28;
-
-platform::TButton* NewButton(TfMain& main, const char* caption, double y)
+platform::TButton* NewButton(TfMain& main, const char* caption, SideButtonRow row)
 {
     auto* b = new platform::TButton(&main);
     b->SetParent(&main);
-    b->SetPosition(kControlsX, y);
-    b->SetSize(kControlsWidth, kButtonHeight);
+    b->SetPosition(SideButtons::kX, SideButtons::Y(row));
+    b->SetSize(SideButtons::kWidth, SideButtons::kHeight);
     b->SetText(U(caption));
-    b->SetFontSize(15);
+    b->SetFontSize(SideButtons::kFontSize);
     return b;
 }
 }  // namespace
@@ -46,8 +39,8 @@ void PresentOwnQuestion(TfMain& main, const TQuestion& question, TObject* sender
 OwnQuestions::OwnQuestions(TfMain& main, RandomEngine& random, LessonPlayer& player, ProgressStrip& strip)
     : main_(main),
       random_(random),
-      entryButton_(NewButton(main, "自訂題目", kEntryY)),
-      setButton_(NewButton(main, "題組", kSetY)),
+      entryButton_(NewButton(main, "自訂題目", kOwnQuestionRow)),
+      setButton_(NewButton(main, "題組", kQuestionSetRow)),
       set_(main, player, strip, setButton_)
 {
     entryButton_->SetHint(U("輸入自己的題目（Ctrl+N）"));

@@ -60,6 +60,29 @@ protected:
     QTemporaryDir dir;
 };
 
+// 匯出 stands under the own-question buttons, inside every pattern panel and
+// clear of its border (it once lay across the bottom border of four of them).
+TEST_F(WindowExportRun, TheButtonStandsInsideEveryPatternPanel)
+{
+    auto sceneRect = [](const TControl* c) {
+        QRectF r(c->X(), c->Y(), c->Width(), c->Height());
+        for (const TControl* p = c->Parent(); p; p = p->Parent()) r.translate(p->X(), p->Y());
+        return r;
+    };
+    const QRectF button = sceneRect(exporter.Button());
+    for (int digits = 1; digits <= kDigitCounts; ++digits) {
+        lesson.ChooseDigits(digits);
+        EXPECT_TRUE(sceneRect(lesson.main().PatternPanels[digits - 1]).adjusted(1, 1, -1, -1).contains(button))
+            << digits << " digits";
+        for (const TControl* other : {static_cast<const TControl*>(lesson.ownQuestions().EntryButton()),
+                                      static_cast<const TControl*>(lesson.ownQuestions().SetButton()),
+                                      static_cast<const TControl*>(lesson.main().paneCAL_Left)})
+            EXPECT_FALSE(button.intersects(sceneRect(other)));
+        for (const TButton* b : lesson.main().PatternButtons)
+            if (b->Parent()->Visible()) EXPECT_FALSE(button.intersects(sceneRect(b))) << b->Text().toStdString();
+    }
+}
+
 TEST_F(WindowExportRun, WithoutAQuestionItSaysWhatToDoFirst)
 {
     bool asked = false;
