@@ -136,7 +136,10 @@ TeacherSoak::Kind TeacherSoak::Act()
         return Kind::Replay;
     }
     if (roll < 170) {
-        PressAnyPattern();
+        if (percent(random_) < 60)
+            StartAnySet();
+        else
+            PressAnyPattern();
         return Kind::Press;
     }
     if (roll < 260) {
@@ -304,6 +307,26 @@ void TeacherSoak::TakeReplayedLesson()
     if (r.workingAt && *r.workingAt <= p.Position() && Animation_JobCounter < maxAnimationJob)
         walkthroughs_.push_back({r.N, r.M, double(uf_Tarnby::DigitCountOptions[std::size_t(r.workingDigitIndex)].boxSize),
                                  lesson_.main().paneCAL_Left->Width(), 0, Animation_JobCounter});
+}
+
+// A set of the teacher's own questions, two to six, each addend one to five
+// digits long: its first question is presented at once, and Next brings the others.
+void TeacherSoak::StartAnySet()
+{
+    std::uniform_int_distribution<int> count(2, 6), length(1, 5);
+    auto addend = [&] {
+        const int digits = length(random_);
+        int low = 1;
+        for (int i = 1; i < digits; ++i) low *= 10;
+        return std::uniform_int_distribution<int>(low, low * 10 - 1)(random_);
+    };
+    uf_Tarnby::TQuestionSet set;
+    for (int i = count(random_); i > 0; --i) set.questions.push_back({addend(), addend()});
+    std::string text = "start a set:";
+    for (const uf_Tarnby::TQuestion& q : set.questions) text += " " + std::to_string(q.n) + "+" + std::to_string(q.m);
+    Note(text);
+    lesson_.ownQuestions().StartSet(set);
+    ++figures_.questions;
 }
 
 void TeacherSoak::PressAnyPattern()

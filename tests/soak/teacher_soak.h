@@ -49,6 +49,7 @@ private:
 
     Kind Act();
     Kind ActOnPlayer(int roll);
+    void StartAnySet();
     bool Covered();
     void PressKey(const std::string& key);
     // A wait during which the player makes the recorded show-working press again.
