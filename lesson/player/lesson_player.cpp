@@ -106,6 +106,7 @@ void LessonPlayer::Recorded()
     }
     ArmAlarm();
     Changed();
+    if (onPressRecorded) onPressRecorded(record_->workingAt.has_value());
 }
 
 void LessonPlayer::MoveClockTo(Nanoseconds moment)

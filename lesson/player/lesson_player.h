@@ -62,6 +62,9 @@ public:
     void PresentNextQuestion();
     // Told whenever the position jumps, or playing, pausing or the mode changes.
     std::function<void()> onChanged;
+    // Told when a press (not a replay) has recorded its jobs: a question's
+    // (false) or its walkthrough's (true).
+    std::function<void(bool walkthrough)> onPressRecorded;
 
     // Back pressed again within this much of the room's time goes one part further.
     static constexpr platform::Nanoseconds kBackAgainWindow = platform::kNanosPerSecond;

@@ -136,6 +136,13 @@ TEST(Trace, BadArgumentsAreNamed)
         {"--digits", "1", "--question", "1+2", "--dpr", "4.5"},
         {"--digits", "1", "--question", "1+2", "--dpr", "nan"},
         {"--digits", "1", "--question", "1+2", "--dpr", "two"},
+        {"--digits", "1", "--question", "1+2", "--key", "1=Foo"},
+        {"--digits", "1", "--question", "1+2", "--key", "1=Ctrl+F, Z"},
+        {"--digits", "1", "--question", "1+2", "--key", "1="},
+        {"--digits", "1", "--question", "1+2", "--key", "Z"},
+        {"--digits", "1", "--question", "1+2", "--key", "x=Z"},
+        {"--digits", "1", "--question", "1+2", "--key", "3601=Z"},
+        {"--digits", "1", "--question", "1+2", "--key"},
     };
     for (const QStringList& args : bad) {
         const trace::Parsed parsed = trace::ParseArguments(args);
@@ -143,6 +150,51 @@ TEST(Trace, BadArgumentsAreNamed)
         EXPECT_FALSE(parsed.error.empty());
         EXPECT_EQ(parsed.error.find('\n'), std::string::npos);
     }
+}
+
+// Keys as a keyboard or a remote sends them to the window: printed when
+// delivered; PageDown at the ready state shows the working, whose jobs print
+// as the button's click prints them; a jump prints nothing.
+TEST(Trace, AKeyThatStartsTheWalkthroughPrintsItsJobsAsTheButtonDoes)
+{
+    const QStringList question{"--digits", "2", "--question", "58+67", "--speed", "100"};
+    const auto clicked = ParseLines(TraceOf(question + QStringList{"--walkthrough"}));
+    // The button is back after 21.6 s: PageDown at 1 s jumps there, at 2 s shows the working.
+    const auto keyed = ParseLines(TraceOf(question + QStringList{"--key", "1=PgDown", "--key", "2=pgdown"}));
+    ASSERT_EQ(keyed.size(), clicked.size() + 2);
+    std::size_t reveal = 0;
+    while (reveal < clicked.size() && clicked[reveal]["event"] != QStringLiteral("reveal")) ++reveal;
+    ASSERT_LT(reveal, clicked.size());
+    for (std::size_t i = 0; i <= reveal; ++i) ExpectSameLine(keyed[i], clicked[i]);
+    for (int k = 0; k < 2; ++k) {
+        const QJsonObject& line = keyed[reveal + 1 + k];
+        EXPECT_EQ(line["event"], QStringLiteral("key"));
+        EXPECT_EQ(line["key"], QStringLiteral("PgDown")) << "spelt as QKeySequence spells it";
+        EXPECT_EQ(line["at"].toDouble(), k + 1.0);
+    }
+    for (std::size_t i = reveal + 1; i < clicked.size(); ++i) ExpectSameLine(keyed[i + 2], clicked[i]);
+}
+
+TEST(Trace, KeysChangeTheSnapshotsTheirMomentsCountFromTheQuestion)
+{
+    QTemporaryDir dir;
+    auto png = [&](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
+    const QStringList question{"--digits", "2", "--question", "58+67", "--speed", "100"};
+    TraceOf(question + QStringList{"--snapshot", "6=" + png("plain.png")});
+    // Z: the grid alone; Z again: the whole lesson, as a straight play shows it.
+    TraceOf(question + QStringList{"--key", "5=Z", "--snapshot", "6=" + png("focus.png")});
+    const std::string twice =
+        TraceOf(question + QStringList{"--key", "4=Z", "--key", "5=Z", "--snapshot", "6=" + png("back.png")});
+    const QImage plain(png("plain.png")), focus(png("focus.png")), back(png("back.png"));
+    ASSERT_FALSE(plain.isNull());
+    EXPECT_EQ(focus.size(), plain.size());
+    EXPECT_NE(focus, plain);
+    EXPECT_EQ(back, plain);
+    EXPECT_NE(twice.find(R"({"event":"key","key":"Z","at":4})"), std::string::npos) << twice;
+
+    // Full screen on a screen of the window's size: the client area keeps it.
+    TraceOf(question + QStringList{"--window", "1366x768", "--key", "5=F11", "--snapshot", "6=" + png("full.png")});
+    EXPECT_EQ(QImage(png("full.png")).size(), QSize(1366, 768));
 }
 
 TEST(Trace, TheToolExitsTwoOnBadArgumentsAndWritesSnapshots)
@@ -153,6 +205,14 @@ TEST(Trace, TheToolExitsTwoOnBadArgumentsAndWritesSnapshots)
     EXPECT_EQ(bad.exitCode(), 2);
     EXPECT_TRUE(bad.readAllStandardOutput().isEmpty());
     EXPECT_TRUE(bad.readAllStandardError().contains("--digits"));
+    QProcess badKey;
+    badKey.start(QStringLiteral(TARNBY_TRACE_TOOL), {"--digits", "1", "--question", "1+2", "--key", "3=Foo"});
+    ASSERT_TRUE(badKey.waitForFinished(60000));
+    EXPECT_EQ(badKey.exitCode(), 2);
+    EXPECT_TRUE(badKey.readAllStandardOutput().isEmpty());
+    const QByteArray keyError = badKey.readAllStandardError();
+    EXPECT_TRUE(keyError.contains("--key 3=Foo")) << keyError.toStdString();
+    EXPECT_EQ(keyError.count('\n'), 1);
 
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("closing.png"));

@@ -3,8 +3,11 @@
 #include "harness/lesson_harness.h"
 #include "platform/window_fit.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
+#include <QWidget>
 #include <QSaveFile>
 #include <QStorageInfo>
 #include <algorithm>
@@ -108,7 +111,44 @@ bool ParseWindowSize(const QString& text, QSize& out)
     return true;
 }
 
+// "T=VALUE" with T in seconds from 0 to an hour.
+bool ParseMoment(const QString& text, double& seconds, QString& value)
+{
+    const qsizetype eq = text.indexOf(QLatin1Char('='));
+    bool ok = false;
+    seconds = eq > 0 ? text.left(eq).toDouble(&ok) : 0;
+    value = eq > 0 ? text.mid(eq + 1) : QString();
+    return ok && std::isfinite(seconds) && seconds >= 0 && seconds <= 3600 && !value.isEmpty();
+}
+
+// As a keyboard delivers a key: pressed and released at whatever widget of
+// the window has the focus, or at the window itself, so that the window's
+// key table takes it before any control.
+void Deliver(QWidget& window, const QKeySequence& key)
+{
+    const QKeyCombination k = key[0];
+    QWidget* focused = QApplication::focusWidget();
+    QWidget* target = focused && focused->window() == &window ? focused : &window;
+    // A printable key types its character, as a keyboard's does.
+    const int code = int(k.key());
+    const bool printable = code >= 0x20 && code < 0x7f && !(k.keyboardModifiers() & ~Qt::ShiftModifier);
+    const QString text = printable ? QString(QChar(code)).toLower() : QString();
+    QKeyEvent press(QEvent::KeyPress, code, k.keyboardModifiers(), text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, code, k.keyboardModifiers(), text);
+    QApplication::sendEvent(target, &release);
+}
+
 }  // namespace
+
+QKeySequence ParseKey(const QString& text)
+{
+    const QKeySequence key = QKeySequence::fromString(text, QKeySequence::PortableText);
+    // One key that QKeySequence knows, spelt as it spells it (any case).
+    if (key.count() != 1 || key[0].key() == Qt::Key_unknown) return {};
+    if (key.toString(QKeySequence::PortableText).compare(text.trimmed(), Qt::CaseInsensitive) != 0) return {};
+    return key;
+}
 
 std::string JobLine(int j)
 {
@@ -182,12 +222,15 @@ std::string JobLine(int j)
 std::string Usage()
 {
     return "Usage: tarnby-trace --digits D --question N+M [--speed V] [--walkthrough] [--snapshot T=FILE.png]...\n"
-           "                    [--window WxH] [--dpr R]\n"
+           "                    [--key T=KEY]... [--window WxH] [--dpr R]\n"
            "Prints the job table that the question N+M records on D digits (and, with\n"
            "--walkthrough, that its walkthrough records) as JSON Lines, playing the real\n"
            "lesson on virtual time; --snapshot renders the window T seconds after the last\n"
            "press, its client area WxH (default 1024x768, the lesson fitted into it) at the\n"
-           "device pixel ratio R (1 to 4, default 1). N and M have at most D digits each; V is from " +
+           "device pixel ratio R (1 to 4, default 1). --key presses KEY (as QKeySequence spells\n"
+           "it: PgDown, Space, Home, P, Z, F11, Ctrl+F, ...) in the window T seconds after the\n"
+           "question's press; with any --key, snapshot times count from that press too.\n"
+           "N and M have at most D digits each; V is from " +
            std::to_string(SpeedRange.fastest) + " to " + std::to_string(SpeedRange.slowest) + " (default " +
            std::to_string(SpeedRange.initial) +
            ").\n"
@@ -239,15 +282,21 @@ Parsed ParseArguments(const QStringList& arguments)
         } else if (a == QLatin1String("--walkthrough")) {
             o.walkthrough = true;
         } else if (a == QLatin1String("--snapshot")) {
-            const qsizetype eq = value(v) ? v.indexOf(QLatin1Char('=')) : -1;
-            bool ok = false;
-            const double t = eq > 0 ? v.left(eq).toDouble(&ok) : 0;
-            const QString file = eq > 0 ? v.mid(eq + 1) : QString();
-            if (!ok || !std::isfinite(t) || t < 0 || t > 3600 || file.isEmpty())
+            double t = 0;
+            QString file;
+            if (!value(v) || !ParseMoment(v, t, file))
                 return fail("--snapshot needs T=FILE.png with T in seconds from 0 to 3600");
             if (const std::string problem = SnapshotPathProblem(file); !problem.empty())
                 return fail("--snapshot " + v + ": " + QString::fromStdString(problem));
             o.snapshots.emplace_back(t, file);
+        } else if (a == QLatin1String("--key")) {
+            double t = 0;
+            QString name;
+            if (!value(v) || !ParseMoment(v, t, name))
+                return fail("--key needs T=KEY with T in seconds from 0 to 3600");
+            const QKeySequence key = ParseKey(name);
+            if (key.isEmpty()) return fail("--key " + v + ": " + name + " is not a key as QKeySequence spells one");
+            o.keys.emplace_back(t, key);
         } else if (a == QLatin1String("--window")) {
             if (!value(v) || !ParseWindowSize(v, o.window))
                 return fail("--window needs WxH from 160x120 to 7680x4320");
@@ -271,46 +320,117 @@ Parsed ParseArguments(const QStringList& arguments)
     return {o, {}};
 }
 
+namespace {
+
+// What the traced lesson does at a moment: a key pressed, or a picture taken.
+struct Moment {
+    double seconds;
+    const QKeySequence* key = nullptr;
+    const QString* file = nullptr;
+};
+
+bool WriteSnapshot(LessonHarness& lesson, const Options& options, const QString& file)
+{
+    QSaveFile picture(file);
+    return picture.open(QIODevice::WriteOnly) && lesson.Render(options.devicePixelRatio).save(&picture, "PNG") &&
+           picture.commit();
+}
+
+}  // namespace
+
 int Run(const Options& options, std::ostream& out, std::ostream& err)
 {
     LessonHarness lesson(0);
-    lesson.main().SetWindowSize(options.window);
+    const bool keyed = !options.keys.empty();
+    // Keys reach the lesson through its window, as on a desktop; the window
+    // stands on a screen of its own size, so full screen keeps that size.
+    auto keepWindowSize = [&] { lesson.main().SetWindowSize(options.window); };
+    if (keyed) lesson.main().Show();
+    keepWindowSize();
     lesson.Activate();
     lesson.ChooseDigits(options.digits);
     lesson.SetSpeed(options.speed);
     lesson.AdvanceBy(0.1);  // the opening notice is on the grid
 
     lesson.Present(options.n, options.m);
-    const int questionJobs = Animation_JobCounter;
-    for (int j = 1; j <= questionJobs; ++j) out << JobLine(j) << '\n';
-    out << "{\"event\":\"reveal\",\"interval\":" << lesson.main().timShowCalculation->Interval() << "}\n";
-    double pressedAt = lesson.time().Seconds();
+    int questionJobs = Animation_JobCounter;
+    auto printQuestion = [&] {
+        for (int j = 1; j <= questionJobs; ++j) out << JobLine(j) << '\n';
+        out << "{\"event\":\"reveal\",\"interval\":" << lesson.main().timShowCalculation->Interval() << "}\n";
+    };
+    printQuestion();
+    const double questionAt = lesson.time().Seconds();
+    double pressedAt = questionAt;
+    // Every later press prints what it records, whoever makes it: the
+    // show-working click, or a key that shows the working or a new question.
+    lesson.player().onPressRecorded = [&](bool walkthrough) {
+        if (walkthrough) {
+            out << "{\"event\":\"walkthrough\"}\n";
+            for (int j = questionJobs + 1; j <= Animation_JobCounter; ++j) out << JobLine(j) << '\n';
+        } else {
+            questionJobs = Animation_JobCounter;
+            printQuestion();
+        }
+    };
+    // The walkthrough's click, as soon as the button is visible (by `until`).
+    bool clickPending = options.walkthrough;
+    auto clickWhenShown = [&](double until) {
+        if (!clickPending) return;
+        if (!lesson.WaitForShowWorkingButton(until - lesson.time().Seconds())) return;
+        clickPending = false;
+        lesson.ShowWorking();
+        pressedAt = lesson.time().Seconds();
+    };
 
-    if (options.walkthrough) {
-        if (!lesson.WaitForShowWorkingButton(3600)) {
+    if (!keyed && options.walkthrough) {
+        clickWhenShown(lesson.time().Seconds() + 3600);
+        if (clickPending) {
             err << "tarnby-trace: the show-working button never came back\n";
             return 1;
         }
-        lesson.ShowWorking();
-        pressedAt = lesson.time().Seconds();
-        out << "{\"event\":\"walkthrough\"}\n";
-        for (int j = questionJobs + 1; j <= Animation_JobCounter; ++j) out << JobLine(j) << '\n';
     }
     if (!out.flush()) {
         err << "tarnby-trace: cannot write the trace to standard output\n";
         return 1;
     }
 
-    auto snapshots = options.snapshots;
-    std::stable_sort(snapshots.begin(), snapshots.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [seconds, file] : snapshots) {
-        lesson.time().AdvanceTo(platform::FromSeconds(pressedAt + seconds));
-        QSaveFile picture(file);
-        if (!picture.open(QIODevice::WriteOnly) || !lesson.Render(options.devicePixelRatio).save(&picture, "PNG") || !picture.commit()) {
-            err << "tarnby-trace: cannot write " << file.toStdString() << '\n';
+    std::vector<Moment> moments;
+    for (const auto& [seconds, key] : options.keys) moments.push_back({seconds, &key, nullptr});
+    for (const auto& [seconds, file] : options.snapshots) moments.push_back({seconds, nullptr, &file});
+    // In time order; a key pressed at a snapshot's moment shows in it.
+    std::stable_sort(moments.begin(), moments.end(), [](const Moment& a, const Moment& b) {
+        return a.seconds < b.seconds || (a.seconds == b.seconds && a.key && !b.key);
+    });
+    for (const Moment& m : moments) {
+        const double at = (keyed ? questionAt : pressedAt) + m.seconds;
+        if (keyed) clickWhenShown(at);
+        lesson.time().AdvanceTo(std::max(lesson.time().clock().Elapsed(), platform::FromSeconds(at)));
+        if (m.key) {
+            out << "{\"event\":\"key\",\"key\":" << Quoted(m.key->toString(QKeySequence::PortableText))
+                << ",\"at\":" << Number(m.seconds) << "}\n";
+            Deliver(*lesson.main().Window(), *m.key);
+            QCoreApplication::processEvents();
+            keepWindowSize();
+            clickWhenShown(at);
+        } else {
+            keepWindowSize();
+            if (!WriteSnapshot(lesson, options, *m.file)) {
+                err << "tarnby-trace: cannot write " << m.file->toStdString() << '\n';
+                return 1;
+            }
+        }
+        if (!out.flush()) {
+            err << "tarnby-trace: cannot write the trace to standard output\n";
             return 1;
         }
+    }
+    // With keys the walkthrough may still be to come; a key may also have
+    // taken the question away, and then no button comes back.
+    if (keyed) clickWhenShown(lesson.time().Seconds() + 3600);
+    lesson.player().onPressRecorded = {};
+    if (!out.flush()) {
+        err << "tarnby-trace: cannot write the trace to standard output\n";
+        return 1;
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 // JSON Lines, and snapshots of the window at chosen moments.
 #include "lesson/speed_range.h"
 
+#include <QKeySequence>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -19,7 +20,10 @@ struct Options {
     int n = 0, m = 0;
     int speed = uf_Tarnby::SpeedRange.initial;
     bool walkthrough = false;
-    std::vector<std::pair<double, QString>> snapshots;  // seconds after the last press, file
+    // Seconds after the last press (after the question's press when any key is
+    // given), file.
+    std::vector<std::pair<double, QString>> snapshots;
+    std::vector<std::pair<double, QKeySequence>> keys;  // seconds after the question's press, key
     QSize window{1024, 768};  // the window's client area the lesson is fitted into
     double devicePixelRatio = 1;
 };
@@ -40,6 +44,10 @@ std::string Usage();
 // folder, a device, the kernel's own files, no permission), or empty. Nothing
 // is created or changed.
 std::string SnapshotPathProblem(const QString& file);
+
+// The key a --key argument names (one key, as QKeySequence spells it), or an
+// empty sequence.
+QKeySequence ParseKey(const QString& text);
 
 // One JSON line describing job j of the present job table.
 std::string JobLine(int job);
