@@ -79,7 +79,9 @@ TEST_F(WindowExportRun, TheButtonStandsInsideEveryPatternPanel)
                                       static_cast<const TControl*>(lesson.main().paneCAL_Left)})
             EXPECT_FALSE(button.intersects(sceneRect(other)));
         for (const TButton* b : lesson.main().PatternButtons)
-            if (b->Parent()->Visible()) EXPECT_FALSE(button.intersects(sceneRect(b))) << b->Text().toStdString();
+            if (b->Parent()->Visible()) {
+                EXPECT_FALSE(button.intersects(sceneRect(b))) << b->Text().toStdString();
+            }
     }
 }
 
