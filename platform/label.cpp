@@ -12,7 +12,6 @@
 namespace platform {
 
 namespace {
-constexpr double kStyleFontSize = TLabel::kStyleFontSize;
 // Qt fills glyphs this many device pixels high and larger as outlines (its
 // glyph cache's limit), which costs far more than copying them; smaller glyphs
 // come from that cache and are blended onto the target with a correction a

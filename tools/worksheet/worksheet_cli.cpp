@@ -34,7 +34,7 @@ Parsed ParseArguments(const QStringList& arguments)
     Options o;
     bool haveCount = false, haveSeed = false, haveOut = false;
     auto fail = [](const QString& what) { return Parsed{std::nullopt, what.toStdString()}; };
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
+    for (qsizetype i = 0; i < arguments.size(); i += 2) {  // every argument takes a value
         const QString& a = arguments[i];
         QString v;
         const bool hasValue = i + 1 < arguments.size();
@@ -71,7 +71,6 @@ Parsed ParseArguments(const QStringList& arguments)
         } else {
             return fail("unknown argument " + a);
         }
-        ++i;  // every argument takes a value
     }
     if (!haveOut) return fail("--out is required");
     if (!o.setFile.isEmpty()) {
