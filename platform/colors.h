@@ -19,6 +19,7 @@ inline constexpr TAlphaColor Gold = 0xFFFFD700;
 inline constexpr TAlphaColor Yellow = 0xFFFFFF00;
 inline constexpr TAlphaColor Skyblue = 0xFF87CEEB;
 inline constexpr TAlphaColor Steelblue = 0xFF4682B4;
+inline constexpr TAlphaColor LightSteelblue = 0xFFB0C4DE;
 inline constexpr TAlphaColor LightGrey = 0xFFCCCCCC;
 }  // namespace TAlphaColors
 

@@ -13,9 +13,9 @@ constexpr double kTitleSize = 30;
 constexpr double kLineSize = 21;
 constexpr double kLineHeight = 34;
 constexpr double kKeysColumn = 270;  // where the actions start, from the card's text edge
-const QColor kCardInk(0x00, 0x00, 0x80);   // navy, as the digit-count options
-const QColor kCardKeys(0x46, 0x82, 0xB4);  // steel blue
-const QColor kCardBorder(0xB0, 0xC4, 0xDE);
+const QColor kCardInk = platform::ToQColor(platform::TAlphaColors::Navy);  // as the digit-count options
+const QColor kCardKeys = platform::ToQColor(platform::TAlphaColors::Steelblue);
+const QColor kCardBorder = platform::ToQColor(platform::TAlphaColors::LightSteelblue);
 const QColor kVeil(0, 0, 0, 110);  // the lesson stays faintly visible behind the card
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }

@@ -15,8 +15,8 @@ constexpr double kMarkWidth = 16;  // room for the paused or waiting mark
 constexpr double kTrackThickness = 3;
 constexpr double kTickHeight = 10;
 constexpr double kDotRadius = 4;  // the played-so-far dot; the track ends this far in, so it stays inside
-const QColor kTrackColor(0xB0, 0xC4, 0xDE);   // light steel blue
-const QColor kPlayedColor(0x46, 0x82, 0xB4);  // steel blue, as the speed captions
+const QColor kTrackColor = platform::ToQColor(platform::TAlphaColors::LightSteelblue);
+const QColor kPlayedColor = platform::ToQColor(platform::TAlphaColors::Steelblue);  // as the speed captions
 const QColor kMarkColor(0xE0, 0x8A, 0x00);    // amber: seen at once, not alarming
 }  // namespace
 
