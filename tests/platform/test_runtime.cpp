@@ -37,20 +37,22 @@ private:
     const Clock& clock_;
 };
 
+// An animation of a control's property, made but not started.
+TFloatAnimation* NewAnimation(TControl* target, const char* property, double from, double to, double seconds)
+{
+    auto* a = new TFloatAnimation(target);
+    a->SetParent(target);
+    a->SetPropertyName(QString::fromLatin1(property));
+    a->SetStartValue(from);
+    a->SetStopValue(to);
+    a->SetDuration(seconds);
+    return a;
+}
+
 class RuntimeTest : public ::testing::Test {
 protected:
     RuntimeTest() : form(new TForm(&app)) {}
 
-    TFloatAnimation* NewAnimation(TControl* target, const char* property, double from, double to, double seconds)
-    {
-        auto* a = new TFloatAnimation(target);
-        a->SetParent(target);
-        a->SetPropertyName(QString::fromLatin1(property));
-        a->SetStartValue(from);
-        a->SetStopValue(to);
-        a->SetDuration(seconds);
-        return a;
-    }
     Runtime& runtime() { return vt.runtime(); }
 
     VirtualTime vt;
@@ -278,12 +280,7 @@ public:
 private:
     TFloatAnimation* Glide(const char* property, double from, double to, double seconds, bool fromCurrent = false)
     {
-        auto* a = new TFloatAnimation(target);
-        a->SetParent(target);
-        a->SetPropertyName(QString::fromLatin1(property));
-        a->SetStartValue(from);
-        a->SetStopValue(to);
-        a->SetDuration(seconds);
+        TFloatAnimation* a = NewAnimation(target, property, from, to, seconds);
         a->SetStartFromCurrent(fromCurrent);
         return a;
     }
