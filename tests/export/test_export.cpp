@@ -6,6 +6,7 @@
 #include "export/export_options.h"
 #include "export/export_run.h"
 #include "export/frame_writer.h"
+#include "export/image_frame.h"
 #include "export/lesson_player.h"
 #include "harness/lesson_harness.h"
 #include "media_probe.h"
@@ -134,6 +135,52 @@ TEST(Export, GifDefaultsToFifteenFramesASecondAtWidth1024)
     const Options video = OptionsOf(kOneDigit + QStringList{"--out", "a.mp4"});
     EXPECT_EQ(video.size, QSize(1920, 1080));
     EXPECT_EQ(video.fps, 30);
+}
+
+// The GIF goes over the lesson twice (the palette, then the pictures), and in
+// neither pass may frames pile up: FFmpeg holds a few of the pictures it was
+// given at any moment, however long the lesson. Each frame's own colour comes
+// back from the file.
+TEST(Export, GifWriterHoldsAFewFramesAtATimeAndKeepsTheirColours)
+{
+    constexpr int kFrames = 60;
+    constexpr int kMostHeld = 3;  // paletteuse compares each frame with the one before
+    auto colourOf = [](int k) { return QColor::fromHsv(k * 6, 255, k % 2 ? 255 : 160); };
+    QTemporaryDir dir;
+    QFile file(dir.filePath("colours.gif"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    {
+        auto writer = MakeGifWriter(file, QSize(64, 48), 10);
+        ASSERT_EQ(writer->Passes(), 2);
+        int mostHeld[2] = {};
+        for (int pass = 0; pass < 2; ++pass) {
+            writer->BeginPass(pass);
+            for (int k = 0; k < kFrames; ++k) {
+                QImage frame(64, 48, QImage::Format_ARGB32_Premultiplied);
+                frame.fill(colourOf(k));
+                writer->Add(frame);
+                mostHeld[pass] = std::max(mostHeld[pass], av::WrappedImagesHeld());
+            }
+            EXPECT_LE(mostHeld[pass], kMostHeld) << "pass " << pass;
+        }
+        // The mapping keeps the frame before: the count does see the frames.
+        EXPECT_GE(mostHeld[1], 1);
+        writer->Finish();
+    }
+    EXPECT_EQ(av::WrappedImagesHeld(), 0);
+    file.close();
+
+    std::set<int> all;
+    for (int k = 0; k < kFrames; ++k) all.insert(k);
+    const DecodedMedia media = Decode(file.fileName(), all);
+    ASSERT_EQ(media.error, "");
+    EXPECT_EQ(media.frames, kFrames);
+    ASSERT_EQ(media.picked.size(), size_t(kFrames));
+    for (const auto& [k, picture] : media.picked) {
+        // Sixty colours fit the palette: each comes back as it was drawn.
+        EXPECT_EQ(picture.pixelColor(32, 24).rgb(), colourOf(k).rgb()) << "frame " << k;
+        EXPECT_EQ(picture.pixelColor(0, 0).rgb(), colourOf(k).rgb()) << "frame " << k;
+    }
 }
 
 // Frame k is the lesson k / fps seconds after the question's press, as the

@@ -7,13 +7,13 @@
 #include "device_io.h"
 #include "export_error.h"
 #include "frame_writer.h"
+#include "image_frame.h"
 
 extern "C" {
 #include <libavfilter/buffersink.h>
 #include <libavfilter/buffersrc.h>
 #include <libavutil/opt.h>
 }
-#include <cstring>
 
 namespace tarnby::exporting {
 
@@ -72,21 +72,6 @@ void Link(AVFilterGraph* graph, const char* description, std::initializer_list<s
     av::Check(avfilter_graph_config(graph, nullptr), "cannot build the palette filter");
 }
 
-// The frame's pixels handed to a filter source without copying them.
-void Push(AVFilterContext* source, const QImage& image, int64_t pts)
-{
-    av::Frame frame(av_frame_alloc());
-    if (!frame) throw ExportError("out of memory");
-    frame->format = AV_PIX_FMT_RGB32;
-    frame->width = image.width();
-    frame->height = image.height();
-    av::Check(av_frame_get_buffer(frame.get(), 0), "out of memory");
-    for (int y = 0; y < image.height(); ++y)
-        std::memcpy(frame->data[0] + y * frame->linesize[0], image.constScanLine(y), size_t(image.width()) * 4);
-    frame->pts = pts;
-    av::Check(av_buffersrc_add_frame(source, frame.get()), "cannot choose the palette");
-}
-
 class GifWriter : public FrameWriter {
 public:
     GifWriter(QIODevice& device, QSize size, double fps)
@@ -124,8 +109,13 @@ public:
 
     void Add(const QImage& image) override
     {
-        Push(source_, image, pts_++);
+        av::Check(av_buffersrc_add_frame(source_, av::WrapImage(image, pts_++).get()),
+                  encoder_ ? "cannot map a frame to the palette" : "cannot choose the palette");
+        // The graph runs only when its output is asked for; until then the
+        // source queues every frame, the whole lesson in memory. Asking after
+        // each frame makes palettegen count it (and let it go) at once.
         if (encoder_) Drain();
+        else CountColours();
     }
 
     void Finish() override
@@ -163,6 +153,16 @@ private:
         muxer_.AddStream(*encoder_);
         io_.AttachTo(muxer_.Context());
         io_.Guard([&] { muxer_.WriteHeader(nullptr); });  // loops for ever, as GIFs in messages do
+    }
+
+    // palettegen gives its palette only at the end: until then asking for it
+    // just feeds it the frames waiting at its input.
+    void CountColours()
+    {
+        av::Frame none(av_frame_alloc());
+        if (!none) throw ExportError("out of memory");
+        const int result = av_buffersink_get_frame(sink_, none.get());
+        if (result != AVERROR(EAGAIN)) av::Check(result < 0 ? result : AVERROR_BUG, "cannot choose the palette");
     }
 
     // Encodes every frame the palette mapping has ready.
