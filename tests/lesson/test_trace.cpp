@@ -152,6 +152,33 @@ TEST(Trace, BadArgumentsAreNamed)
     }
 }
 
+// A snapshot is drawn whole in memory: window times ratio may reach an 8K
+// screen's pixels and no more, whichever way it is made up.
+TEST(Trace, SnapshotsAreAtMostAnEightKScreen)
+{
+    const std::pair<QStringList, bool> cases[] = {
+        {{"--window", "7680x4320"}, true},
+        {{"--window", "1920x1080", "--dpr", "4"}, true},
+        {{"--dpr", "4", "--window", "3840x2160", "--dpr", "2"}, true},  // the last ratio given counts
+        {{"--window", "5120x2880", "--dpr", "1.5"}, true},
+        {{"--window", "7680x4320", "--dpr", "4"}, false},
+        {{"--window", "1921x1080", "--dpr", "4"}, false},  // one pixel too wide
+        {{"--window", "1366x1081", "--dpr", "4"}, false},  // one too high
+        {{"--window", "3840x2160", "--dpr", "2.01"}, false},
+    };
+    for (const auto& [size, fits] : cases) {
+        const trace::Parsed parsed = trace::ParseArguments(QStringList{"--digits", "1", "--question", "1+2"} + size);
+        EXPECT_EQ(parsed.options.has_value(), fits) << size.join(' ').toStdString();
+        if (!fits) {
+            EXPECT_NE(parsed.error.find("7680x4320"), std::string::npos) << parsed.error;
+        }
+    }
+    const trace::Parsed huge =
+        trace::ParseArguments({"--digits", "1", "--question", "1+2", "--window", "7680x4320", "--dpr", "4"});
+    EXPECT_EQ(huge.error,
+              "--window 7680x4320 at --dpr 4 makes snapshots of 30720x17280 pixels; the largest is 7680x4320");
+}
+
 // Keys as a keyboard or a remote sends them to the window: printed when
 // delivered; PageDown at the ready state shows the working, whose jobs print
 // as the button's click prints them; a jump prints nothing.

@@ -98,14 +98,27 @@ bool ParseInt(const QString& text, int low, int high, int& out)
     return true;
 }
 
+// An 8K screen: the largest window, and the largest snapshot in device pixels
+// (window times ratio). A snapshot is drawn whole in memory, 4 bytes a pixel:
+// about 130 MB at this size, where 7680x4320 at ratio 4 would take gigabytes.
+constexpr QSize kLargestPicture{7680, 4320};
+
+QString SizeText(QSize size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
+
+// The snapshot's size in device pixels, rounded as the window's renderer rounds it.
+QSize DevicePixels(QSize window, double ratio)
+{
+    return {int(std::lround(window.width() * ratio)), int(std::lround(window.height() * ratio))};
+}
+
 // "WxH" with whole logical pixels, from the smallest window the program makes
 // to an 8K screen.
 bool ParseWindowSize(const QString& text, QSize& out)
 {
     const QStringList parts = text.split(QLatin1Char('x'));
     int w = 0, h = 0;
-    if (parts.size() != 2 || !ParseInt(parts[0], platform::kSmallestWindow.width(), 7680, w) ||
-        !ParseInt(parts[1], platform::kSmallestWindow.height(), 4320, h))
+    if (parts.size() != 2 || !ParseInt(parts[0], platform::kSmallestWindow.width(), kLargestPicture.width(), w) ||
+        !ParseInt(parts[1], platform::kSmallestWindow.height(), kLargestPicture.height(), h))
         return false;
     out = QSize(w, h);
     return true;
@@ -227,7 +240,10 @@ std::string Usage()
            "--walkthrough, that its walkthrough records) as JSON Lines, playing the real\n"
            "lesson on virtual time; --snapshot renders the window T seconds after the last\n"
            "press, its client area WxH (default 1024x768, the lesson fitted into it) at the\n"
-           "device pixel ratio R (1 to 4, default 1). --key presses KEY (as QKeySequence spells\n"
+           "device pixel ratio R (1 to 4, default 1), a picture of W*R by H*R pixels, at most\n"
+           "an 8K screen's " +
+           SizeText(kLargestPicture).toStdString() +
+           ". --key presses KEY (as QKeySequence spells\n"
            "it: PgDown, Space, Home, P, Z, F11, Ctrl+F, ...) in the window T seconds after the\n"
            "question's press; with any --key, snapshot times count from that press too.\n"
            "N and M have at most D digits each; V is from " +
@@ -299,7 +315,8 @@ Parsed ParseArguments(const QStringList& arguments)
             o.keys.emplace_back(t, key);
         } else if (a == QLatin1String("--window")) {
             if (!value(v) || !ParseWindowSize(v, o.window))
-                return fail("--window needs WxH from 160x120 to 7680x4320");
+                return fail("--window needs WxH from " + SizeText(platform::kSmallestWindow) + " to " +
+                            SizeText(kLargestPicture));
         } else if (a == QLatin1String("--dpr")) {
             bool ok = false;
             const double r = value(v) ? v.toDouble(&ok) : 0;
@@ -311,6 +328,13 @@ Parsed ParseArguments(const QStringList& arguments)
     }
     if (!haveDigits) return fail("--digits is required");
     if (!haveQuestion) return fail("--question is required");
+    if (const QSize pixels = DevicePixels(o.window, o.devicePixelRatio);
+        pixels.width() > kLargestPicture.width() || pixels.height() > kLargestPicture.height())
+        return fail(QStringLiteral("--window %1 at --dpr %2 makes snapshots of %3 pixels; the largest is %4")
+                        .arg(SizeText(o.window))
+                        .arg(o.devicePixelRatio)
+                        .arg(SizeText(pixels))
+                        .arg(SizeText(kLargestPicture)));
     // Wider addends would be drawn over the grid's other columns.
     if (QString::number(o.n).size() > o.digits || QString::number(o.m).size() > o.digits)
         return fail(QStringLiteral("--question %1+%2 has more digits than --digits %3 lays out")
