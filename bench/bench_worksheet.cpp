@@ -17,7 +17,7 @@ void BM_WorksheetPdf40(benchmark::State& state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("worksheet.pdf"));
     for (auto _ : state) {
-        if (!uf_Tarnby::WriteWorksheetPdf(set, path).isEmpty()) {
+        if (uf_Tarnby::WriteWorksheetPdf(set, path)) {
             state.SkipWithError("the worksheet could not be written");
             return;
         }

@@ -13,13 +13,38 @@ extern "C" {
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#if defined(__unix__) || defined(__APPLE__)
+#include <signal.h>
+#endif
 
 namespace {
 
 // Ctrl+C, or the window's cancel: the export stops between two frames and
-// removes what it had written.
+// removes what it had written. A second one ends the tool at once, whatever
+// it waits for (the unnamed temporary file goes with it).
 std::atomic<bool> cancelRequested{false};
-extern "C" void RequestCancel(int) { cancelRequested.store(true); }
+extern "C" void RequestCancel(int signal)
+{
+    if (cancelRequested.exchange(true)) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
+}
+
+// Without restarting an interrupted call: a write or read that waits returns,
+// and the export sees the cancel at the next frame.
+void CancelOn(int signal)
+{
+#if defined(__unix__) || defined(__APPLE__)
+    struct sigaction action {};
+    action.sa_handler = RequestCancel;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    sigaction(signal, &action, nullptr);
+#else
+    std::signal(signal, RequestCancel);
+#endif
+}
 
 // The tool's own lines are its whole say on stderr; Qt's notes about the
 // headless platform (no runtime folder, no session bus) are left out.
@@ -47,8 +72,8 @@ int main(int argc, char* argv[])
         std::cerr << "tarnby-export: " << parsed.error << '\n';
         return 2;
     }
-    std::signal(SIGINT, RequestCancel);
-    std::signal(SIGTERM, RequestCancel);
+    CancelOn(SIGINT);
+    CancelOn(SIGTERM);
 
     tarnby::exporting::RunHooks hooks;
     hooks.cancel = &cancelRequested;
@@ -60,6 +85,12 @@ int main(int argc, char* argv[])
             if (percent == lastPercent) return;
             lastPercent = percent;
             std::printf("progress %d %d\n", p.done, p.total);
+            std::fflush(stdout);
+        };
+    if (parsed.options->progress)
+        // The kind of failure, for the window to word in Chinese.
+        hooks.onFailure = [](platform::FileFailure::Kind kind) {
+            std::printf("failed %s\n", platform::KindWord(kind).data());
             std::fflush(stdout);
         };
     return tarnby::exporting::Run(*parsed.options, std::cout, std::cerr, hooks);

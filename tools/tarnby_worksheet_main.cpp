@@ -13,6 +13,10 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments += QString::fromLocal8Bit(argv[i]);
     const tarnby::worksheet::Parsed parsed = tarnby::worksheet::ParseArguments(arguments);
+    if (parsed.help) {
+        std::cout << tarnby::worksheet::Usage() << std::flush;
+        return std::cout ? 0 : 1;
+    }
     if (!parsed.options) {
         std::cerr << "tarnby-worksheet: " << parsed.error << '\n';
         return 2;

@@ -1,5 +1,7 @@
 #include "export_job.h"
 
+#include "lesson/file_failure_text.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -87,16 +89,24 @@ void ExportJob::ReadProgress()
     while (process_.canReadLine()) {
         const QList<QByteArray> parts = process_.readLine().trimmed().split(' ');
         if (parts.size() == 3 && parts[0] == "progress" && onProgress) onProgress(parts[1].toInt(), parts[2].toInt());
+        if (parts.size() == 2 && parts[0] == "failed") failure_ = platform::KindFromWord(QLatin1String(parts[1]));
     }
 }
 
 void ExportJob::Finished(int exitCode, QProcess::ExitStatus status)
 {
+    ReadProgress();  // the last lines, the failure's among them
     const bool ok = status == QProcess::NormalExit && exitCode == 0;
     QString message;
     if (!ok && !cancelled_) {
         message = QString::fromUtf8(process_.readAllStandardError()).trimmed();
         message.remove(QStringLiteral("tarnby-export: "));
+        // The tool's line is English: the kind it told is said in Chinese; a
+        // failure that is not the file's (no encoder, ...) keeps its words.
+        if (failure_ && *failure_ != platform::FileFailure::Kind::Other)
+            message = DescribeFileFailure({*failure_, message});
+        else if (failure_)
+            message = QString::fromUtf8("匯出時出了問題（%1）").arg(message);
         if (message.isEmpty()) message = QStringLiteral("匯出程式意外結束");
     }
     if (onFinished) onFinished(ok, message);

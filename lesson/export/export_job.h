@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
+
+#include "platform/safe_files.h"
 
 namespace uf_Tarnby {
 
@@ -45,7 +48,8 @@ public:
     bool Running() const { return process_.state() != QProcess::NotRunning; }
 
     std::function<void(int done, int total)> onProgress;
-    // ok: the file is in place; otherwise the tool's one line (empty when cancelled).
+    // ok: the file is in place; otherwise why not, in Chinese when the tool
+    // told the kind of failure (empty when cancelled).
     std::function<void(bool ok, const QString& message)> onFinished;
 
 private:
@@ -56,6 +60,7 @@ private:
     QStringList arguments_;
     QProcess process_;
     bool cancelled_ = false;
+    std::optional<platform::FileFailure::Kind> failure_;  // the tool's "failed KIND" line
 };
 
 }  // namespace uf_Tarnby

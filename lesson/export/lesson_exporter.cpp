@@ -1,5 +1,6 @@
 #include "lesson_exporter.h"
 
+#include "lesson/file_failure_text.h"
 #include "lesson/side_buttons.h"
 #include "platform/services.h"
 
@@ -96,6 +97,13 @@ void LessonExporter::Export()
     const QString chosen = chooseFile(suggested, format);  // sets the format: read it after
     const QString out = DestinationFor(chosen, format);
     if (out.isEmpty()) return;
+    // A name that is not a regular file is never replaced (a folder of frames
+    // is checked by the tool, which takes an empty folder).
+    if (const platform::FileFailure problem = platform::DestinationProblem(out);
+        problem && !out.endsWith(QLatin1Char('/'))) {
+        platform::ShowMessage(main_.runtime(), U("無法匯出：%1").arg(DescribeFileFailure(problem)));
+        return;
+    }
 
     job_ = std::make_unique<ExportJob>(toolPath, ExportArguments(RequestFor(out)));
     if (QWidget* window = main_.Window()) {
@@ -134,7 +142,7 @@ void LessonExporter::Finished(bool ok, const QString& out, const QString& messag
     if (ok)
         platform::ShowMessage(main_.runtime(), U("已匯出：%1").arg(shown));
     else if (!message.isEmpty())
-        platform::ShowMessage(main_.runtime(), U("匯出失敗，沒有留下檔案。\n%1").arg(message));
+        platform::ShowMessage(main_.runtime(), U("匯出失敗，沒有留下檔案：%1").arg(message));
 }
 
 }  // namespace uf_Tarnby

@@ -1,5 +1,6 @@
 #include "question_set_dialog.h"
 
+#include "lesson/file_failure_text.h"
 #include "lesson/worksheet/worksheet.h"
 #include "platform/fonts.h"
 
@@ -9,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -117,6 +119,14 @@ QuestionSetDialog::QuestionSetDialog(std::function<std::uint32_t()> seedSource, 
         if (onStart) onStart(*set_);
         accept();
     });
+    confirmReplace = [this] {
+        QMessageBox box(QMessageBox::Question, U("開啟題組"), U("輸入的題目還沒有儲存，開啟檔案會取代它們。要取代嗎？"),
+                        QMessageBox::NoButton, this);
+        QPushButton* replace = box.addButton(U("取代"), QMessageBox::AcceptRole);
+        box.addButton(U("取消"), QMessageBox::RejectRole);
+        box.exec();
+        return box.clickedButton() == replace;
+    };
     Check();
 }
 
@@ -156,6 +166,7 @@ void QuestionSetDialog::MakeFromPatterns()
         return;
     }
     SetText(QString::fromUtf8(FormatQuestionSet(MakeQuestionSet(patterns, count_->value(), std::uint32_t(seed)))));
+    kept_ = Text();
 }
 
 QString QuestionSetDialog::OpenFile(const QString& path)
@@ -166,17 +177,25 @@ QString QuestionSetDialog::OpenFile(const QString& path)
         Say(QFileInfo(path).fileName() + U("：") + why + U("（未載入，原有題目保留。）"), true);
         return why;
     }
+    const bool unsaved = Text() != kept_ && !Text().trimmed().isEmpty();
+    if (unsaved && confirmReplace && !confirmReplace()) {
+        Say(U("沒有開啟檔案，輸入的題目保留。"), false);
+        return U("沒有開啟檔案。");
+    }
     SetText(QString::fromUtf8(FormatQuestionSet(*parse.set)));
+    kept_ = Text();
     return {};
 }
 
 QString QuestionSetDialog::SaveFile(const QString& path)
 {
     if (!set_) return status_->text();
-    if (const QString why = SaveQuestionSet(*set_, path); !why.isEmpty()) {
-        Say(U("無法儲存：") + why, true);
+    if (const platform::FileFailure failure = SaveQuestionSet(*set_, path)) {
+        const QString why = DescribeFileFailure(failure);
+        Say(U("無法儲存，原有的檔案不變：") + why, true);
         return why;
     }
+    kept_ = Text();
     Say(U("已儲存 %1 題：").arg(set_->questions.size()) + path, false);
     return {};
 }
@@ -184,7 +203,8 @@ QString QuestionSetDialog::SaveFile(const QString& path)
 QString QuestionSetDialog::SaveWorksheet(const QString& path)
 {
     if (!set_) return status_->text();
-    if (const QString why = WriteWorksheetPdf(*set_, path); !why.isEmpty()) {
+    if (const platform::FileFailure failure = WriteWorksheetPdf(*set_, path)) {
+        const QString why = DescribeFileFailure(failure);
         Say(U("無法儲存工作紙：") + why, true);
         return why;
     }

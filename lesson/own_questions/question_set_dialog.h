@@ -36,13 +36,17 @@ public:
     // Fills the text with a set made from the patterns field, count and seed.
     void MakeFromPatterns();
     // Each returns an empty string, or what went wrong in the teacher's words
-    // (also shown in the window). A refused file leaves the text as it was.
+    // (also shown in the window). A refused file leaves the text as it was;
+    // typed questions not yet saved are replaced only if confirmReplace agrees.
     QString OpenFile(const QString& path);
     QString SaveFile(const QString& path);
     QString SaveWorksheet(const QString& path);
 
     // Told with the set when the teacher starts it.
     std::function<void(const uf_Tarnby::TQuestionSet&)> onStart;
+    // Asks whether typed, unsaved questions may be replaced by an opened file
+    // (a question box; replaceable, tests answer it themselves).
+    std::function<bool()> confirmReplace;
 
     QLineEdit* PatternsField() const { return patterns_; }
     QSpinBox* CountField() const { return count_; }
@@ -67,6 +71,7 @@ private:
     QPushButton* start_;
     QList<QPushButton*> needSet_;  // buttons that need a valid set
     std::optional<uf_Tarnby::TQuestionSet> set_;
+    QString kept_;  // the text as last opened, saved or made: nothing in it is lost
 };
 
 }  // namespace tarnby

@@ -1,10 +1,12 @@
 #include "question_set.h"
 
 #include "lesson/uf_Tarnby.h"
+#include "platform/safe_files.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <QStringConverter>
+#include <cerrno>
 
 namespace uf_Tarnby {
 
@@ -72,10 +74,13 @@ TSetParse ParseQuestionSet(const QByteArray& bytes)
 
 TSetParse LoadQuestionSet(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return Fault(TSetFault::Unreadable);
-    // One byte more than the limit tells a file over it without reading it all;
-    // a device (a pipe, /dev/zero) reports no size, so the read is what counts.
+    QFile file;
+    switch (platform::OpenRegularFile(file, path)) {
+    case platform::OpenFault::None: break;
+    case platform::OpenFault::Unreadable: return Fault(TSetFault::Unreadable);
+    case platform::OpenFault::NotRegular: return Fault(TSetFault::NotAFile);
+    }
+    // One byte more than the limit tells a file over it without reading it all.
     const QByteArray bytes = file.read(kMaxSetFileBytes + 1);
     if (bytes.size() > kMaxSetFileBytes) return Fault(TSetFault::TooBig);
     if (file.error() != QFileDevice::NoError) return Fault(TSetFault::Unreadable);
@@ -94,18 +99,17 @@ QByteArray FormatQuestionSet(const TQuestionSet& set)
     return text.toUtf8();
 }
 
-QString SaveQuestionSet(const TQuestionSet& set, const QString& path)
+platform::FileFailure SaveQuestionSet(const TQuestionSet& set, const QString& path)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    if (platform::FileFailure failure = platform::OpenSaveFile(file)) return failure;
     const QByteArray bytes = FormatQuestionSet(set);
     if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
+        const platform::FileFailure failure = platform::FileFailure::FromSystemError(errno, file.errorString());
         file.cancelWriting();
-        return why;
+        return failure;
     }
-    if (!file.commit()) return file.errorString();
-    return {};
+    return platform::CommitSaveFile(file);
 }
 
 QString DescribeSetFault(const TSetParse& parse)
@@ -113,6 +117,7 @@ QString DescribeSetFault(const TSetParse& parse)
     switch (parse.fault) {
     case TSetFault::None: return {};
     case TSetFault::Unreadable: return U("無法開啟這個檔案。");
+    case TSetFault::NotAFile: return U("這不是一般的檔案（是資料夾、裝置或管道），不是題組。");
     case TSetFault::TooBig: return U("這個檔案太大，不是題組。");
     case TSetFault::NotText: return U("這個檔案不是文字檔，不是題組。");
     case TSetFault::BadLines:
@@ -128,6 +133,7 @@ QString DescribeSetFaultInEnglish(const TSetParse& parse)
     switch (parse.fault) {
     case TSetFault::None: return {};
     case TSetFault::Unreadable: return QStringLiteral("cannot be read");
+    case TSetFault::NotAFile: return QStringLiteral("is not a regular file (a folder, a device or a pipe), not a question set");
     case TSetFault::TooBig: return QStringLiteral("is over %1 bytes, not a question set").arg(kMaxSetFileBytes);
     case TSetFault::NotText: return QStringLiteral("is not UTF-8 text, not a question set");
     case TSetFault::BadLines:

@@ -3,6 +3,7 @@
 // from carry patterns with a seed, or read from a plain UTF-8 text file with
 // one question per line ("4573+2869"; "#" starts a comment).
 #include "own_question.h"
+#include "platform/safe_files.h"
 
 #include <QByteArray>
 #include <QString>
@@ -27,6 +28,7 @@ inline constexpr int kMaxSetQuestions = 200;
 enum class TSetFault {
     None,
     Unreadable,   // the file cannot be opened or read
+    NotAFile,     // a folder, a device, a pipe: refused before it is read
     TooBig,       // over kMaxSetFileBytes
     NotText,      // NUL bytes or bytes that are not UTF-8
     BadLines,     // lines that are not questions (badLines names them)
@@ -48,15 +50,18 @@ struct TSetParse {
 // Reads a set from a file's bytes. A UTF-8 byte-order mark, CR LF line ends,
 // spaces, full-width digits and trailing comments are accepted.
 TSetParse ParseQuestionSet(const QByteArray& bytes);
-// Reads the file at path (refusing one over the size limit before reading it).
+// Reads the file at path, only if it is a regular file (a pipe or a device is
+// refused at once, never waited on), refusing one over the size limit before
+// reading it.
 TSetParse LoadQuestionSet(const QString& path);
 
 // The file's text: the origin as a comment, then one question per line.
 QByteArray FormatQuestionSet(const TQuestionSet& set);
 // Writes through a temporary file renamed into place (QSaveFile): a failed
-// save leaves any earlier file as it was. Returns an empty string, or why not
-// (the system's words).
-QString SaveQuestionSet(const TQuestionSet& set, const QString& path);
+// save (a full disk among them) leaves any earlier file as it was. A path that
+// is not a regular file is refused (platform::DestinationProblem). Returns
+// no failure, or why not.
+platform::FileFailure SaveQuestionSet(const TQuestionSet& set, const QString& path);
 
 // What went wrong, for the teacher (Traditional Chinese, naming the lines) and
 // for a terminal (English, naming the lines).

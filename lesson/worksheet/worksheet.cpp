@@ -206,10 +206,10 @@ bool PaintWorksheet(QPagedPaintDevice& device, const TQuestionSet& set)
     return painter.end();
 }
 
-QString WriteWorksheetPdf(const TQuestionSet& set, const QString& path)
+platform::FileFailure WriteWorksheetPdf(const TQuestionSet& set, const QString& path)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    if (platform::FileFailure failure = platform::OpenSaveFile(file)) return failure;
     bool painted = false;
     {
         QPdfWriter writer(&file);
@@ -221,10 +221,9 @@ QString WriteWorksheetPdf(const TQuestionSet& set, const QString& path)
     }
     if (!painted) {
         file.cancelWriting();
-        return QStringLiteral("the PDF could not be drawn");
+        return {platform::FileFailure::Kind::Other, QStringLiteral("the PDF could not be drawn")};
     }
-    if (!file.commit()) return file.errorString();
-    return {};
+    return platform::CommitSaveFile(file);
 }
 
 }  // namespace uf_Tarnby

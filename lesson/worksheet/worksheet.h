@@ -24,7 +24,8 @@ TWorksheetPages WorksheetPageCount(int questionCount);
 bool PaintWorksheet(QPagedPaintDevice& device, const TQuestionSet& set);
 
 // Writes the worksheet as a PDF through a temporary file renamed into place:
-// a failed write leaves no file behind. Returns an empty string, or why not.
-QString WriteWorksheetPdf(const TQuestionSet& set, const QString& path);
+// a failed write (a full disk among them) leaves no file behind, and a path
+// that is not a regular file is refused. Returns no failure, or why not.
+platform::FileFailure WriteWorksheetPdf(const TQuestionSet& set, const QString& path);
 
 }  // namespace uf_Tarnby

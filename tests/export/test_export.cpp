@@ -10,6 +10,7 @@
 #include "export/lesson_player.h"
 #include "harness/lesson_harness.h"
 #include "media_probe.h"
+#include "support/hostile_files.h"
 
 extern "C" {
 #include <libavutil/log.h>
@@ -425,6 +426,130 @@ TEST(Export, ASetPlaysItsQuestionsInTurn)
     EXPECT_NE(r.err.find("2"), std::string::npos) << r.err;  // the faulty line
     EXPECT_EQ(CountLines(r.err), 1) << r.err;
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("x.mp4")));
+}
+
+#ifdef Q_OS_LINUX
+// The tool run as a user runs it, ended by force if it has not ended in a minute.
+struct ToolResult {
+    bool finished = false;
+    int code = -1;
+    QByteArray err;
+};
+ToolResult RunExportTool(const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral(TARNBY_EXPORT_TOOL), arguments);
+    ToolResult r;
+    r.finished = tool.waitForFinished(60000);
+    if (!r.finished) {
+        tool.kill();
+        tool.waitForFinished();
+    }
+    r.code = tool.exitCode();
+    r.err = tool.readAllStandardError();
+    return r;
+}
+
+// A destination that exists and is not a regular file is refused and left as
+// it was: a link to a device once turned the device into a file.
+TEST(Export, DestinationsThatAreNotFilesAreRefusedAndLeftAsTheyWere)
+{
+    QTemporaryDir dir;
+    const QStringList nonFiles = MakeNonFiles(dir);
+    const QDir d(dir.path());
+    ASSERT_TRUE(QFile::link(nonFiles[0], d.filePath("fifo-link.gif")));
+    ASSERT_TRUE(QFile::link(d.filePath("device"), d.filePath("device.mp4")));
+    ASSERT_TRUE(QFile::link(d.filePath("device"), d.filePath("device.webm")));
+    ASSERT_TRUE(QFile::link(d.filePath("nothing"), d.filePath("dangling.png")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(d.filePath("fifo.gif")).constData(), 0600), 0);
+    ASSERT_TRUE(d.mkdir("empty"));
+    ASSERT_TRUE(QFile::link(d.filePath("empty"), d.filePath("frames")));
+    for (const char* out : {"fifo-link.gif", "device.mp4", "device.webm", "dangling.png", "fifo.gif", "frames/"}) {
+        SCOPED_TRACE(out);
+        const QString path = d.filePath(out);
+        const QFileInfo before(QDir::cleanPath(path));
+        QStringList arguments = kOneDigit + QStringList{"--size", "320x240", "--fps", "2", "--out", path};
+        if (path.endsWith(".png")) arguments += QStringList{"--still", "end"};
+        const ToolResult r = RunExportTool(arguments);
+        ASSERT_TRUE(r.finished);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.startsWith("tarnby-export: cannot write ")) << r.err.toStdString();
+        const QFileInfo after(QDir::cleanPath(path));
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_FALSE(after.isFile());
+    }
+    EXPECT_FALSE(QFileInfo::exists(d.filePath("nothing")));
+    EXPECT_TRUE(QDir(d.filePath("empty")).isEmpty());
+}
+
+TEST(Export, APipeAsTheSetIsRefusedAtOnce)
+{
+    QTemporaryDir dir;
+    const QString fifo = MakeNonFiles(dir)[0];
+    const ToolResult r = RunExportTool({"--set", fifo, "--out", dir.filePath("x.gif")});
+    ASSERT_TRUE(r.finished) << "waited on the pipe";
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("not a regular file")) << r.err.toStdString();
+}
+
+// The last bytes of a file wait in a buffer until the end; a full disk there
+// once went unseen and replaced the earlier file.
+TEST(Export, AFullDiskAtTheEndLeavesTheEarlierFile)
+{
+    QTemporaryDir dir;
+    const QString earlier = dir.filePath("lesson.gif");
+    ASSERT_TRUE(PutFile(earlier, "earlier"));
+    ExportError::Kind kind = ExportError::Kind::None;
+    {
+        FileSizeLimit limit(4);
+        Destination destination(earlier);
+        destination.File().write("GIF89a and a little more");
+        try {
+            destination.Commit();
+        } catch (const ExportError& e) {
+            kind = e.kind;
+        }
+    }
+    EXPECT_EQ(kind, ExportError::Kind::DiskFull);
+    EXPECT_EQ(FileBytes(earlier), "earlier");
+
+    FullTmpfs disk;
+    if (!disk.Ready()) GTEST_SKIP() << "no tmpfs can be mounted here (needs root)";
+    const QString keep = disk.Path("still.png");
+    ASSERT_TRUE(PutFile(keep, "earlier"));
+    disk.Fill();
+    const ToolResult r =
+        RunExportTool(kOneDigit + QStringList{"--size", "320x240", "--still", "end", "--out", keep});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();  // the tool's line only, not the PNG library's
+    EXPECT_TRUE(r.err.contains("No space left on device")) << r.err.toStdString();
+    EXPECT_EQ(FileBytes(keep), "earlier");
+}
+#endif
+
+// A frame folder's name may be as long as a file name can be: the hidden
+// folder beside it is named within the limit too.
+TEST(Export, AFrameFolderWithALongNameIsWritten)
+{
+    QTemporaryDir dir;
+    const QString name = QString(250, QLatin1Char('f'));
+    const Result r = Export(kOneDigit + QStringList{"--size", "160x120", "--fps", "1", "--out", dir.filePath(name) + "/"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(QFileInfo::exists(QDir(dir.filePath(name)).filePath(PngFrameName(0))));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{name});
+}
+
+// Seconds are printed as people write them.
+TEST(Export, AStillAfterTheEndNamesTheLessonsLengthPlainly)
+{
+    const Result r = Export({"--digits", "2", "--question", "58+67", "--still", "400", "--out", "still.png"});
+    EXPECT_EQ(r.code, 2);
+    const double length = LessonLength(OptionsOf({"--digits", "2", "--question", "58+67", "--out", "x.mp4"}), 0);
+    const QString plain = QString::number(std::round(length * 1000) / 1000, 'g', 10);
+    EXPECT_EQ(r.err, "tarnby-export: --still 400 is after the lesson's end (" + plain.toStdString() + " s)\n");
+    EXPECT_EQ(r.err.find(".000"), std::string::npos);
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 // process from a lesson on the grid, finished or cancelled.
 #include "harness/lesson_harness.h"
 #include "lesson/export/lesson_exporter.h"
+#include "support/hostile_files.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -128,7 +130,8 @@ TEST_F(WindowExportRun, CancelLeavesNoFileAndNoMessage)
     EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
-TEST_F(WindowExportRun, AnUnwritableDestinationIsToldInAMessage)
+// The reason in the teacher's words, whatever the tool said in English.
+TEST_F(WindowExportRun, AnUnwritableDestinationIsToldInChinese)
 {
     lesson.ChooseDigits(1);
     lesson.Present(7, 5);
@@ -136,7 +139,34 @@ TEST_F(WindowExportRun, AnUnwritableDestinationIsToldInAMessage)
     exporter.Export();
     ASSERT_TRUE(WaitUntilDone(exporter));
     ASSERT_EQ(lesson.messages.size(), 1u);
-    EXPECT_TRUE(lesson.messages[0].contains("cannot write")) << lesson.messages[0].toStdString();
+    EXPECT_EQ(lesson.messages[0], QString::fromUtf8("匯出失敗，沒有留下檔案：找不到這個資料夾。"));
+
+#ifdef Q_OS_LINUX
+    {
+        FileSizeLimit limit(20000);  // the tool inherits it: its disk fills part way
+        Choose(dir.filePath("full"), 4);  // the finished working as PNG: quickly made
+        exporter.Export();
+        ASSERT_TRUE(WaitUntilDone(exporter));
+    }
+    ASSERT_EQ(lesson.messages.size(), 2u);
+    EXPECT_EQ(lesson.messages[1], QString::fromUtf8("匯出失敗，沒有留下檔案：磁碟已滿。"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("full.png")));
+#endif
+}
+
+// A name that is not a regular file is refused before the export starts.
+TEST_F(WindowExportRun, ANameThatIsNotAFileIsRefusedAndLeftAsItWas)
+{
+    lesson.ChooseDigits(1);
+    lesson.Present(7, 5);
+    const QString link = dir.filePath("device.mp4");
+    ASSERT_TRUE(QFile::link(MakeDevice(dir, "null"), link));
+    Choose(link, 0);
+    exporter.Export();
+    EXPECT_FALSE(exporter.Running());
+    ASSERT_EQ(lesson.messages.size(), 1u);
+    EXPECT_TRUE(lesson.messages[0].contains(QString::fromUtf8("不是一般的檔案"))) << lesson.messages[0].toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST(QuestionSetFile, RoundTripThroughAFile)
     const QString path = dir.filePath(U("題組.txt"));
     const TQuestionSet made = MakeQuestionSet({U("011"), U("110")}, 12, 20260917);
     ASSERT_EQ(made.questions.size(), 12u);
-    ASSERT_EQ(SaveQuestionSet(made, path), QString());
+    ASSERT_FALSE(SaveQuestionSet(made, path));
     const TSetParse back = LoadQuestionSet(path);
     ASSERT_EQ(back.fault, TSetFault::None);
     EXPECT_EQ(back.set->questions, made.questions);
@@ -52,7 +52,7 @@ TEST(QuestionSetFile, RoundTripThroughAFile)
     EXPECT_TRUE(made.origin.contains(U("20260917")));  // the seed is shown, so the set can be made again
 
     TQuestionSet typed{{{4573, 2869}, {0, 9}, {99999, 99999}}, {}};
-    ASSERT_EQ(SaveQuestionSet(typed, path), QString());
+    ASSERT_FALSE(SaveQuestionSet(typed, path));
     EXPECT_EQ(LoadQuestionSet(path).set->questions, typed.questions);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -100,26 +100,24 @@ TEST(QuestionSetFile, HugeOrMissingFilesAreRefusedWithoutReadingThemWhole)
     file.close();
     EXPECT_EQ(LoadQuestionSet(huge).fault, TSetFault::TooBig);
     EXPECT_EQ(LoadQuestionSet(dir.filePath(U("missing.txt"))).fault, TSetFault::Unreadable);
-    EXPECT_EQ(LoadQuestionSet(dir.path()).fault, TSetFault::Unreadable);  // a folder
-    if (QFile::exists(U("/dev/zero"))) {
-        EXPECT_EQ(LoadQuestionSet(U("/dev/zero")).fault, TSetFault::TooBig);
-    }
+    EXPECT_EQ(LoadQuestionSet(dir.path()).fault, TSetFault::NotAFile);  // a folder
 }
 
 TEST(QuestionSetFile, AFailedSaveLeavesTheEarlierFileAndNoTemporary)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(U("set.txt"));
-    ASSERT_EQ(SaveQuestionSet({{{1, 2}}, {}}, path), QString());
+    ASSERT_FALSE(SaveQuestionSet({{{1, 2}}, {}}, path));
     // A folder that cannot be written: the save fails and says why.
     const QString locked = dir.filePath(U("locked"));
     ASSERT_TRUE(QDir().mkdir(locked));
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     if (::geteuid() != 0) {  // root writes anyway
-        EXPECT_FALSE(SaveQuestionSet({{{3, 4}}, {}}, locked + U("/set.txt")).isEmpty());
+        EXPECT_EQ(SaveQuestionSet({{{3, 4}}, {}}, locked + U("/set.txt")).kind, platform::FileFailure::Kind::Denied);
         EXPECT_TRUE(QDir(locked).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
     }
-    EXPECT_FALSE(SaveQuestionSet({{{3, 4}}, {}}, dir.filePath(U("no/such/folder/set.txt"))).isEmpty());
+    EXPECT_EQ(SaveQuestionSet({{{3, 4}}, {}}, dir.filePath(U("no/such/folder/set.txt"))).kind,
+              platform::FileFailure::Kind::NoFolder);
     EXPECT_EQ(LoadQuestionSet(path).set->questions, (std::vector<TQuestion>{{1, 2}}));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{U("set.txt")});
 }

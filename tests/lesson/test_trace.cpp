@@ -1,9 +1,12 @@
 // The lesson trace: whole schedules against ones written out from the
 // lesson's tables, the argument checks, and snapshots.
 #include "lesson_fixture.h"
+#include "support/hostile_files.h"
 #include "trace/trace.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -300,36 +303,46 @@ TEST(TraceTool, HelpIsAnsweredOnStandardOutput)
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
 }
 
-// Refused before anything is printed: one line naming the argument, exit 2,
-// and nothing made on the disk.
+// Refused before anything is printed, nothing made on the disk: a snapshot
+// that cannot be written is a failure to write (one line, exit 1); a name
+// that is not a PNG's, or a question too wide, a bad argument (exit 2).
 TEST(TraceTool, ASnapshotThatCannotBeWrittenOrAQuestionTooWideIsRefusedFirst)
 {
     QTemporaryDir dir;
     const QString missing = dir.filePath(QStringLiteral("no-such-folder/closing.png"));
+    const QString deviceLink = dir.filePath(QStringLiteral("full.png"));
+    ASSERT_TRUE(QFile::link(MakeDevice(dir, QStringLiteral("device")), deviceLink));
+    QDir().mkdir(dir.filePath(QStringLiteral("folder.png")));
     const std::vector<std::pair<std::string, QStringList>> cases{
         {"missing folder", {"--snapshot", "1=" + missing}},
-        {"a folder", {"--snapshot", "1=" + dir.path()}},
-        {"a kernel file", {"--snapshot", "1=/proc/self/comm"}},
+        {"a folder", {"--snapshot", "1=" + dir.filePath(QStringLiteral("folder.png"))}},
+        {"a kernel file", {"--snapshot", "1=/proc/self/comm.png"}},
         {"a new file among the kernel's", {"--snapshot", "1=/proc/closing.png"}},
-        {"a full device", {"--snapshot", "1=/dev/full"}},
+        {"a link to a device", {"--snapshot", "1=" + deviceLink}},
         {"a later snapshot", {"--snapshot", "1=" + dir.filePath("fine.png"), "--snapshot", "2=" + missing}},
     };
     for (const auto& [name, snapshot] : cases) {
         const ToolRun run = RunTool(QStringLiteral(TARNBY_TRACE_TOOL),
                                     QStringList{"--digits", "1", "--question", "7+5", "--walkthrough"} + snapshot);
-        EXPECT_EQ(run.exitCode, 2) << name;
+        EXPECT_EQ(run.exitCode, 1) << name;
         EXPECT_TRUE(run.out.isEmpty()) << name;
         ASSERT_EQ(run.ErrLines().size(), 1) << name << ": " << run.err.toStdString();
-        EXPECT_TRUE(run.ErrLines()[0].startsWith(QLatin1String("tarnby-trace: --snapshot "))) << name;
+        EXPECT_TRUE(run.ErrLines()[0].startsWith(QLatin1String("tarnby-trace: cannot write "))) << name;
     }
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("fine.png"))));
     EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/closing.png")));
+    EXPECT_TRUE(QFileInfo(deviceLink).isSymLink());
 
-    const ToolRun wide = RunTool(QStringLiteral(TARNBY_TRACE_TOOL), {"--digits", "2", "--question", "100+5"});
-    EXPECT_EQ(wide.exitCode, 2);
-    EXPECT_TRUE(wide.out.isEmpty());
-    ASSERT_EQ(wide.ErrLines().size(), 1) << wide.err.toStdString();
-    EXPECT_TRUE(wide.ErrLines()[0].contains(QLatin1String("--question 100+5"))) << wide.err.toStdString();
+    for (const QStringList& bad : {QStringList{"--snapshot", "5=" + dir.filePath("s.txt")},
+                                   QStringList{"--snapshot", "5=" + dir.filePath("device")}, QStringList{"--question", "100+5"}}) {
+        const ToolRun run =
+            RunTool(QStringLiteral(TARNBY_TRACE_TOOL), QStringList{"--digits", "2", "--question", "7+5"} + bad);
+        EXPECT_EQ(run.exitCode, 2) << bad.join(' ').toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        ASSERT_EQ(run.ErrLines().size(), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.ErrLines()[0].contains(bad[0])) << run.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("s.txt"))));
 }
 
 // A full device or a closed standard output: one line and a failing exit, never

@@ -155,7 +155,7 @@ TEST_F(WorksheetPdf, QuestionsOnTheSheetAndAnswersWithCarryMarksOnTheKey)
     const TQuestionSet set{{{4573, 2869}, {58, 67}, {7, 5}, {99999, 1}, {450, 51}, {0, 9}, {1234, 4321}, {95, 5}},
                            U("今天的練習")};
     const QString pdf = dir.filePath(U("練習.pdf"));
-    ASSERT_EQ(WriteWorksheetPdf(set, pdf), QString());
+    ASSERT_FALSE(WriteWorksheetPdf(set, pdf));
     const std::vector<Page> pages = ReadWords(pdf);
     ASSERT_EQ(pages.size(), 2u);  // one page of questions, the key on its own
     EXPECT_NEAR(pages[0].width / pages[0].height, 210.0 / 297.0, 0.002);  // A4
@@ -198,7 +198,7 @@ TEST_F(WorksheetPdf, ThePrinterGetsTheSamePages)
 TEST_F(WorksheetPdf, EmbedsTheFacesTheScreenShows)
 {
     const QString pdf = dir.filePath(QStringLiteral("fonts.pdf"));
-    ASSERT_EQ(WriteWorksheetPdf({{{58, 67}}, {}}, pdf), QString());
+    ASSERT_FALSE(WriteWorksheetPdf({{{58, 67}}, {}}, pdf));
     const ToolRun fonts = Tool(QStringLiteral("pdffonts"), {pdf});
     ASSERT_EQ(fonts.exitCode, 0);
     const QStringList lines = fonts.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);  // under the header
@@ -229,7 +229,7 @@ TEST_F(WorksheetPdf, EmbedsTheFacesTheScreenShows)
 TEST_F(WorksheetPdf, RenderedPagesShowAnswersInkOnlyOnTheKey)
 {
     const QString pdf = dir.filePath(QStringLiteral("ink.pdf"));
-    ASSERT_EQ(WriteWorksheetPdf({{{4573, 2869}, {58, 67}}, {}}, pdf), QString());
+    ASSERT_FALSE(WriteWorksheetPdf({{{4573, 2869}, {58, 67}}, {}}, pdf));
     ASSERT_EQ(Tool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("150"), pdf,
                                                dir.filePath(QStringLiteral("page"))})
                   .exitCode,
@@ -313,7 +313,7 @@ TEST(WorksheetTool, MakesTheSameSheetFromTheSameSeedAndReadsSets)
     }
 
     const QString setFile = dir.filePath(QStringLiteral("set.txt"));
-    ASSERT_EQ(SaveQuestionSet({{{4573, 2869}, {58, 67}}, {}}, setFile), QString());
+    ASSERT_FALSE(SaveQuestionSet({{{4573, 2869}, {58, 67}}, {}}, setFile));
     const ToolRun fromSet = Tool(kWorksheetTool, {"--set", setFile, "--out", dir.filePath(QStringLiteral("s.pdf"))});
     EXPECT_EQ(fromSet.exitCode, 0) << fromSet.err.toStdString();
     EXPECT_TRUE(fromSet.out.contains(QStringLiteral("2 questions")));

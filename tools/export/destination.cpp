@@ -4,28 +4,43 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 
 namespace tarnby::exporting {
 
 namespace {
 QString FolderName(const QString& out) { return QDir::cleanPath(out); }
+
+// The hidden folder's name beside the destination: ".NAME.part-XXXXXX",
+// NAME shortened so that the whole stays within a file name's 255 bytes.
+QString TemporaryFolderName(const QString& name)
+{
+    const QString tail = QStringLiteral(".part-XXXXXX");
+    constexpr qsizetype kMaxNameBytes = 255;
+    QString kept = name;
+    while (!kept.isEmpty() && QFile::encodeName(QLatin1Char('.') + kept + tail).size() > kMaxNameBytes) kept.chop(1);
+    if (!kept.isEmpty() && kept.back().isHighSurrogate()) kept.chop(1);
+    return QLatin1Char('.') + kept + tail;
+}
 }  // namespace
 
 Destination::Destination(const QString& out) : out_(out)
 {
     if (out.endsWith(QLatin1Char('/'))) {
         const QFileInfo target(FolderName(out));
-        if (!target.dir().exists()) throw ExportError(Failure("no such folder"));
-        if (target.exists() && !(target.isDir() && QDir(target.filePath()).isEmpty()))
-            throw ExportError(Failure("it already exists and is not an empty folder"));
-        folder_ = std::make_unique<QTemporaryDir>(target.dir().filePath(QLatin1Char('.') + target.fileName() +
-                                                                        QStringLiteral(".part-XXXXXX")));
-        if (!folder_->isValid()) throw ExportError(Failure(folder_->errorString().toStdString()));
+        if (!target.dir().exists()) throw ExportError(Failure("no such folder"), ExportError::Kind::NoFolder);
+        // A link is refused too: the finished folder would replace it.
+        if (target.isSymLink() || (target.exists() && !(target.isDir() && QDir(target.filePath()).isEmpty())))
+            throw ExportError(Failure("it already exists and is not an empty folder"), ExportError::Kind::NotAFile);
+        folder_ = std::make_unique<QTemporaryDir>(target.dir().filePath(TemporaryFolderName(target.fileName())));
+        if (!folder_->isValid())
+            throw ExportError(Failure(folder_->errorString().toStdString()),
+                              platform::FileFailure::FromSystemError(errno, {}).kind);
         return;
     }
-    if (QFileInfo(out).isDir()) throw ExportError(Failure("it is a folder"));
     file_ = std::make_unique<QSaveFile>(out);
-    if (!file_->open(QIODevice::WriteOnly)) throw ExportError(Failure(WriteFailure(*file_, errno)));
+    if (const platform::FileFailure failure = platform::OpenSaveFile(*file_))
+        throw ExportError(Failure(failure.reason.toStdString()), failure.kind);
 }
 
 Destination::~Destination()
@@ -41,7 +56,8 @@ std::string Destination::Failure(const std::string& reason) const
 void Destination::Commit()
 {
     if (file_) {
-        if (!file_->commit()) throw ExportError(Failure(WriteFailure(*file_, errno)));
+        if (const platform::FileFailure failure = platform::CommitSaveFile(*file_))
+            throw ExportError(Failure(failure.reason.toStdString()), failure.kind);
         return;
     }
     const QString target = FolderName(out_);

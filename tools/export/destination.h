@@ -2,7 +2,10 @@
 // The export's destination, written in full beside itself and put in place
 // only at the end: a file through QSaveFile (on Linux an unnamed file that a
 // killed export cannot leave behind), a folder of frames as a hidden folder
-// beside it, renamed when complete. Anything unfinished is removed.
+// beside it, renamed when complete. Anything unfinished is removed. A name
+// that exists and is not a regular file (a folder, a device, a pipe, a link
+// to one of them or to nothing) is refused, as platform/safe_files.h says; a
+// folder of frames goes only where nothing, or an empty folder, stands.
 #include <QSaveFile>
 #include <QString>
 #include <QTemporaryDir>

@@ -42,7 +42,9 @@ struct DeviceCursor {
         if (!c.Seek()) return AVERROR(EIO);
         const qint64 n = c.owner.device_.write(reinterpret_cast<const char*>(buffer), size);
         if (n != size) {
-            c.owner.failure_ = QString::fromStdString(WriteFailure(c.owner.device_, errno));
+            const ExportError failure = WriteError(c.owner.device_, errno);
+            c.owner.failure_ = QString::fromStdString(failure.what());
+            c.owner.failureKind_ = failure.kind;
             return AVERROR(EIO);
         }
         c.position += n;

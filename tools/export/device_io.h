@@ -33,7 +33,7 @@ public:
         try {
             f();
         } catch (const ExportError&) {
-            if (!failure_.isEmpty()) throw ExportError(failure_.toStdString());
+            if (!failure_.isEmpty()) throw ExportError(failure_.toStdString(), failureKind_);
             throw;
         }
     }
@@ -48,6 +48,7 @@ private:
     QIODevice& device_;
     AVIOContext* context_ = nullptr;
     QString failure_;
+    ExportError::Kind failureKind_ = ExportError::Kind::Other;
     friend struct DeviceCursor;
 };
 

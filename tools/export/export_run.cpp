@@ -7,6 +7,8 @@
 #include "lesson_player.h"
 
 #include <QDir>
+#include <QRegularExpression>
+#include <cmath>
 #include <ostream>
 #include <random>
 
@@ -15,6 +17,14 @@ namespace tarnby::exporting {
 namespace {
 
 struct Cancelled {};
+
+// Seconds as people write them: 26.5, 40, 12.267 (to the millisecond).
+std::string Seconds(double seconds)
+{
+    return QString::number(std::round(seconds * 1000) / 1000, 'f', 3)
+        .remove(QRegularExpression(QStringLiteral("\\.?0+$")))
+        .toStdString();
+}
 
 std::unique_ptr<FrameWriter> MakeWriter(const Options& o, Destination& destination)
 {
@@ -32,13 +42,16 @@ void WriteStill(const Options& o, std::uint32_t seed, double length)
 {
     const double at = o.stillAtEnd ? length : o.stillAt;
     if (at > length)
-        throw ArgumentError("--still " + std::to_string(o.stillAt) + " is after the lesson's end (" +
-                            std::to_string(length) + " s)");
+        throw ArgumentError("--still " + Seconds(o.stillAt) + " is after the lesson's end (" + Seconds(length) +
+                            " s)");
     Destination destination(o.out);
     LessonPlayer player(o, seed);
     player.PlayTo(at);
-    if (!DrawFrame(player.lesson().main()).save(&destination.File(), "PNG"))
-        throw ExportError(destination.Failure(WriteFailure(destination.File(), errno)));
+    const QByteArray png = PngBytes(DrawFrame(player.lesson().main()));
+    if (destination.File().write(png) != png.size()) {
+        const ExportError failure = WriteError(destination.File(), errno);
+        throw ExportError(destination.Failure(failure.what()), failure.kind);
+    }
     destination.Commit();
 }
 
@@ -61,7 +74,7 @@ void WriteFrames(const Options& o, std::uint32_t seed, int frames, const RunHook
         }
         writer->Finish();
     } catch (const ExportError& e) {
-        throw ExportError(destination.Failure(e.what()));
+        throw ExportError(destination.Failure(e.what()), e.kind);
     }
     destination.Commit();
 }
@@ -82,7 +95,7 @@ int Run(const Options& given, std::ostream& out, std::ostream& err, const RunHoo
         } else {
             WriteFrames(o, seed, frames, hooks);
             out << "tarnby-export: wrote " << QDir::toNativeSeparators(o.out).toStdString() << " (" << frames
-                << " frames, " << frames / o.fps << " s)\n";
+                << " frames, " << Seconds(frames / o.fps) << " s)\n";
         }
         return 0;
     } catch (const ArgumentError& e) {
@@ -90,6 +103,7 @@ int Run(const Options& given, std::ostream& out, std::ostream& err, const RunHoo
         return 2;
     } catch (const ExportError& e) {
         err << "tarnby-export: " << e.what() << '\n';
+        if (hooks.onFailure) hooks.onFailure(e.kind);
         return 1;
     } catch (const Cancelled&) {
         err << "tarnby-export: cancelled; nothing was written\n";

@@ -3,6 +3,7 @@
 // by frame, each frame drawn and handed to the format's writer, the finished
 // output put in place.
 #include "export_options.h"
+#include "platform/safe_files.h"
 
 #include <atomic>
 #include <functional>
@@ -17,6 +18,7 @@ struct Progress {
 struct RunHooks {
     const std::atomic<bool>* cancel = nullptr;         // set from outside to stop early
     std::function<void(const Progress&)> onProgress;  // after every frame
+    std::function<void(platform::FileFailure::Kind)> onFailure;  // before a failure's exit 1
 };
 
 // Returns the process's exit code: 0 done, 1 failed or cancelled (one line on

@@ -1,6 +1,7 @@
 // Numbered PNG pictures, written by Qt's PNG writer as tarnby-trace's
 // snapshots are, so a frame and a snapshot of the same moment are the same file.
 #include "export_error.h"
+#include "frame_picture.h"
 #include "frame_writer.h"
 
 #include <QDir>
@@ -18,9 +19,10 @@ public:
 
     void Add(const QImage& image) override
     {
+        const QByteArray png = PngBytes(image);
         QFile file(QDir(folder_).filePath(PngFrameName(frame_++)));
-        if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.flush())
-            throw ExportError(WriteFailure(file, errno));
+        if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.flush())
+            throw WriteError(file, errno);
     }
 
     void Finish() override {}

@@ -47,7 +47,8 @@ public:
         if (muxer_.Context()->oformat->flags & AVFMT_GLOBALHEADER) c.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         AVDictionary* options = nullptr;
         if (h264) {
-            // Plays everywhere (High profile, yuv420p). A drawing on white
+            // Plays everywhere (yuv420p; High is asked for, but the fastest
+            // preset uses none of its tools, so the file says Main). A drawing on white
             // needs few bits whatever the preset (about 3 MB a minute at
             // 1080p with the fastest), and the encoder is most of an export's
             // time, so the fastest preset it is.
@@ -121,7 +122,7 @@ private:
         constexpr qint64 kChunk = 1 << 20;
         for (qint64 at = 0; at < bytes.size(); at += kChunk) {
             const qint64 n = std::min(kChunk, bytes.size() - at);
-            if (device_.write(bytes.constData() + at, n) != n) throw ExportError(WriteFailure(device_, errno));
+            if (device_.write(bytes.constData() + at, n) != n) throw WriteError(device_, errno);
         }
     }
 

@@ -1,9 +1,11 @@
 #include "trace.h"
 
 #include "harness/lesson_harness.h"
+#include "platform/safe_files.h"
 #include "platform/window_fit.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
@@ -12,6 +14,7 @@
 #include <QStorageInfo>
 #include <algorithm>
 #include <charconv>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <map>
@@ -250,14 +253,16 @@ std::string Usage()
            std::to_string(SpeedRange.fastest) + " to " + std::to_string(SpeedRange.slowest) + " (default " +
            std::to_string(SpeedRange.initial) +
            ").\n"
-           "Exit status: 0 done, 1 the trace or a snapshot could not be written, 2 a bad argument.\n";
+           "Exit status: 0 done; 1 the trace or a snapshot could not be written (a missing or read-only\n"
+           "folder, a device, a name that is not a regular file, a full disk); 2 a bad argument (a\n"
+           "snapshot name not ending in .png among them).\n";
 }
 
 std::string SnapshotPathProblem(const QString& file)
 {
     const QFileInfo info(file);
-    // Folders, devices (a full one among them) and pipes.
-    if (info.exists() && !info.isFile()) return "is not a regular file";
+    // Folders, devices (a full one among them), pipes and links to them or to nothing.
+    if (platform::DestinationProblem(file)) return "is not a regular file";
     const QFileInfo folder(info.absolutePath());
     if (!folder.isDir()) return "has no folder " + folder.filePath().toStdString();
     // The kernel's files look writable to root, and writing one changes the system.
@@ -302,8 +307,8 @@ Parsed ParseArguments(const QStringList& arguments)
             QString file;
             if (!value(v) || !ParseMoment(v, t, file))
                 return fail("--snapshot needs T=FILE.png with T in seconds from 0 to 3600");
-            if (const std::string problem = SnapshotPathProblem(file); !problem.empty())
-                return fail("--snapshot " + v + ": " + QString::fromStdString(problem));
+            if (!file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+                return fail("--snapshot " + v + ": a snapshot is a PNG picture, its name ends in .png");
             o.snapshots.emplace_back(t, file);
         } else if (a == QLatin1String("--key")) {
             double t = 0;
@@ -353,17 +358,33 @@ struct Moment {
     const QString* file = nullptr;
 };
 
-bool WriteSnapshot(LessonHarness& lesson, const Options& options, const QString& file)
+// The picture is made in memory and written by us, so that a full disk is
+// told in the tool's one line and not by the PNG library's own.
+platform::FileFailure WriteSnapshot(LessonHarness& lesson, const Options& options, const QString& file)
 {
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    lesson.Render(options.devicePixelRatio).save(&png, "PNG");
     QSaveFile picture(file);
-    return picture.open(QIODevice::WriteOnly) && lesson.Render(options.devicePixelRatio).save(&picture, "PNG") &&
-           picture.commit();
+    if (platform::FileFailure failure = platform::OpenSaveFile(picture)) return failure;
+    if (picture.write(png.data()) != png.data().size()) {
+        const auto failure = platform::FileFailure::FromSystemError(errno, picture.errorString());
+        picture.cancelWriting();
+        return failure;
+    }
+    return platform::CommitSaveFile(picture);
 }
 
 }  // namespace
 
 int Run(const Options& options, std::ostream& out, std::ostream& err)
 {
+    // A snapshot that cannot be written is found before anything is printed.
+    for (const auto& [seconds, file] : options.snapshots)
+        if (const std::string problem = SnapshotPathProblem(file); !problem.empty()) {
+            err << "tarnby-trace: cannot write " << file.toStdString() << ": " << problem << '\n';
+            return 1;
+        }
     LessonHarness lesson(0);
     const bool keyed = !options.keys.empty();
     // Keys reach the lesson through its window, as on a desktop; the window
@@ -438,8 +459,9 @@ int Run(const Options& options, std::ostream& out, std::ostream& err)
             clickWhenShown(at);
         } else {
             keepWindowSize();
-            if (!WriteSnapshot(lesson, options, *m.file)) {
-                err << "tarnby-trace: cannot write " << m.file->toStdString() << '\n';
+            if (const platform::FileFailure failure = WriteSnapshot(lesson, options, *m.file)) {
+                err << "tarnby-trace: cannot write " << m.file->toStdString() << ": " << failure.reason.toStdString()
+                    << '\n';
                 return 1;
             }
         }

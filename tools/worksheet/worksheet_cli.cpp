@@ -29,8 +29,22 @@ QStringList PatternsOfDigitCount(int digits)
 }
 }  // namespace
 
+std::string Usage()
+{
+    return "Usage: tarnby-worksheet --digits N [--patterns P,P...] [--count C] [--seed S] --out FILE.pdf\n"
+           "       tarnby-worksheet --set SET.txt --out FILE.pdf\n"
+           "Writes an A4 worksheet PDF (the questions in column form, then the answer key with\n"
+           "its carry marks) from carry patterns of N digits (every pattern button of N in turn\n"
+           "without --patterns; C questions, default 12; a seed is drawn and printed unless\n"
+           "given) or from a question-set file (one question such as 4573+2869 per line).\n"
+           "Exit status: 0 written; 1 the PDF could not be written (nothing is left behind);\n"
+           "2 a bad argument or a set file that is not a set.\n";
+}
+
 Parsed ParseArguments(const QStringList& arguments)
 {
+    if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h")))
+        return {std::nullopt, {}, true};
     Options o;
     bool haveCount = false, haveSeed = false, haveOut = false;
     auto fail = [](const QString& what) { return Parsed{std::nullopt, what.toStdString()}; };
@@ -105,8 +119,8 @@ int Run(const Options& options, std::uint32_t randomSeed, std::ostream& out, std
         set = MakeQuestionSet(options.patterns, options.count, seed);
         made = QStringLiteral(", seed %1").arg(seed);
     }
-    if (const QString why = WriteWorksheetPdf(set, options.out); !why.isEmpty()) {
-        err << "tarnby-worksheet: cannot write " << options.out.toStdString() << ": " << why.toStdString()
+    if (const platform::FileFailure failure = WriteWorksheetPdf(set, options.out)) {
+        err << "tarnby-worksheet: cannot write " << options.out.toStdString() << ": " << failure.reason.toStdString()
             << " (nothing was written)\n";
         return 1;
     }

@@ -22,8 +22,12 @@ struct Options {
 struct Parsed {
     std::optional<Options> options;
     std::string error;  // one line naming the argument
+    bool help = false;  // --help or -h: the usage, exit 0
 };
 Parsed ParseArguments(const QStringList& arguments);
+
+// What --help prints.
+std::string Usage();
 
 // Makes the set, writes the PDF; returns the exit code. randomSeed stands in
 // for a seed not given.

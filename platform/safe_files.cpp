@@ -1,0 +1,139 @@
+#include "safe_files.h"
+
+#include <QFileInfo>
+#include <array>
+#include <cerrno>
+
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace platform {
+
+namespace {
+
+using Kind = FileFailure::Kind;
+
+constexpr std::array<std::pair<Kind, const char*>, 5> kWords{{
+    {Kind::NotAFile, "not-a-file"},
+    {Kind::DiskFull, "full"},
+    {Kind::Denied, "denied"},
+    {Kind::NoFolder, "no-folder"},
+    {Kind::Other, "other"},
+}};
+
+// The system's error numbers a failure is sorted by.
+const int kKnownErrors[] = {
+    ENOSPC, EFBIG, EACCES, EPERM, EROFS, ENOENT, ENOTDIR,
+#ifdef EDQUOT
+    EDQUOT,
+#endif
+};
+
+// A failed call's errno, with the reason Qt gives when it gives one. A write
+// that failed earlier inside QSaveFile has left only its reason (the system's
+// text for the errno), so the errno is found again from it.
+FileFailure Failed(int error, const QFileDevice& file)
+{
+    QString reason = file.errorString();
+    const bool noReason = reason.isEmpty() || reason == QLatin1String("Unknown error");
+    if (noReason) reason = error ? qt_error_string(error) : QStringLiteral("the write failed");
+    if (!error && !noReason)
+        for (const int known : kKnownErrors)
+            if (reason == qt_error_string(known)) error = known;
+    return FileFailure::FromSystemError(error, reason);
+}
+
+}  // namespace
+
+FileFailure FileFailure::FromSystemError(int error, const QString& reason)
+{
+    switch (error) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+    case EFBIG: return {Kind::DiskFull, reason};
+    case EACCES:
+    case EPERM:
+    case EROFS: return {Kind::Denied, reason};
+    case ENOENT:
+    case ENOTDIR: return {Kind::NoFolder, reason};
+    default: return {Kind::Other, reason};
+    }
+}
+
+QLatin1String KindWord(Kind kind)
+{
+    for (const auto& [k, word] : kWords)
+        if (k == kind) return QLatin1String(word);
+    return {};
+}
+
+Kind KindFromWord(QLatin1String word)
+{
+    for (const auto& [k, w] : kWords)
+        if (word == QLatin1String(w)) return k;
+    return Kind::Other;
+}
+
+FileFailure DestinationProblem(const QString& path)
+{
+    const QFileInfo info(path);
+    // exists() and isFile() follow links; a link to nothing exists as a link only.
+    if (info.isSymLink() && !info.exists()) return {Kind::NotAFile, QStringLiteral("it is a link to nothing")};
+    if (info.exists() && !info.isFile())
+        return {Kind::NotAFile, QStringLiteral("it exists and is not a regular file")};
+    return {};
+}
+
+FileFailure OpenSaveFile(QSaveFile& file)
+{
+    if (FileFailure problem = DestinationProblem(file.fileName())) return problem;
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) return Failed(errno, file);
+    return {};
+}
+
+FileFailure CommitSaveFile(QSaveFile& file)
+{
+    errno = 0;
+    if (!file.flush()) {
+        const FileFailure failure = Failed(errno, file);
+        file.cancelWriting();
+        return failure;
+    }
+    errno = 0;
+    if (!file.commit()) return Failed(errno, file);
+    return {};
+}
+
+OpenFault OpenRegularFile(QFile& file, const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) return OpenFault::Unreadable;
+    if (!info.isFile()) return OpenFault::NotRegular;
+#if defined(Q_OS_UNIX)
+    // Non-blocking, so that a pipe put in the file's place since the check
+    // cannot wait for a writer; what was opened is checked again.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return OpenFault::Unreadable;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return OpenFault::NotRegular;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return OpenFault::Unreadable;
+    }
+    return OpenFault::None;
+#else
+    file.setFileName(path);
+    return file.open(QIODevice::ReadOnly) ? OpenFault::None : OpenFault::Unreadable;
+#endif
+}
+
+}  // namespace platform
