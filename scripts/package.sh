@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package build/tarnby_<version>_amd64.deb with CPack: the
-# program and its font checker, the desktop entry, the icons, the AppStream
-# metainfo (checked with appstreamcli) and the man pages.
+# program and its three tools (tarnby-fonts, tarnby-worksheet, tarnby-export),
+# the desktop entry, the icons, the AppStream metainfo (checked with
+# appstreamcli) and the man pages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh dpkg-dev appstream desktop-file-utils file

@@ -35,8 +35,9 @@ mount -t proc proc "$root/proc"
 mount --bind /dev "$root/dev"
 mount --bind /dev/pts "$root/dev/pts"
 # Inside the root: a clean environment, as a login shell would have it.
-in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-  HOME=/root LANG=C.UTF-8 TERM=dumb DEBIAN_FRONTEND=noninteractive "$@"; }
+root_env=(/usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
+  HOME=/root LANG=C.UTF-8 TERM=dumb DEBIAN_FRONTEND=noninteractive)
+in_root() { chroot "$root" "${root_env[@]}" "$@"; }
 say() { printf '\n$ %s\n' "$*"; }
 # Every file and folder of the root, less what the kernel, apt's lists and logs hold.
 files() { (cd "$root" && find . -xdev \( -path ./proc -o -path ./dev -o -path ./tmp -o -path ./var/lib/apt/lists \
@@ -72,7 +73,9 @@ xvfb=$!
 sleep 1.5
 mkdir -p "$root/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
-in_root env DISPLAY=":$number" tarnby >"$out/run-stdout.txt" 2>"$out/run-stderr.txt" &
+# Not through in_root: a function run with & is a subshell, and $! would be
+# that subshell, not the program. chroot and env exec, so $! is tarnby itself.
+chroot "$root" "${root_env[@]}" DISPLAY=":$number" tarnby >"$out/run-stdout.txt" 2>"$out/run-stderr.txt" &
 program=$!
 sleep 10
 if kill -0 "$program" 2>/dev/null; then echo "running after 10 s"; else echo "ended early"; fi
