@@ -318,13 +318,14 @@ private:
 
 TEST(Export, AFullDiskStopsEveryWriterWithItsReason)
 {
+    QTemporaryDir dir;
     QImage frame(320, 240, QImage::Format_ARGB32_Premultiplied);
     for (const Format format : {Format::Mp4, Format::WebM, Format::Gif}) {
         FullDisk disk(2000);
         std::string failure;
         try {
             auto writer = format == Format::Gif ? MakeGifWriter(disk, frame.size(), 10)
-                                                : MakeVideoWriter(disk, format, frame.size(), 10);
+                                                : MakeVideoWriter(disk, format, frame.size(), 10, dir.path());
             for (int pass = 0; pass < writer->Passes(); ++pass) {
                 writer->BeginPass(pass);
                 for (int k = 0; k < 40; ++k) {
@@ -338,6 +339,8 @@ TEST(Export, AFullDiskStopsEveryWriterWithItsReason)
         }
         EXPECT_EQ(failure, "No space left on device") << int(format);
     }
+    // The MP4's scratch file goes with the failed writer.
+    EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 #ifdef Q_OS_LINUX

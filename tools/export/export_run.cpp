@@ -7,6 +7,7 @@
 #include "lesson_player.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <cmath>
 #include <ostream>
@@ -30,7 +31,8 @@ std::unique_ptr<FrameWriter> MakeWriter(const Options& o, Destination& destinati
 {
     switch (o.format) {
     case Format::Mp4:
-    case Format::WebM: return MakeVideoWriter(destination.File(), o.format, o.size, o.fps);
+    case Format::WebM:
+        return MakeVideoWriter(destination.File(), o.format, o.size, o.fps, QFileInfo(o.out).absolutePath());
     case Format::Gif: return MakeGifWriter(destination.File(), o.size, o.fps);
     case Format::PngFolder: return MakePngFolderWriter(destination.FolderPath());
     case Format::Still: break;

@@ -21,7 +21,9 @@ public:
 };
 
 // MP4 (H.264, yuv420p, index at the front) or WebM (VP9) into the device.
-std::unique_ptr<FrameWriter> MakeVideoWriter(QIODevice& device, Format format, QSize size, double fps);
+// The MP4 is put together in a hidden scratch file in scratchFolder first.
+std::unique_ptr<FrameWriter> MakeVideoWriter(QIODevice& device, Format format, QSize size, double fps,
+                                             const QString& scratchFolder);
 // An animated GIF with one palette chosen for the whole lesson.
 std::unique_ptr<FrameWriter> MakeGifWriter(QIODevice& device, QSize size, double fps);
 // Numbered PNG pictures in a folder: frame-000000.png is the lesson's first frame.

@@ -10,7 +10,8 @@ extern "C" {
 #include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
-#include <QBuffer>
+#include <QDir>
+#include <QTemporaryFile>
 #include <cstring>
 
 namespace tarnby::exporting {
@@ -23,11 +24,15 @@ struct ScalerFree {
 
 class VideoWriter : public FrameWriter {
 public:
-    VideoWriter(QIODevice& device, Format format, QSize size, double fps)
-        : device_(device), io_(format == Format::Mp4 ? static_cast<QIODevice&>(memory_) : device), muxer_(format == Format::Mp4 ? "mp4" : "webm"), size_(size)
+    VideoWriter(QIODevice& device, Format format, QSize size, double fps, const QString& scratchFolder)
+        : device_(device),
+          scratch_(QDir(scratchFolder).filePath(QStringLiteral(".tarnby-export-XXXXXX.mp4"))),
+          io_(format == Format::Mp4 ? static_cast<QIODevice&>(scratch_) : device),
+          muxer_(format == Format::Mp4 ? "mp4" : "webm"),
+          size_(size)
     {
         const bool h264 = format == Format::Mp4;
-        memory_.open(QIODevice::ReadWrite);
+        if (h264) OpenScratch();
         const AVCodec* codec = avcodec_find_encoder_by_name(h264 ? "libx264" : "libvpx-vp9");
         if (!codec) throw ExportError(h264 ? "this FFmpeg has no H.264 encoder (libx264)"
                                            : "this FFmpeg has no VP9 encoder (libvpx)");
@@ -109,26 +114,37 @@ public:
             muxer_.Encode(*encoder_, nullptr);
             muxer_.WriteTrailer();
         });
-        if (memory_.size() > 0) CopyToDevice();
+        if (scratch_.isOpen()) CopyToDevice();
     }
 
 private:
     // The MP4 muxer reads its file back to move the index to the front, and
-    // the destination's temporary file is write-only: the MP4 is made in
-    // memory (a few megabytes a minute) and written out at the end.
+    // the destination's temporary file is write-only: the MP4 is made in a
+    // scratch file beside the destination (on its disk, not in memory, however
+    // long the lesson) and copied out at the end.
+    // On Linux Qt opens it as an unnamed file (as long as nobody asks its
+    // name), which a killed export cannot leave behind.
+    void OpenScratch()
+    {
+        if (!scratch_.open()) throw WriteError(scratch_, errno);
+    }
+
     void CopyToDevice()
     {
-        const QByteArray& bytes = memory_.data();
         constexpr qint64 kChunk = 1 << 20;
-        for (qint64 at = 0; at < bytes.size(); at += kChunk) {
-            const qint64 n = std::min(kChunk, bytes.size() - at);
-            if (device_.write(bytes.constData() + at, n) != n) throw WriteError(device_, errno);
+        QByteArray chunk(kChunk, Qt::Uninitialized);
+        if (!scratch_.seek(0)) throw WriteError(scratch_, errno);
+        for (;;) {
+            const qint64 n = scratch_.read(chunk.data(), kChunk);
+            if (n < 0) throw WriteError(scratch_, errno);
+            if (n == 0) return;
+            if (device_.write(chunk.constData(), n) != n) throw WriteError(device_, errno);
         }
     }
 
 
     QIODevice& device_;
-    QBuffer memory_;
+    QTemporaryFile scratch_;
     DeviceOutput io_;
     av::Muxer muxer_;
     av::Codec encoder_;
@@ -141,9 +157,10 @@ private:
 
 }  // namespace
 
-std::unique_ptr<FrameWriter> MakeVideoWriter(QIODevice& device, Format format, QSize size, double fps)
+std::unique_ptr<FrameWriter> MakeVideoWriter(QIODevice& device, Format format, QSize size, double fps,
+                                             const QString& scratchFolder)
 {
-    return std::make_unique<VideoWriter>(device, format, size, fps);
+    return std::make_unique<VideoWriter>(device, format, size, fps, scratchFolder);
 }
 
 }  // namespace tarnby::exporting
