@@ -45,6 +45,7 @@ TNbrArray DrawAddendsForPattern(const QString& pattern, RandomEngine& random);
 // so the jobs, their numbers and their times stay as they are.
 struct TWalkthroughPhases {
     std::vector<double> columnEnds;  // the units column first
+    std::vector<int> columnLastJobs; // the job table's last job of each column
     double closingEnd = 0;           // the last thing of the closing statement done
 };
 

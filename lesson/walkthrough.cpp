@@ -231,6 +231,7 @@ void TfMain::CommonIntegerAddition_InVertical(TObject*, double vWidth, int NN, i
         HideGrp.clear();
         advance(4.0);
         WalkthroughPhases.columnEnds.push_back(jTime);
+        WalkthroughPhases.columnLastJobs.push_back(Animation_JobCounter);
     }
 
     // The closing answer statement: "=" and the sum in the margin, underlined twice.

@@ -179,6 +179,9 @@ void Runtime::RunDue()
             auto handler = std::move(alarmHandler_);
             alarmHandler_ = {};
             if (handler) handler();
+            // A handler that leaves the clock standing ends the run: what is
+            // due where it stands waits until the clock runs on.
+            if (clock_.Standing()) break;
             now = Elapsed();
             continue;
         }

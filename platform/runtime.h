@@ -51,7 +51,9 @@ public:
     void ShiftSchedule(Nanoseconds by);
 
     // One alarm, for whoever steers the lesson's time: it goes off at its moment,
-    // after every timer and frame due up to that moment, and only once. Setting
+    // after every timer and frame due up to that moment, and only once; when
+    // its handler leaves the clock standing, nothing more runs until the clock
+    // runs on (a lesson waiting at a stop moves to it and stands). Setting
     // it again replaces it; an empty moment removes it.
     void SetAlarm(std::optional<Nanoseconds> moment, std::function<void()> handler = {});
 

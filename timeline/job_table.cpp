@@ -164,6 +164,28 @@ void TfAnimation::timStepByStepTimer(TObject*)
     }
 }
 
+void TfAnimation::FinishJobsThrough(int lastJob)
+{
+    lastJob = std::min(lastJob, Animation_JobCounter);
+    TNbrArray due;
+    TNbrArray later;
+    later.reserve(Animation_Job.size());
+    for (double entry : Animation_Job) {
+        const long aJobCode = std::lround(entry);
+        (aJobCode >= 1 && aJobCode <= lastJob ? due : later).push_back(entry);
+    }
+    Animation_Job = std::move(later);
+    for (double entry : due) {
+        const int job = int(std::lround(entry));
+        if (OnJobCarriedOut) OnJobCarriedOut(job);
+        CarryOut(job);
+    }
+    for (int j = 1; j <= lastJob; ++j)
+        for (TFloatAnimation* a : {Animation_FontSize[j], Animation_Opacity[j], Animation_MoveX[j], Animation_MoveY[j],
+                                   Animation_Hide[j], Animation_Rotate[j]})
+            if (a && a->Running()) a->Advance(a->EndsAt());
+}
+
 std::optional<Nanoseconds> TfAnimation::StepQuietUntil() const
 {
     // An empty list stops the step, and an entry that is no job is dropped:

@@ -104,6 +104,12 @@ public:
     // Until when the step's beats would carry out nothing (a replay passes
     // over them); nothing when the next beat may already act.
     std::optional<Nanoseconds> StepQuietUntil() const;
+    // Finishes the jobs numbered up to lastJob now, as if their time had
+    // passed: the pending ones are carried out and every animation of theirs
+    // stands at its end. Later jobs keep their moments. A lesson waiting
+    // between two parts that overlap on the schedule shows the first one
+    // complete this way, and nothing of the next.
+    void FinishJobsThrough(int lastJob);
     double Animation_StartTime() const { return animationStartTime_; }
 
     // An operation that records one job (or a job and the fade-out that

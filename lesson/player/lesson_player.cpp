@@ -101,8 +101,12 @@ void LessonPlayer::Recorded()
         // the last animation ends up to one beat later.
         record_->closingEnd = *record_->workingAt + Scaled(main_.WalkthroughPhases.closingEnd, scale) +
                               Nanoseconds(uf_AnimationEffect::StepInterval) * platform::kNanosPerMilli;
+        record_->partLastJobs.resize(1);  // the presentation's, kept from the question's press
+        for (int last : main_.WalkthroughPhases.columnLastJobs) record_->partLastJobs.push_back(last);
+        record_->partLastJobs.push_back(uf_AnimationEffect::Animation_JobCounter);
     } else if (!record_->workingAt) {
         record_->revealAt = Nanoseconds(main_.timShowCalculation->Interval()) * platform::kNanosPerMilli;
+        record_->partLastJobs = {uf_AnimationEffect::Animation_JobCounter};
     }
     ArmAlarm();
     Changed();
@@ -131,7 +135,7 @@ void LessonPlayer::RunStandingTo(Nanoseconds moment)
     if (runtime_.RunningAnimationCount() > 0) runtime_.TickAnimations();
 }
 
-void LessonPlayer::Rebuild(Nanoseconds target)
+void LessonPlayer::Rebuild(Nanoseconds target, BeforeDue before)
 {
     const LessonRecord& r = *record_;
     replaying_ = true;
@@ -150,7 +154,13 @@ void LessonPlayer::Rebuild(Nanoseconds target)
         if (main_.DigitCountIndex() != r.workingDigitIndex) main_.OptionLabels[r.workingDigitIndex]->Click();
         main_.ShowCalculation(main_.btnShowCalculation);
     }
-    RunStandingTo(target);
+    if (before == BeforeDue::Yes && clock_.Elapsed() < target) {
+        RunStandingTo(target - 1);
+        clock_.StandAt(target);
+        if (runtime_.RunningAnimationCount() > 0) runtime_.TickAnimations();
+    } else {
+        RunStandingTo(target);
+    }
     replaying_ = false;
 }
 
@@ -175,21 +185,29 @@ void LessonPlayer::PlayOrStand()
 }
 
 // One alarm: the recorded show-working press when the lesson plays towards it,
-// or, in step-by-step mode, the next stop, whichever comes first.
+// or, in step-by-step mode, the next stop, whichever comes first. A column's
+// end goes off just before what is due there: the next part's first jobs come
+// due at that moment, and they wait for Next.
 void LessonPlayer::ArmAlarm()
 {
     runtime_.SetAlarm(std::nullopt);
     if (!record_ || replaying_) return;
     const Nanoseconds now = clock_.Elapsed();
-    std::optional<Nanoseconds> at;
-    if (record_->workingAt && *record_->workingAt > now) at = record_->workingAt;
+    std::optional<Nanoseconds> working;
+    if (record_->workingAt && *record_->workingAt > now) working = record_->workingAt;
+    std::optional<Nanoseconds> stop;
     if (stepMode_)
-        for (Nanoseconds stop : Stops())
-            if (stop > now) {
-                if (!at || stop < *at) at = stop;
+        for (Nanoseconds s : Stops())
+            if (s > now) {
+                stop = s;
                 break;
             }
-    if (at) runtime_.SetAlarm(at, [this, moment = *at] { AlarmWentOff(moment); });
+    if (stop && (!working || *stop < *working) && NextPartRecorded(*stop))
+        runtime_.SetAlarm(*stop - 1, [this, moment = *stop] { StopReached(moment); });
+    else if (stop && (!working || *stop < *working))
+        runtime_.SetAlarm(stop, [this, moment = *stop] { AlarmWentOff(moment); });
+    else if (working)
+        runtime_.SetAlarm(working, [this, moment = *working] { AlarmWentOff(moment); });
 }
 
 void LessonPlayer::AlarmWentOff(Nanoseconds moment)
@@ -209,8 +227,46 @@ void LessonPlayer::AlarmWentOff(Nanoseconds moment)
     const auto stops = Stops();
     if (stepMode_ && std::find(stops.begin(), stops.end(), moment) != stops.end()) {
         if (late) Rebuild(moment);
-        paused_ = waiting_ = true;
+        WaitAtStop(moment);
+        return;
     }
+    PlayOrStand();
+    Changed();
+}
+
+bool LessonPlayer::NextPartRecorded(Nanoseconds stop) const
+{
+    return record_->workingAt && stop > *record_->workingAt && stop < record_->closingEnd;
+}
+
+void LessonPlayer::StopReached(Nanoseconds stop)
+{
+    if (!record_) return;
+
+    if (clock_.Elapsed() == stop - 1) {
+        clock_.StandAt(stop);
+        if (runtime_.RunningAnimationCount() > 0) runtime_.TickAnimations();
+    } else {
+        Rebuild(stop, BeforeDue::Yes);  // woken late: what came due meanwhile goes back
+    }
+    WaitAtStop(stop);
+}
+
+// The schedule lets a part's last glides run on into the next part, so no
+// moment of a straight play shows one part complete and the next not begun.
+// Waiting at a stop shows exactly that: the lesson stands at the stop with
+// what comes due there not yet done, and the ended part's jobs are finished
+// now. Playing on from here, the next part starts on time and the ended part
+// stands complete a little earlier than a straight play shows it; a seek
+// always gives the straight play's picture.
+void LessonPlayer::WaitAtStop(Nanoseconds stop)
+{
+    const auto stops = Stops();
+    const auto at = std::find(stops.begin(), stops.end(), stop);
+    const std::size_t part = std::size_t(at - stops.begin());
+    if (at != stops.end() && part < record_->partLastJobs.size())
+        timeline_.FinishJobsThrough(record_->partLastJobs[part]);
+    paused_ = waiting_ = true;
     PlayOrStand();
     Changed();
 }
@@ -277,13 +333,13 @@ void LessonPlayer::Next()
 
 void LessonPlayer::JumpToStop(Nanoseconds stop)
 {
-    SeekTo(stop);
-    // Step-by-step: a jump to a stop waits there.
-    if (stepMode_) {
-        paused_ = waiting_ = true;
-        PlayOrStand();
-        Changed();
+    if (!stepMode_) {
+        SeekTo(stop);
+        return;
     }
+    // Step-by-step: a jump to a stop waits there.
+    Rebuild(stop, NextPartRecorded(stop) ? BeforeDue::Yes : BeforeDue::No);
+    WaitAtStop(stop);
 }
 
 void LessonPlayer::Back()

@@ -73,15 +73,23 @@ private:
     void QuestionPressed(uf_Tarnby::TObject* sender, int N, int M);
     void WorkingPressed();
     void Recorded();
-    // Rebuilds the question at the target moment on the standing clock.
-    void Rebuild(platform::Nanoseconds target);
+    // Rebuilds the question at the target moment on the standing clock; with
+    // BeforeDue::Yes what comes due at the target itself is left to run when
+    // the clock runs on.
+    enum class BeforeDue { No, Yes };
+    void Rebuild(platform::Nanoseconds target, BeforeDue before = BeforeDue::No);
     void RunStandingTo(platform::Nanoseconds moment);
     // Sets the clock (standing) to a moment of the new lesson time.
     void MoveClockTo(platform::Nanoseconds moment);
     void PlayOrStand();
     void JumpToStop(platform::Nanoseconds stop);
+    // Step-by-step: stands at the stop with the part that ended there complete.
+    void WaitAtStop(platform::Nanoseconds stop);
     void ArmAlarm();
     void AlarmWentOff(platform::Nanoseconds moment);
+    // A column's end: the walkthrough's next part is recorded and starts there.
+    bool NextPartRecorded(platform::Nanoseconds stop) const;
+    void StopReached(platform::Nanoseconds stop);
     void Changed();
     platform::TButton* PatternButtonFor(const QString& pattern) const;
 

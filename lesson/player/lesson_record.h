@@ -21,6 +21,10 @@ struct LessonRecord {
     // The walkthrough's columns and closing statement, as lesson moments.
     std::vector<platform::Nanoseconds> columnEnds;
     platform::Nanoseconds closingEnd = 0;
+    // The job table's last job of each part, in the order of the stops (a
+    // replay numbers the jobs as the press did): waiting at a stop finishes the
+    // jobs of the part that ended there.
+    std::vector<int> partLastJobs;
 };
 
 // One part of the lesson: the question's presentation (with the wait for the

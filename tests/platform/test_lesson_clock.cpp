@@ -90,4 +90,26 @@ TEST(LessonClock, AnAlarmThatStopsTheClockStopsEverythingAfterIt)
     EXPECT_EQ(vt.lessonClock().Elapsed(), FromSeconds(0.055));
 }
 
+// A lesson waiting at a stop: the alarm goes off just before the stop, the
+// handler stands the clock at the stop, and the beat due there waits for the
+// clock to run on, then comes at once.
+TEST(LessonClock, WhatIsDueWhereAnAlarmStandsTheClockWaitsUntilItRuns)
+{
+    VirtualTime vt;
+    TApplication app(vt.runtime());
+    std::vector<Nanoseconds> ticks;
+    auto* timer = new TTimer(&app);
+    timer->SetInterval(10);
+    timer->SetEnabled(true);
+    timer->SetOnTimer([&](TObject*) { ticks.push_back(vt.lessonClock().Elapsed()); });
+    const Nanoseconds stop = FromSeconds(0.03);
+    vt.runtime().SetAlarm(stop - 1, [&] { vt.lessonClock().StandAt(stop); });
+    vt.AdvanceBy(5);
+    EXPECT_EQ(ticks, (std::vector<Nanoseconds>{FromSeconds(0.01), FromSeconds(0.02)}));
+    vt.lessonClock().Run();
+    vt.runtime().ClockChanged();
+    vt.AdvanceBy(0.015);
+    EXPECT_EQ(ticks, (std::vector<Nanoseconds>{FromSeconds(0.01), FromSeconds(0.02), stop, FromSeconds(0.04)}));
+}
+
 }  // namespace

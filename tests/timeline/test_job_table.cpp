@@ -537,5 +537,38 @@ TEST_F(JobTable, TheStepIsQuietUntilTheEarliestPendingJobOnly)
     EXPECT_FALSE(anim->StepQuietUntil());
 }
 
+// Waiting between two parts that overlap on the schedule: the first part's jobs
+// finished at once, pending or running, and the second's untouched.
+TEST_F(JobTable, FinishingJobsThroughOneCarriesThemOutAndEndsTheirAnimationsOnly)
+{
+    anim->Start();
+    TLabel* gliding = LabelJob(0.0);
+    anim->MoveXY_ExistLabelAnimation(gliding, 300, 200, 0.5, 2);  // runs until 2.5 s
+    TLabel* glowing = LabelJob(0.2);
+    const int glow = anim->AddGlowEffect(glowing, TAlphaColors::Gold, 0.2, 1);
+    anim->HideGlowEffect(glow, 4);  // pending long after the others
+    const int last = Animation_JobCounter;
+    TLabel* next = LabelJob(1.0);
+    anim->MoveXY_ExistLabelAnimation(next, 500, 10, 1.0, 1);
+    At(1.0);  // the glide half-way; the next part due, but not yet carried out
+    ASSERT_LT(gliding->X(), 300);
+
+    anim->FinishJobsThrough(last);
+    EXPECT_DOUBLE_EQ(gliding->X(), 300);
+    EXPECT_DOUBLE_EQ(gliding->Y(), 200);
+    EXPECT_DOUBLE_EQ(gliding->Opacity(), 1);
+    EXPECT_FALSE(Animation_GlowEffect[glow]->Enabled()) << "the glow's later switch-off is done too";
+    EXPECT_EQ(Pending(), Numbers(last + 1, Animation_JobCounter));
+    EXPECT_FALSE(next->Visible());
+    EXPECT_EQ(vt.runtime().RunningAnimationCount(), 0u);
+
+    At(1.1);  // the next part comes on time
+    EXPECT_TRUE(Pending().empty());
+    EXPECT_TRUE(next->Visible());
+    EXPECT_GT(vt.runtime().RunningAnimationCount(), 0u);
+    anim->FinishJobsThrough(maxAnimationJob);  // beyond the numbering: all of it
+    EXPECT_DOUBLE_EQ(next->X(), 500);
+}
+
 }  // namespace
 }  // namespace timeline_test
