@@ -134,13 +134,17 @@ QString DescribeSetFaultInEnglish(const TSetParse& parse)
     case TSetFault::None: return {};
     case TSetFault::Unreadable: return QStringLiteral("cannot be read");
     case TSetFault::NotAFile: return QStringLiteral("is not a regular file (a folder, a device or a pipe), not a question set");
-    case TSetFault::TooBig: return QStringLiteral("is over %1 bytes, not a question set").arg(kMaxSetFileBytes);
-    case TSetFault::NotText: return QStringLiteral("is not UTF-8 text, not a question set");
+    case TSetFault::TooBig:
+        return QStringLiteral("is larger than %1 KiB, too large for a question set").arg(kMaxSetFileBytes / 1024);
+    case TSetFault::NotText: return QStringLiteral("is not UTF-8 text, so it cannot be a question set");
     case TSetFault::BadLines:
-        return QStringLiteral("line %1 not a question (N+M, 1 to 5 digits each)")
-            .arg(LineList(parse.badLines, QStringLiteral(", ")));
-    case TSetFault::NoQuestions: return QStringLiteral("holds no questions");
-    case TSetFault::TooMany: return QStringLiteral("holds more than %1 questions").arg(kMaxSetQuestions);
+        return QStringLiteral("%1 %2 %3 (write N+M, each number with 1 to 5 digits)")
+            .arg(parse.badLines.size() == 1 ? QStringLiteral("line") : QStringLiteral("lines"),
+                 LineList(parse.badLines, QStringLiteral(", ")),
+                 parse.badLines.size() == 1 ? QStringLiteral("is not a question") : QStringLiteral("are not questions"));
+    case TSetFault::NoQuestions: return QStringLiteral("has no questions in it");
+    case TSetFault::TooMany:
+        return QStringLiteral("has more than %1 questions, the most a set can hold").arg(kMaxSetQuestions);
     }
     return {};
 }

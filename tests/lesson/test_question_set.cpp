@@ -86,7 +86,9 @@ TEST(QuestionSetFile, RefusesFilesThatAreNotSetsNamingTheLines)
     }
     const TSetParse bad = ParseQuestionSet(B("4573+2869\nabc\n58+67\n123456+1\n"));
     EXPECT_EQ(DescribeSetFault(bad), U("第 2、4 行不是算式（應寫成「4573+2869」，每個加數一至五位）。"));
-    EXPECT_EQ(DescribeSetFaultInEnglish(bad), U("line 2, 4 not a question (N+M, 1 to 5 digits each)"));
+    EXPECT_EQ(DescribeSetFaultInEnglish(bad), U("lines 2, 4 are not questions (write N+M, each number with 1 to 5 digits)"));
+    EXPECT_EQ(DescribeSetFaultInEnglish(ParseQuestionSet(B("1+1\nabc\n"))),
+              U("line 2 is not a question (write N+M, each number with 1 to 5 digits)"));
     EXPECT_EQ(ParseQuestionSet(QByteArray(kMaxSetQuestions, 'x').replace("x", "1+1\n")).fault, TSetFault::None);
 }
 

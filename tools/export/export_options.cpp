@@ -126,16 +126,23 @@ Parsed ParseArguments(const std::vector<QString>& arguments)
 
     if (!o.digits && setFile.isEmpty()) return fail("--digits is required");
     const int sources = int(!pattern.isEmpty()) + int(given.has_value()) + int(!setFile.isEmpty());
-    if (sources != 1) return fail("--pattern, --question or --set: exactly one of them is required");
+    if (sources != 1) return fail("give exactly one of --pattern, --question and --set");
     if (!pattern.isEmpty()) {
-        if (pattern.size() != o.digits) return fail("--pattern needs one character per digit (--digits)");
+        if (pattern.size() != o.digits)
+            return fail(QStringLiteral("--pattern %1 has %2 digits, but --digits is %3")
+                            .arg(pattern)
+                            .arg(pattern.size())
+                            .arg(o.digits));
         o.questions.push_back({pattern, 0, 0, o.digits});
     } else if (o.seed) {
         return fail("--seed goes with --pattern only");
     }
     if (given) {
         if (DigitsOf(given->n) > o.digits || DigitsOf(given->m) > o.digits)
-            return fail("--question has an addend longer than --digits");
+            return fail(QStringLiteral("--question %1+%2 has more digits than --digits %3")
+                            .arg(given->n)
+                            .arg(given->m)
+                            .arg(o.digits));
         given->digits = o.digits;
         o.questions.push_back(*given);
     }
@@ -172,7 +179,7 @@ void LoadSet(Options& o)
         const int digits = uf_Tarnby::DigitCount(q);
         if (o.digits && digits > o.digits)
             throw ArgumentError("--set " + o.setFile.toStdString() + ": " + std::to_string(q.n) + "+" +
-                                std::to_string(q.m) + " is longer than --digits");
+                                std::to_string(q.m) + " has more digits than --digits " + std::to_string(o.digits));
         o.questions.push_back({{}, q.n, q.m, o.digits ? o.digits : digits});
     }
 }

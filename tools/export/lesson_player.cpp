@@ -35,8 +35,8 @@ void LessonPlayer::Press(const QuestionSource& question)
     if (question.pattern.isEmpty()) {
         lesson_->Present(question.n, question.m);
     } else if (!lesson_->PressPattern(question.pattern)) {
-        throw ArgumentError("--pattern " + question.pattern.toStdString() + " has no button for " +
-                            std::to_string(options_.digits) + " digits");
+        throw ArgumentError("--pattern " + question.pattern.toStdString() + " is not on any of the " +
+                            std::to_string(options_.digits) + "-digit pattern buttons");
     }
     phase_ = Phase::Question;
 }

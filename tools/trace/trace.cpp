@@ -316,7 +316,7 @@ Parsed ParseArguments(const QStringList& arguments)
             if (!value(v) || !ParseMoment(v, t, name))
                 return fail("--key needs T=KEY with T in seconds from 0 to 3600");
             const QKeySequence key = ParseKey(name);
-            if (key.isEmpty()) return fail("--key " + v + ": " + name + " is not a key as QKeySequence spells one");
+            if (key.isEmpty()) return fail("--key " + v + ": " + name + " is not the name of a key (such as PgDown, S or Ctrl+N)");
             o.keys.emplace_back(t, key);
         } else if (a == QLatin1String("--window")) {
             if (!value(v) || !ParseWindowSize(v, o.window))
@@ -342,7 +342,7 @@ Parsed ParseArguments(const QStringList& arguments)
                         .arg(SizeText(kLargestPicture)));
     // Wider addends would be drawn over the grid's other columns.
     if (QString::number(o.n).size() > o.digits || QString::number(o.m).size() > o.digits)
-        return fail(QStringLiteral("--question %1+%2 has more digits than --digits %3 lays out")
+        return fail(QStringLiteral("--question %1+%2 has more digits than --digits %3")
                         .arg(o.n)
                         .arg(o.m)
                         .arg(o.digits));

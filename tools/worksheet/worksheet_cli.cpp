@@ -62,7 +62,7 @@ Parsed ParseArguments(const QStringList& arguments)
             o.patterns = hasValue ? v.split(QLatin1Char(',')) : QStringList{};
             if (o.patterns.isEmpty()) return fail("--patterns needs carry patterns such as 011,110");
             for (const QString& p : std::as_const(o.patterns))
-                if (!IsCarryPattern(p)) return fail("--patterns: '" + p + "' is not a carry pattern of 1 to 5 0s and 1s");
+                if (!IsCarryPattern(p)) return fail("--patterns: " + p + " is not a carry pattern (1 to 5 digits, each 0 or 1)");
         } else if (a == QLatin1String("--count")) {
             if (!hasValue || !ParseNumber(v, 1, kMaxSetQuestions, number))
                 return fail(QStringLiteral("--count needs a number of questions from 1 to %1").arg(kMaxSetQuestions));
@@ -96,7 +96,10 @@ Parsed ParseArguments(const QStringList& arguments)
     if (o.digits != 0) {
         for (const QString& p : std::as_const(o.patterns))
             if (p.size() != o.digits)
-                return fail(QStringLiteral("--patterns: '%1' has not %2 digits as --digits says").arg(p).arg(o.digits));
+                return fail(QStringLiteral("--patterns: %1 has %2 digits, but --digits is %3")
+                                .arg(p)
+                                .arg(p.size())
+                                .arg(o.digits));
         if (o.patterns.isEmpty()) o.patterns = PatternsOfDigitCount(o.digits);
     }
     return {o, {}};
