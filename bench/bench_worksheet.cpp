@@ -22,7 +22,7 @@ void BM_WorksheetPdf40(benchmark::State& state)
             return;
         }
     }
-    const uf_Tarnby::TWorksheetPages pages = uf_Tarnby::WorksheetPageCount(int(set.questions.size()));
+    const uf_Tarnby::TWorksheetPages pages = uf_Tarnby::WorksheetPageCount(set);
     state.counters["pages"] = pages.questions + pages.key;
     state.counters["bytes"] = double(QFileInfo(path).size());
 }

@@ -4,6 +4,8 @@
 // statement in the margin, underlined twice.
 #include "uf_Tarnby.h"
 
+#include "lesson/column_form.h"
+
 #include <algorithm>
 
 namespace uf_Tarnby {
@@ -213,7 +215,7 @@ void TfMain::CommonIntegerAddition_InVertical(TObject*, double vWidth, int NN, i
                 rec.Colour(tens, TAlphaColors::Blue, t + 3.0, kLongGlow);
             } else {
                 // The carry mark, centred on the boundary with the next column.
-                rec.Move(tens, W - (k + 0.5) * B, 1.7 * B, t + 3.0, kLongGlow);
+                rec.Move(tens, W - (k + 0.5) * B, column_form::kCarryMarkTop * B, t + 3.0, kLongGlow);
             }
             timeline.HideGlowEffect(tensGlow, t + 7.0);
             TLabel* units = rec.Label(digits.mid(1, 1), slot(k, -2), line(Line), t, nfSize / 2, TAlphaColors::Red);

@@ -1,5 +1,8 @@
 #include "worksheet.h"
 
+#include "worksheet_layout.h"
+
+#include "lesson/column_form.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
 
@@ -10,42 +13,48 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <algorithm>
+#include <iterator>
 
 namespace uf_Tarnby {
 
 namespace {
 using namespace platform;
 
-// Everything is laid out in tenths of a millimetre on an A4 page.
-constexpr double kPageWidth = 2100;
-constexpr double kPageHeight = 2970;
-constexpr double kMargin = 150;
-constexpr double kHeadingHeight = 260;  // title and the name line
-constexpr double kFooterHeight = 60;
-
-// A block of questions: how many across, the box size and the gaps.
-struct TBlockLayout {
-    int columns;
-    double box;
-    double numberHeight;  // the question's number above its boxes
-    double gap;           // below a question
-    int rowsPerPage() const
-    {
-        const double usable = kPageHeight - 2 * kMargin - kHeadingHeight - kFooterHeight;
-        return int(usable / (numberHeight + 3 * box + gap));
-    }
-    int perPage() const { return columns * rowsPerPage(); }
-};
-// The pupils' pages: big boxes to write in. The key: the whole of a usual
-// set on one page.
-constexpr TBlockLayout kSheetLayout{3, 80, 60, 70};
-constexpr TBlockLayout kKeyLayout{4, 50, 40, 30};
+using namespace worksheet_page;
 
 const QString kDigitFont = QString::fromUtf8(FontNames::InkFree);
 const QString kChineseFont = QString::fromUtf8(FontNames::Kai);
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QColor Color(TAlphaColor c) { return QColor::fromRgba(c); }
+
+constexpr double kTitleSize = 80;
+constexpr double kNoteSize = 36;
+constexpr double kNameLineSize = 48;
+
+// A note too long for its line loses whole items from the middle of its list
+// ("由進位 00001、00010、…、11011 造出，種子 5"), so no pattern is cut in two
+// and the seed at its end stays.
+QString ShortenedNote(const QString& note, double room)
+{
+    const QFontMetricsF metrics(MakeFont(kChineseFont, kNoteSize));
+    if (metrics.horizontalAdvance(note) <= room) return note;
+    const QString separator = U("、");
+    const QStringList items = note.split(separator);
+    for (int shown = int(items.size()) - 1; shown >= 2; --shown) {
+        const int head = (shown + 1) / 2;
+        const QString text = items.mid(0, head).join(separator) + separator + U("…") + separator +
+                             items.mid(items.size() - (shown - head)).join(separator);
+        if (metrics.horizontalAdvance(text) <= room) return text;
+    }
+    return metrics.elidedText(note, Qt::ElideMiddle, room);  // not a list
+}
+
+// The size of a question's boxes and how many of them across.
+struct TQuestionBlock {
+    double box;
+    int boxesWide;
+};
 
 class PagePainter {
 public:
@@ -62,58 +71,42 @@ public:
         p_.drawLine(a, b);
     }
 
-    // The title, and on the pupils' pages the line for name, class and date.
+    // The title, and on the pupils' pages the line for name, class, number and date.
     void Heading(const QString& title, bool nameLine, const QString& note)
     {
         const double top = kMargin;
-        Text(kChineseFont, 80, {kMargin, top, kPageWidth - 2 * kMargin, 100}, Qt::AlignLeft | Qt::AlignVCenter,
-             title, Color(TAlphaColors::Navy));
+        Text(kChineseFont, kTitleSize, {kMargin, top, kUsableWidth, 100}, Qt::AlignLeft | Qt::AlignVCenter, title,
+             Color(TAlphaColors::Navy));
         const double y = top + 130;
         if (!note.isEmpty()) {
-            // How the set was made, on the line the pupils' pages give to the name; a long
-            // list of patterns is cut in the middle, so the seed at its end stays.
-            const double room = kPageWidth - 2 * kMargin;
-            const QString shown = QFontMetricsF(MakeFont(kChineseFont, 36)).elidedText(note, Qt::ElideMiddle, room);
-            Text(kChineseFont, 36, {kMargin, y, room, 80}, Qt::AlignLeft | Qt::AlignBottom, shown, QColor(Qt::gray));
+            // How the set was made, on the line the pupils' pages give to the name.
+            Text(kChineseFont, kNoteSize, {kMargin, y, kUsableWidth, 80}, Qt::AlignLeft | Qt::AlignBottom,
+                 ShortenedNote(note, kUsableWidth), QColor(Qt::gray));
         }
-        if (nameLine) {
-            // Each caption, then a line long enough to write on.
-            const struct {
-                const char* caption;
-                double line;
-            } fields[] = {{"姓名：", 600}, {"班別：", 250}, {"日期：", 400}};
-            double x = kMargin;
-            for (const auto& f : fields) {
-                const QString caption = U(f.caption);
-                const double w = TextWidth(kChineseFont, 48, caption);
-                Text(kChineseFont, 48, {x, y, w + 10, 80}, Qt::AlignLeft | Qt::AlignBottom, caption, Qt::black);
-                x += w + 10;
-                Line({x, y + 78}, {x + f.line, y + 78}, 3, Qt::black);
-                x += f.line + 60;
-            }
-        }
-        Line({kMargin, top + kHeadingHeight - 30}, {kPageWidth - kMargin, top + kHeadingHeight - 30}, 4,
+        if (nameLine) NameLine(y);
+        Line({kMargin, top + kHeadingHeight - 30}, {kWidth - kMargin, top + kHeadingHeight - 30}, 4,
              Color(TAlphaColors::Skyblue));
     }
 
     void Footer(int page, int pages)
     {
-        Text(kDigitFont, 36, {kMargin, kPageHeight - kMargin - kFooterHeight + 10, kPageWidth - 2 * kMargin, 50},
+        Text(kDigitFont, 36, {kMargin, kHeight - kMargin - kFooterHeight + 10, kUsableWidth, 50},
              Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("%1 / %2").arg(page).arg(pages), Qt::gray);
     }
 
     // One question in column form with its top-left corner at (left, top):
-    // columns+1 boxes across (the left one holds "+" and the sum's leading
+    // boxesWide boxes across (the left one holds "+" and the sum's leading
     // digit), rows for the two addends and the answer.
-    void Question(const TBlockLayout& layout, int number, const TQuestion& q, int columns, double left, double top,
+    void Question(const TQuestionBlock& block, int number, const TQuestion& q, double left, double top,
                   bool withAnswer)
     {
-        const double b = layout.box;
-        const double digit = 0.75 * b;  // as on the screen's grid
-        Text(kDigitFont, layout.numberHeight * 0.8, {left, top, 4 * b, layout.numberHeight},
-             Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("(%1)").arg(number), Color(TAlphaColors::Navy));
-        const double y0 = top + layout.numberHeight;
-        const int across = columns + 1;
+        const double b = block.box;
+        const double numberHeight = kNumberBoxes * b;
+        const double digit = column_form::kDigitSize * b;
+        Text(kDigitFont, 0.8 * numberHeight, {left, top, 4 * b, numberHeight}, Qt::AlignLeft | Qt::AlignVCenter,
+             QStringLiteral("(%1)").arg(number), Color(TAlphaColors::Navy));
+        const double y0 = top + numberHeight;
+        const int across = block.boxesWide;
         // The exercise book's boxes.
         for (int i = 0; i <= across; ++i)
             Line({left + i * b, y0}, {left + i * b, y0 + 3 * b}, 2, Color(TAlphaColors::Skyblue));
@@ -136,31 +129,67 @@ public:
         Line({left, y0 + 3 * b}, {left + across * b, y0 + 3 * b}, 4, Qt::black);
         if (!withAnswer) return;
         number_(static_cast<long long>(q.n) + q.m, 2, Color(TAlphaColors::Blue));
-        // Carry marks, small, on the boundary of the column they carry into,
-        // just above the rule (as the walkthrough leaves them); the highest
-        // column's carry is the answer's leading digit instead.
+        // Carry marks where the walkthrough leaves them: on the boundary with
+        // the column carried into, just under the rule. The highest column's
+        // carry is the answer's leading digit instead.
         const QString pattern = CarryPattern(q);
         const int L = int(pattern.size());
         for (int k = 1; k < L; ++k) {
             if (pattern[L - k] != QLatin1Char('1')) continue;
             const double x = left + (across - k) * b;
-            Text(kDigitFont, 0.6 * b, {x - b / 2, y0 + 1.45 * b, b, 0.55 * b}, Qt::AlignCenter,
-                 QStringLiteral("1"), Color(TAlphaColors::Red));
+            Text(kDigitFont, column_form::kCarryMarkSize * b, {x - b / 2, y0 + column_form::kCarryMarkTop * b, b, b},
+                 Qt::AlignCenter, QStringLiteral("1"), Color(TAlphaColors::Red));
         }
     }
 
 private:
+    // Each caption, then a line to write on: the name's long, the class's and
+    // the pupil's number short, all within the page's margins.
+    void NameLine(double y)
+    {
+        const struct {
+            const char* caption;
+            double share;  // of the room the lines get
+        } fields[] = {{"姓名：", 3}, {"班別：", 1}, {"學號：", 1}, {"日期：", 2}};
+        constexpr double kCaptionGap = 10, kFieldGap = 50;
+        double captions = 0, shares = 0;
+        for (const auto& f : fields) {
+            captions += TextWidth(kChineseFont, kNameLineSize, U(f.caption)) + kCaptionGap;
+            shares += f.share;
+        }
+        const double lines = kUsableWidth - captions - kFieldGap * (std::size(fields) - 1);
+        double x = kMargin;
+        for (const auto& f : fields) {
+            const QString caption = U(f.caption);
+            const double w = TextWidth(kChineseFont, kNameLineSize, caption);
+            Text(kChineseFont, kNameLineSize, {x, y, w + kCaptionGap, 80}, Qt::AlignLeft | Qt::AlignBottom, caption,
+                 Qt::black);
+            x += w + kCaptionGap;
+            const double length = lines * f.share / shares;
+            Line({x, y + 78}, {x + length, y + 78}, 3, Qt::black);
+            x += length + kFieldGap;
+        }
+    }
+
     QPainter& p_;
     int dpi_;
 };
 
-int PagesFor(int count, const TBlockLayout& layout) { return std::max(1, (count + layout.perPage() - 1) / layout.perPage()); }
+// Boxes across a question: the widest question's digits and one more.
+int BoxesWide(const TQuestionSet& set)
+{
+    int columns = 1;
+    for (const TQuestion& q : set.questions) columns = std::max(columns, DigitCount(q));
+    return columns + 1;
+}
 
 }  // namespace
 
-TWorksheetPages WorksheetPageCount(int questionCount)
+TWorksheetPages WorksheetPageCount(const TQuestionSet& set)
 {
-    return {PagesFor(questionCount, kSheetLayout), PagesFor(questionCount, kKeyLayout)};
+    const int count = int(set.questions.size());
+    return {LayOutQuestions(count, BoxesWide(set), kPupilBoxes).pages,
+            LayOutQuestions(count, BoxesWide(set), kKeyBoxes).pages};
 }
 
 bool PaintWorksheet(QPagedPaintDevice& device, const TQuestionSet& set)
@@ -168,41 +197,41 @@ bool PaintWorksheet(QPagedPaintDevice& device, const TQuestionSet& set)
     QPainter painter;
     if (!painter.begin(&device)) return false;
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(device.width() / kPageWidth, device.height() / kPageHeight);
+    painter.scale(device.width() / kWidth, device.height() / kHeight);
     PagePainter page(painter, device.logicalDpiY());
 
     // Every question is laid out with the set's widest column count, so the
     // boxes line up down the page.
-    int columns = 1;
-    for (const TQuestion& q : set.questions) columns = std::max(columns, DigitCount(q));
+    const int boxesWide = BoxesWide(set);
     const int count = int(set.questions.size());
-    const TWorksheetPages pages = WorksheetPageCount(count);
+    const TWorksheetPages pages = WorksheetPageCount(set);
     const int totalPages = pages.questions + pages.key;
     int pageNumber = 0;
 
-    auto paintPart = [&](const TBlockLayout& layout, bool key) {
-        const double cellWidth = (kPageWidth - 2 * kMargin) / layout.columns;
-        const double rowHeight = layout.numberHeight + 3 * layout.box + layout.gap;
-        const int partPages = PagesFor(count, layout);
-        for (int p = 0; p < partPages; ++p) {
+    auto paintPart = [&](TBoxRange boxes, bool key) {
+        const TSheetLayout layout = LayOutQuestions(count, boxesWide, boxes);
+        const TQuestionBlock block{layout.box, boxesWide};
+        // Each question centred in its share of the page's width.
+        const double inset = (layout.columnPitch - boxesWide * layout.box) / 2;
+        for (int p = 0; p < layout.pages; ++p) {
             if (pageNumber > 0) device.newPage();
             ++pageNumber;
             if (key)
                 page.Heading(U("加法練習　答案"), false, set.origin);
             else
                 page.Heading(U("加法練習"), true, QString());
-            for (int slot = 0; slot < layout.perPage(); ++slot) {
-                const int i = p * layout.perPage() + slot;
+            for (int slot = 0; slot < layout.perPage; ++slot) {
+                const int i = p * layout.perPage + slot;
                 if (i >= count) break;
-                const double left = kMargin + (slot % layout.columns) * cellWidth;
-                const double top = kMargin + kHeadingHeight + (slot / layout.columns) * rowHeight;
-                page.Question(layout, i + 1, set.questions[i], columns, left, top, key);
+                const double left = kMargin + (slot % layout.across) * layout.columnPitch + inset;
+                const double top = kMargin + kHeadingHeight + (slot / layout.across) * layout.rowPitch;
+                page.Question(block, i + 1, set.questions[std::size_t(i)], left, top, key);
             }
             page.Footer(pageNumber, totalPages);
         }
     };
-    paintPart(kSheetLayout, false);
-    paintPart(kKeyLayout, true);
+    paintPart(kPupilBoxes, false);
+    paintPart(kKeyBoxes, true);
     return painter.end();
 }
 

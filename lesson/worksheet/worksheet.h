@@ -17,7 +17,7 @@ struct TWorksheetPages {
     int questions = 0;
     int key = 0;
 };
-TWorksheetPages WorksheetPageCount(int questionCount);
+TWorksheetPages WorksheetPageCount(const TQuestionSet& set);
 
 // Paints every page on a device already set to A4 (the first page is the
 // device's current one). Returns false when the device cannot be painted on.

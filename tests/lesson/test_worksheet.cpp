@@ -3,6 +3,7 @@
 // arguments and failures.
 #include "lesson/own_questions/question_set_dialog.h"
 #include "lesson/worksheet/worksheet.h"
+#include "lesson/worksheet/worksheet_layout.h"
 #include "platform/fonts.h"
 
 #include <QDir>
@@ -44,6 +45,7 @@ struct Word {
     QString text;
     double height() const { return y1 - y0; }
     double cx() const { return (x0 + x1) / 2; }
+    double cy() const { return (y0 + y1) / 2; }
 };
 struct Page {
     double width = 0, height = 0;
@@ -74,6 +76,10 @@ struct ReadQuestion {
     std::vector<QString> rows;
     std::vector<int> carries;
     bool plus = false;
+    // Where the marks stand, in boxes (a row's pitch): across, from the
+    // boundary of the columns they lie between; down, from the rule under the
+    // addends (positive below it).
+    std::vector<double> markOffBoundary, markBelowRule;
 };
 
 ReadQuestion ReadBack(const Page& page, int number)
@@ -123,7 +129,13 @@ ReadQuestion ReadBack(const Page& page, int number)
         for (const Word& mark : small) {
             EXPECT_EQ(mark.text, QStringLiteral("1"));
             for (std::size_t k = 0; k + 1 < centres.size(); ++k)
-                if (mark.cx() < centres[k] && mark.cx() > centres[k + 1]) q.carries.push_back(int(k + 1));
+                if (mark.cx() < centres[k] && mark.cx() > centres[k + 1]) {
+                    q.carries.push_back(int(k + 1));
+                    const double pitch = centres[k] - centres[k + 1];
+                    const double rule = (rows[1].back().cy() + rows[2].back().cy()) / 2;  // by the units
+                    q.markOffBoundary.push_back((mark.cx() - (centres[k] + centres[k + 1]) / 2) / pitch);
+                    q.markBelowRule.push_back((mark.cy() - rule) / pitch);
+                }
         }
         std::sort(q.carries.begin(), q.carries.end());
     }
@@ -169,6 +181,13 @@ TEST_F(WorksheetPdf, QuestionsOnTheSheetAndAnswersWithCarryMarksOnTheKey)
         EXPECT_EQ(key.rows, (std::vector<QString>{QString::number(q.n), QString::number(q.m),
                                                   QString::number(static_cast<long long>(q.n) + q.m)}));
         EXPECT_EQ(key.carries, CarriedColumns(q));
+        // As the walkthrough leaves them on the screen: centred on the columns'
+        // boundary, just under the rule, above the middle of the answer's digits.
+        for (std::size_t j = 0; j < key.carries.size(); ++j) {
+            EXPECT_NEAR(key.markOffBoundary[j], 0, 0.08) << "carry from column " << key.carries[j];
+            EXPECT_GT(key.markBelowRule[j], 0.05) << "carry from column " << key.carries[j];
+            EXPECT_LT(key.markBelowRule[j], 0.4) << "carry from column " << key.carries[j];
+        }
     }
     const ToolRun text = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     for (const char* heading : {"加法練習", "姓名", "班別", "日期", "答案", "今天的練習"})
@@ -193,6 +212,138 @@ TEST_F(WorksheetPdf, ThePrinterGetsTheSamePages)
     EXPECT_EQ(key.rows, (std::vector<QString>{QStringLiteral("4573"), QStringLiteral("2869"), QStringLiteral("7442")}));
     EXPECT_EQ(key.carries, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(ReadBack(pages[1], 2).carries, (std::vector<int>{1}));  // 95 + 5: the tens' carry leads the answer
+}
+
+// The pages as pdftoppm draws them, at a resolution where a box is several pixels.
+std::vector<QImage> Rendered(const QString& pdf, const QString& prefix)
+{
+    if (Tool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"), pdf, prefix})
+            .exitCode != 0)
+        return {};
+    std::vector<QImage> pages;
+    for (int i = 1;; ++i) {
+        QImage page(QStringLiteral("%1-%2.png").arg(prefix).arg(i));
+        if (page.isNull()) page = QImage(QStringLiteral("%1-%2.png").arg(prefix).arg(i, 2, 10, QLatin1Char('0')));
+        if (page.isNull()) break;
+        pages.push_back(page.convertToFormat(QImage::Format_RGB32));
+    }
+    return pages;
+}
+bool Dark(QColor c) { return c.lightness() < 80; }
+bool SkyBlue(QColor c) { return c.blue() - c.red() > 25 && c.green() - c.red() > 15; }
+
+TEST_F(WorksheetPdf, TheHeadingHasAPlaceForNameClassNumberAndDateWithinTheMargins)
+{
+    const QString pdf = dir.filePath(QStringLiteral("heading.pdf"));
+    ASSERT_FALSE(WriteWorksheetPdf({{{4573, 2869}}, {}}, pdf));
+    const std::vector<Page> pages = ReadWords(pdf);
+    ASSERT_FALSE(pages.empty());
+    // The four captions on one line, in the order a pupil fills them in.
+    std::vector<const Word*> captions;
+    for (const char* caption : {"姓名：", "班別：", "學號：", "日期："}) {
+        const auto it = std::find_if(pages[0].words.begin(), pages[0].words.end(),
+                                     [&](const Word& w) { return w.text.startsWith(U(caption)); });
+        ASSERT_NE(it, pages[0].words.end()) << caption;
+        captions.push_back(&*it);
+    }
+    for (std::size_t i = 1; i < captions.size(); ++i) {
+        EXPECT_NEAR(captions[i]->y0, captions[0]->y0, 1);
+        EXPECT_GT(captions[i]->x0, captions[i - 1]->x1);
+    }
+    // The lines to write on end where the rule under the heading ends.
+    const std::vector<QImage> images = Rendered(pdf, dir.filePath(QStringLiteral("heading")));
+    ASSERT_FALSE(images.empty());
+    const QImage& sheet = images[0];
+    int ruleY = 0, ruleEnd = 0, inkEnd = 0;
+    for (int y = 0; y < sheet.height() / 6; ++y)  // the heading, above the first question's boxes
+        for (int x = 0; x < sheet.width(); ++x)
+            if (SkyBlue(sheet.pixelColor(x, y))) {
+                ruleY = y;
+                ruleEnd = std::max(ruleEnd, x);
+            }
+    ASSERT_GT(ruleEnd, sheet.width() / 2) << "the rule under the heading";
+    for (int y = 0; y < ruleY - 1; ++y)
+        for (int x = 0; x < sheet.width(); ++x)
+            if (Dark(sheet.pixelColor(x, y))) inkEnd = std::max(inkEnd, x);
+    EXPECT_LE(inkEnd, ruleEnd);
+    EXPECT_GT(inkEnd, ruleEnd - 0.05 * sheet.width()) << "the date's line reaches to near the margin";
+}
+
+// The key's note names how the set was made; a list of patterns too long for
+// its line loses whole patterns from its middle and keeps the seed.
+TEST_F(WorksheetPdf, ALongNoteIsCutBetweenPatterns)
+{
+    QStringList patterns;
+    for (int p = 0; p < 32; ++p) patterns += QStringLiteral("%1").arg(p, 5, 2, QLatin1Char('0'));
+    const TQuestionSet set = MakeQuestionSet(patterns, 32, 5);
+    ASSERT_TRUE(set.origin.contains(QStringLiteral("11111")));
+    const QString pdf = dir.filePath(QStringLiteral("note.pdf"));
+    ASSERT_FALSE(WriteWorksheetPdf(set, pdf));
+    const int pages = int(ReadWords(pdf).size());
+    const QString key = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(pages),
+                                                            QStringLiteral("-l"), QString::number(pages), pdf,
+                                                            QStringLiteral("-")})
+                            .out;
+    const QStringList lines = key.split(QLatin1Char('\n'));
+    const auto note = std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.contains(U("造出")); });
+    ASSERT_NE(note, lines.end()) << key.toStdString();
+    SCOPED_TRACE(note->toStdString());
+    EXPECT_TRUE(note->contains(U("、…、")));
+    EXPECT_TRUE(note->trimmed().endsWith(U("種子 5")));
+    EXPECT_TRUE(note->contains(QStringLiteral("00000")));
+    EXPECT_TRUE(note->contains(QStringLiteral("11111")));
+    static const QRegularExpression digits(QStringLiteral("[01]+"));
+    for (auto it = digits.globalMatch(note->section(U("種子"), 0, 0)); it.hasNext();) {
+        const QString shown = it.next().captured();
+        EXPECT_TRUE(patterns.contains(shown)) << shown.toStdString() << " is not a whole pattern";
+    }
+}
+
+// Twelve questions, the usual set, fill the pupils' page down to near its
+// foot at every digit count, in boxes no smaller than 8 mm.
+TEST_F(WorksheetPdf, TwelveQuestionsUseThePage)
+{
+    for (int digits = 1; digits <= 5; ++digits) {
+        SCOPED_TRACE(digits);
+        const QString pattern = QString(digits, QLatin1Char('1'));
+        const TQuestionSet set = MakeQuestionSet({pattern}, 12, 7);
+        const QString pdf = dir.filePath(QStringLiteral("fill%1.pdf").arg(digits));
+        ASSERT_FALSE(WriteWorksheetPdf(set, pdf));
+        const std::vector<QImage> images = Rendered(pdf, dir.filePath(QStringLiteral("fill%1").arg(digits)));
+        ASSERT_EQ(images.size(), 2u);  // the questions on one page, the key on another
+        const QImage& sheet = images[0];
+        int lowest = 0;
+        for (int y = 0; y < sheet.height(); ++y)
+            for (int x = 0; x < sheet.width(); ++x)
+                if (Dark(sheet.pixelColor(x, y))) lowest = y;  // the line under the last row's answers
+        EXPECT_GT(lowest, 0.8 * sheet.height());
+        EXPECT_LT(lowest, 0.95 * sheet.height());
+    }
+}
+
+// Every count a set may have, at every width: the questions all find a place,
+// none runs past the page's margins or into its neighbour, and the boxes stay
+// within the sizes given.
+TEST(WorksheetLayout, EveryQuestionFitsInsideThePageInBoxesOfTheGivenSizes)
+{
+    using namespace worksheet_page;
+    for (const TBoxRange range : {kPupilBoxes, kKeyBoxes})
+        for (int wide = 2; wide <= 6; ++wide)
+            for (int count = 1; count <= kMaxSetQuestions; ++count) {
+                const TSheetLayout l = LayOutQuestions(count, wide, range);
+                SCOPED_TRACE(QStringLiteral("%1 questions %2 boxes wide, boxes from %3")
+                                 .arg(count).arg(wide).arg(range.smallest).toStdString());
+                ASSERT_GE(l.pages * l.perPage, count);
+                ASSERT_LE(l.perPage, l.across * l.down);
+                ASSERT_LT((l.pages - 1) * l.perPage, count) << "no empty page";
+                ASSERT_GE(l.box, range.smallest);
+                ASSERT_LE(l.box, range.largest);
+                // The last row's boxes end above the footer; a question and the gap beside it fit its column.
+                ASSERT_LE((l.down - 1) * l.rowPitch + (kNumberBoxes + 3) * l.box, kUsableHeight + 1e-6);
+                ASSERT_GE(l.rowPitch, kQuestionBoxesHigh * l.box - 1e-6);
+                ASSERT_LE(l.across * l.columnPitch, kUsableWidth + 1e-6);
+                ASSERT_GE(l.columnPitch, (wide + kGapBesideBoxes) * l.box - 1e-6);
+            }
 }
 
 TEST_F(WorksheetPdf, EmbedsTheFacesTheScreenShows)

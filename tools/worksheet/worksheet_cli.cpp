@@ -127,7 +127,7 @@ int Run(const Options& options, std::uint32_t randomSeed, std::ostream& out, std
             << " (nothing was written)\n";
         return 1;
     }
-    const TWorksheetPages pages = WorksheetPageCount(int(set.questions.size()));
+    const TWorksheetPages pages = WorksheetPageCount(set);
     out << "tarnby-worksheet: wrote " << options.out.toStdString() << ": " << set.questions.size() << " questions, "
         << pages.questions << " question page(s) and " << pages.key << " answer page(s)" << made.toStdString()
         << '\n';
