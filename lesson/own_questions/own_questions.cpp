@@ -49,6 +49,12 @@ OwnQuestions::OwnQuestions(TfMain& main, RandomEngine& random, LessonPlayer& pla
     setButton_->SetHint(U("一組題目：輸入、由進位造出、開啟、儲存、工作紙"));
     setButton_->SetShowHint(true);
     setButton_->OnClick = [this](TObject*) { OpenSets(); };
+    set_.onProgress = [this] { ShowProgress(); };
+}
+
+void OwnQuestions::ShowProgress()
+{
+    if (sets_) sets_->ShowProgress(set_.Questions(), set_.Position());
 }
 
 void OwnQuestions::AttachKeys(QWidget* window)
@@ -76,6 +82,7 @@ QuestionSetDialog& OwnQuestions::Sets()
     if (!sets_) {
         sets_ = std::make_unique<QuestionSetDialog>([this] { return std::uint32_t(random_()); }, main_.Window());
         sets_->onStart = [this](const TQuestionSet& set) { StartSet(set); };
+        ShowProgress();
     }
     return *sets_;
 }

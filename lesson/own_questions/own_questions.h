@@ -50,6 +50,7 @@ public:
 
 private:
     void EntryAccepted();
+    void ShowProgress();
 
     uf_Tarnby::TfMain& main_;
     uf_Tarnby::RandomEngine& random_;

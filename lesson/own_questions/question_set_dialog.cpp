@@ -2,6 +2,7 @@
 
 #include "lesson/file_failure_text.h"
 #include "lesson/worksheet/worksheet.h"
+#include "platform/colors.h"
 #include "platform/fonts.h"
 
 #include <QDialogButtonBox>
@@ -15,9 +16,14 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace tarnby {
 
@@ -28,6 +34,30 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 QFont Chinese(double size) { return platform::MakeFont(U(platform::FontNames::Kai), size); }
 const QString kSetFilter = QString::fromUtf8("題組 (*.txt);;所有檔案 (*)");
 const QString kPdfFilter = QString::fromUtf8("PDF (*.pdf)");
+
+// The question on the grid and the one after it, marked on their lines in
+// the text as the grid marks its column: pale, behind the text.
+QColor OnWhite(platform::TAlphaColor c, double opacity)
+{
+    const QColor colour = QColor::fromRgba(c);
+    auto mix = [&](int channel) { return int(std::lround(255 * (1 - opacity) + channel * opacity)); };
+    return QColor(mix(colour.red()), mix(colour.green()), mix(colour.blue()));
+}
+const QColor kNowMark = OnWhite(platform::TAlphaColors::Yellow, 0.35);
+const QColor kNextMark = OnWhite(platform::TAlphaColors::Skyblue, 0.3);
+
+// The question lines of a set's text, in order: what is left of a line
+// before its comment is a question (the text is a set).
+std::vector<QTextBlock> QuestionLines(const QTextDocument& text)
+{
+    std::vector<QTextBlock> lines;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        QString line = block.text();
+        if (const qsizetype hash = line.indexOf(QLatin1Char('#')); hash >= 0) line.truncate(hash);
+        if (!NormalizeEntry(line).isEmpty()) lines.push_back(block);
+    }
+    return lines;
+}
 
 QPushButton* NewButton(const char* caption, QWidget* parent)
 {
@@ -60,7 +90,12 @@ QuestionSetDialog::QuestionSetDialog(std::function<std::uint32_t()> seedSource, 
     help->setFont(Chinese(16));
     text_ = new QPlainTextEdit(this);
     text_->setFont(platform::MakeFont(U(platform::FontNames::InkFree), 22));
-    text_->setMinimumSize(420, 260);
+    text_->setMinimumSize(300, 120);  // a small screen shrinks the text, never the fields
+    progress_ = new QLabel(this);
+    progress_->setFont(Chinese(18));
+    progress_->setWordWrap(true);
+    progress_->setTextFormat(Qt::RichText);
+    progress_->setVisible(false);
 
     // Made from patterns: "12 questions of 011 and 110", the seed shown so the set can be made again.
     auto* patternsCaption = new QLabel(U("進位："), this);
@@ -76,10 +111,15 @@ QuestionSetDialog::QuestionSetDialog(std::function<std::uint32_t()> seedSource, 
     QPushButton* make = NewButton("造出題組", this);
     for (QWidget* w : std::initializer_list<QWidget*>{patternsCaption, patterns_, countCaption, count_, seedCaption, seed_})
         w->setFont(Chinese(16));
+    // Two rows, so the window stays narrower than a small screen.
+    auto* patternsRow = new QHBoxLayout;
+    patternsRow->addWidget(patternsCaption);
+    patternsRow->addWidget(patterns_, 1);
     auto* makeRow = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{patternsCaption, patterns_, countCaption, count_, seedCaption, seed_,
-                                                      newSeed, make})
+    for (QWidget* w : std::initializer_list<QWidget*>{countCaption, count_, seedCaption, seed_, newSeed})
         makeRow->addWidget(w);
+    makeRow->addStretch();
+    makeRow->addWidget(make);
 
     status_ = new QLabel(this);
     status_->setFont(Chinese(16));
@@ -101,7 +141,9 @@ QuestionSetDialog::QuestionSetDialog(std::function<std::uint32_t()> seedSource, 
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(help);
-    layout->addWidget(text_);
+    layout->addWidget(progress_);
+    layout->addWidget(text_, 1);
+    layout->addLayout(patternsRow);
     layout->addLayout(makeRow);
     layout->addWidget(status_);
     layout->addLayout(fileRow);
@@ -130,6 +172,18 @@ QuestionSetDialog::QuestionSetDialog(std::function<std::uint32_t()> seedSource, 
     Check();
 }
 
+void QuestionSetDialog::showEvent(QShowEvent* event)
+{
+    // Qt opens a window at no more than two thirds of a small screen, which
+    // squeezed the fields: the window gets its whole width, and never more
+    // than the screen it opens on (the text gives up its lines first).
+    if (const QScreen* shownOn = screen()) {
+        const QSize room = shownOn->availableGeometry().size() - (frameGeometry().size() - size());
+        resize(size().expandedTo(sizeHint()).boundedTo(room).expandedTo(minimumSizeHint()));
+    }
+    QDialog::showEvent(event);
+}
+
 void QuestionSetDialog::SetText(const QString& text) { text_->setPlainText(text); }
 QString QuestionSetDialog::Text() const { return text_->toPlainText(); }
 
@@ -137,6 +191,56 @@ void QuestionSetDialog::Say(const QString& text, bool fault)
 {
     status_->setStyleSheet(fault ? QStringLiteral("color: #c00000") : QStringLiteral("color: navy"));
     status_->setText(text);
+}
+
+void QuestionSetDialog::ShowProgress(const TQuestionSet* running, int position)
+{
+    running_.reset();
+    if (running && position >= 1 && position <= int(running->questions.size())) running_ = *running;
+    position_ = running_ ? position : 0;
+    MarkProgress();
+    // The question on the grid in sight when the window opens.
+    const std::vector<QTextBlock> lines = QuestionLines(*text_->document());
+    if (running_ && set_ && set_->questions == running_->questions && position_ <= int(lines.size())) {
+        text_->setTextCursor(QTextCursor(lines[std::size_t(position_ - 1)]));
+        text_->ensureCursorVisible();
+    }
+}
+
+void QuestionSetDialog::MarkProgress()
+{
+    QList<QTextEdit::ExtraSelection> marks;
+    if (!running_) {
+        progress_->setVisible(false);
+        text_->setExtraSelections(marks);
+        return;
+    }
+    const std::vector<TQuestion>& questions = running_->questions;
+    auto marked = [](const QString& text, const QColor& colour) {
+        return QStringLiteral("<span style=\"background-color:%1\">&nbsp;%2&nbsp;</span>")
+            .arg(colour.name(), text.toHtmlEscaped());
+    };
+    QString said = marked(U("現在：第 %1 題　%2").arg(position_).arg(QuestionText(questions[std::size_t(position_ - 1)])),
+                          kNowMark);
+    if (position_ < int(questions.size()))
+        said += U("　") + marked(U("下一題：") + QuestionText(questions[std::size_t(position_)]), kNextMark);
+    else
+        said += U("　這是最後一題");
+    progress_->setText(said);
+    progress_->setVisible(true);
+    // The lines are marked only while the text is the running set.
+    if (set_ && set_->questions == questions) {
+        const std::vector<QTextBlock> lines = QuestionLines(*text_->document());
+        for (int at : {position_, position_ + 1}) {
+            if (at > int(lines.size())) break;
+            QTextEdit::ExtraSelection mark;
+            mark.cursor = QTextCursor(lines[std::size_t(at - 1)]);
+            mark.format.setBackground(at == position_ ? kNowMark : kNextMark);
+            mark.format.setProperty(QTextFormat::FullWidthSelection, true);
+            marks.push_back(mark);
+        }
+    }
+    text_->setExtraSelections(marks);
 }
 
 void QuestionSetDialog::Check()
@@ -150,6 +254,7 @@ void QuestionSetDialog::Check()
         Say(U("請輸入題目，或由進位造出，或開啟題組檔。"), false);
     else
         Say(DescribeSetFault(parse), true);
+    MarkProgress();
 }
 
 void QuestionSetDialog::MakeFromPatterns()

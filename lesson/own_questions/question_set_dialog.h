@@ -42,6 +42,12 @@ public:
     QString SaveFile(const QString& path);
     QString SaveWorksheet(const QString& path);
 
+    // The set running in the lesson and the 1-based position of the question on
+    // the grid, or no set: said above the text and marked on its lines while
+    // the text is that set.
+    void ShowProgress(const uf_Tarnby::TQuestionSet* running, int position);
+    QLabel* ProgressLabel() const { return progress_; }
+
     // Told with the set when the teacher starts it.
     std::function<void(const uf_Tarnby::TQuestionSet&)> onStart;
     // Asks whether typed, unsaved questions may be replaced by an opened file
@@ -52,10 +58,15 @@ public:
     QSpinBox* CountField() const { return count_; }
     QLineEdit* SeedField() const { return seed_; }
     QLabel* StatusLabel() const { return status_; }
+    QPlainTextEdit* TextField() const { return text_; }
     QPushButton* StartButton() const { return start_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Check();
+    void MarkProgress();
     void Say(const QString& text, bool fault);
     void AskOpen();
     void AskSave();
@@ -68,6 +79,9 @@ private:
     QSpinBox* count_;
     QLineEdit* seed_;
     QLabel* status_;
+    QLabel* progress_;
+    std::optional<uf_Tarnby::TQuestionSet> running_;
+    int position_ = 0;
     QPushButton* start_;
     QList<QPushButton*> needSet_;  // buttons that need a valid set
     std::optional<uf_Tarnby::TQuestionSet> set_;

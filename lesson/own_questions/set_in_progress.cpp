@@ -77,6 +77,7 @@ void SetInProgress::Leave()
 
 void SetInProgress::ShowPosition()
 {
+    if (onProgress) onProgress();
     const bool running = set_.has_value();
     label_->SetVisible(running);
     if (!running) {

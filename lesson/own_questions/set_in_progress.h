@@ -13,6 +13,7 @@
 #include "lesson/questions/question_set.h"
 #include "lesson/uf_Tarnby.h"
 
+#include <functional>
 #include <optional>
 
 namespace tarnby {
@@ -36,8 +37,11 @@ public:
     void Leave();
 
     bool Running() const { return set_.has_value(); }
+    const uf_Tarnby::TQuestionSet* Questions() const { return set_ ? &*set_ : nullptr; }
     int Position() const { return position_; }  // 1-based, 0 without a set
     platform::TLabel* Label() const { return label_; }
+    // Told whenever the position changes or the set ends.
+    std::function<void()> onProgress;
 
 private:
     void ShowPosition();

@@ -266,4 +266,47 @@ TEST_F(OwnQuestionsInTheWindow, TheSetWindowKeepsItsTextWhenABadFileIsOpened)
     EXPECT_EQ(own->PositionLabel()->Text(), QStringLiteral("1 / 2"));
 }
 
+// On a small screen the set window opens inside it with every caption, field
+// and button whole, a running set's progress and a long text included: on the
+// headless screen (800 wide) as it opens, and at what an 800 x 600 screen
+// leaves under a title bar and a panel.
+TEST(QuestionSetWindow, OpensWholeOnAnEightHundredBySixHundredScreen)
+{
+    QuestionSetDialog dialog([] { return std::uint32_t(4294967295u); });
+    dialog.PatternsField()->setText(QStringLiteral("00110, 01110, 10110, 11110"));
+    const TQuestionSet running = MakeQuestionSet({QStringLiteral("11111"), QStringLiteral("01010")}, 40, 1);
+    dialog.SetText(QString::fromUtf8(FormatQuestionSet(running)));
+    dialog.ShowProgress(&running, 39);
+    dialog.show();
+    QApplication::processEvents();
+    const QRect screen = dialog.screen()->availableGeometry();
+    ASSERT_LE(screen.width(), 800);
+    EXPECT_TRUE(screen.contains(dialog.frameGeometry()));
+    auto everyFieldWhole = [&] {
+        int checked = 0;
+        for (QWidget* w : dialog.findChildren<QWidget*>()) {
+            if (w->parentWidget() != &dialog || !w->isVisible()) continue;
+            SCOPED_TRACE(w->metaObject()->className());
+            EXPECT_TRUE(dialog.rect().contains(w->geometry()));
+            EXPECT_GE(w->width(), w->minimumSizeHint().width());
+            EXPECT_GE(w->height(), w->minimumSizeHint().height());
+            if (const auto* field = qobject_cast<QLineEdit*>(w)) {  // its text shown whole
+                const int textWidth = field->fontMetrics().horizontalAdvance(field->text());
+                EXPECT_GE(field->width(), textWidth + 10) << field->text().toStdString();
+            }
+            if (qobject_cast<QSpinBox*>(w)) {
+                EXPECT_GE(w->width(), w->sizeHint().width());
+            }
+            ++checked;
+        }
+        EXPECT_GE(checked, 14);  // the captions, fields, buttons, text and sayings all looked at
+    };
+    everyFieldWhole();
+    dialog.resize(800, 540);
+    QApplication::processEvents();
+    EXPECT_LE(dialog.width(), 800);
+    EXPECT_LE(dialog.height(), 540);
+    everyFieldWhole();
+}
+
 }  // namespace tarnby::testing

@@ -7,7 +7,11 @@
 #include "lesson/own_questions/question_entry_dialog.h"
 #include "lesson/own_questions/question_set_dialog.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
 #include <QPushButton>
 #include <functional>
 
@@ -199,6 +203,54 @@ TEST_F(SetInProgressTest, ThePositionStandsBesideTheStripInTheWholeAndTheFocusVi
     EXPECT_FALSE(own().PositionLabel()->Visible());
     EXPECT_LT(strip.X(), withMark.left());
     EXPECT_EQ(rectOf(&strip).right(), withMark.right());
+}
+
+// The set window, opened while a set runs, says which question is on the grid
+// and which comes next, and marks both lines of its text; Back changes
+// neither, Next moves both on, and the end of the set clears them.
+TEST_F(SetInProgressTest, TheSetWindowSaysWhichQuestionIsOnTheGridAndWhichComesNext)
+{
+    QuestionSetDialog& sets = own().Sets();
+    auto said = [&] {
+        if (sets.ProgressLabel()->isHidden()) return QString();
+        QString text = QTextDocumentFragment::fromHtml(sets.ProgressLabel()->text()).toPlainText();
+        return text.replace(QChar(0xA0), QLatin1Char(' ')).replace(U("　"), QStringLiteral(" ")).simplified();
+    };
+    auto markedLines = [&] {
+        std::vector<int> lines;
+        for (const QTextEdit::ExtraSelection& mark : sets.TextField()->extraSelections())
+            lines.push_back(mark.cursor.blockNumber() + 1);
+        return lines;
+    };
+    EXPECT_EQ(said(), QString());
+    StartFromTheSetWindow("# 今天\n4573+2869\n\n7+5   # 課本\n58 + 67\n");
+    EXPECT_EQ(said(), U("現在：第 1 題 4573+2869 下一題：7+5"));
+    EXPECT_EQ(markedLines(), (std::vector<int>{2, 4}));
+
+    ASSERT_TRUE(NextUntilSomethingNew());
+    EXPECT_EQ(said(), U("現在：第 2 題 7+5 下一題：58+67"));
+    EXPECT_EQ(markedLines(), (std::vector<int>{4, 5}));
+    ASSERT_TRUE(lesson.WaitForShowWorkingButton());
+    lesson.ShowWorking();
+    lesson.AdvanceBy(10);
+    player().Back();
+    player().Home();
+    EXPECT_EQ(said(), U("現在：第 2 題 7+5 下一題：58+67"));
+
+    ASSERT_TRUE(NextUntilSomethingNew());
+    EXPECT_EQ(said(), U("現在：第 3 題 58+67 這是最後一題"));
+    EXPECT_EQ(markedLines(), (std::vector<int>{5}));
+    // Text that is no longer the running set keeps the saying but loses the marks.
+    sets.SetText(U("1+2\n3+4\n5+6\n"));
+    EXPECT_EQ(said(), U("現在：第 3 題 58+67 這是最後一題"));
+    EXPECT_EQ(markedLines(), std::vector<int>{});
+    sets.SetText(U("4573+2869\n7+5\n58+67\n"));
+    EXPECT_EQ(markedLines(), (std::vector<int>{3}));
+
+    ASSERT_TRUE(NextUntilSomethingNew());
+    EXPECT_FALSE(own().RunningSet().Running());
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(markedLines(), std::vector<int>{});
 }
 
 }  // namespace
