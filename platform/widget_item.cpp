@@ -38,6 +38,10 @@ void WidgetItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
 {
     const QRect area = boundingRect().toAlignedRect();
     if (area.isEmpty()) return;
+    if (beforePaint) {
+        const QTransform& t = painter->worldTransform();
+        beforePaint(std::sqrt(std::abs(t.determinant())));
+    }
     // Outside a window (an image, a printer) the widget could draw past its box.
     if (painter->device() && painter->device()->devType() != QInternal::Widget)
         painter->setClipRect(area, Qt::IntersectClip);

@@ -6,6 +6,7 @@
 // with QWidget::render, keeps the drawing as device pixels until it changes,
 // and passes the mouse to it.
 #include <QGraphicsItem>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -23,6 +24,9 @@ public:
     void Resize(double width, double height);
     // The widget's look may have changed (its text, value or font).
     void WidgetChanged() { update(); }
+    // Told, before the widget is drawn, how many device-independent pixels of
+    // the window a unit of the scene takes (1 at the layout's own size).
+    std::function<void(double scale)> beforePaint;
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;

@@ -24,8 +24,9 @@ TButton::TButton(TComponent* owner)
     : TControl(owner), button_(new QPushButton)
 {
     button_->setFocusPolicy(Qt::NoFocus);
-    button_->setFont(MakeFont(QString::fromUtf8(FontNames::StyleDefault), 12));
+    button_->setFont(MakeFont(QString::fromUtf8(FontNames::StyleDefault), size_));
     widgetItem_ = Embed(Item(), button_);
+    widgetItem_->beforePaint = [this](double scale) { FitFont(scale); };
     QObject::connect(button_, &QPushButton::clicked, [this] { Click(); });
     SetSize(80, 22);
 }
@@ -39,8 +40,26 @@ void TButton::SetText(const QString& text)
 
 void TButton::SetFontSize(double size)
 {
+    size_ = shownSize_ = size;
     button_->setFont(MakeFont(QString::fromUtf8(FontNames::StyleDefault), size));
     widgetItem_->WidgetChanged();
+}
+
+void TButton::FitFont(double scale)
+{
+    double size = size_;
+    if (scale > 0 && size_ * scale < kLeastShownFontSize) {
+        // Bigger in the scene by as much as the window shrinks it, but never
+        // past the button's edges (the style's frame keeps some of it).
+        const QString family = QString::fromUtf8(FontNames::StyleDefault);
+        const double room = Width() - 8;
+        size = std::min(kLeastShownFontSize / scale, 0.7 * Height());
+        const double wide = TextWidth(family, size, text_);
+        if (wide > room && wide > 0) size = std::max(size_, size * room / wide);
+    }
+    if (std::abs(size - shownSize_) < 0.01) return;
+    shownSize_ = size;
+    button_->setFont(MakeFont(QString::fromUtf8(FontNames::StyleDefault), size));  // drawn now, no repaint asked
 }
 
 void TButton::SizeChanged() { widgetItem_->Resize(Width(), Height()); }

@@ -16,17 +16,24 @@ public:
     explicit TButton(TComponent* owner);
     const QString& Text() const { return text_; }
     void SetText(const QString& text);
-    // Font size of the caption; the family comes from the style.
+    // Font size of the caption; the family comes from the style. In a window
+    // shrunk below the layout's size the caption keeps at least
+    // kLeastShownFontSize pixels on the screen, as far as it fits the button.
     void SetFontSize(double size);
+    double FontSize() const { return size_; }
+    static constexpr double kLeastShownFontSize = 12;
     QPushButton* Widget() const { return button_; }
 
 protected:
     void SizeChanged() override;
 
 private:
+    void FitFont(double scale);
     WidgetItem* widgetItem_;
     QPushButton* button_;  // owned by widgetItem_
     QString text_;
+    double size_ = kLeastShownFontSize;
+    double shownSize_ = kLeastShownFontSize;  // the widget's font now
 };
 
 class TTrackBar : public TControl {

@@ -4,6 +4,7 @@
 #include "platform/widget_item.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QPushButton>
@@ -213,6 +214,35 @@ TEST_F(ButtonTest, IsDrawnWithTheForm)
     button->SetVisible(false);
     const QImage hidden = form->RenderToImage();
     EXPECT_EQ(platform_test::CountPixels(hidden, hidden.rect(), platform_test::IsNotWhite), 0);
+}
+
+// In a window smaller than the layout a caption keeps the pixels it has at
+// the layout's size, as far as the button holds it; at the layout's size and
+// above it is as set.
+TEST_F(ButtonTest, ACaptionKeepsItsSizeOnScreenInAShrunkWindowAsFarAsTheButtonHoldsIt)
+{
+    button->SetPosition(20, 20);
+    button->SetSize(57, 22);  // a pattern button
+    button->SetText(QStringLiteral("01101"));
+    auto shownPixels = [&](double scale) {
+        return button->Widget()->font().pointSizeF() * kLogicalDpi / 72 * scale;
+    };
+    const struct {
+        double scale;
+        double least, most;  // on the screen
+    } cases[] = {
+        {1.0, 12, 12},
+        {2.0, 24, 24},       // grows with the window as everything does
+        {0.78, 11.99, 12.5},  // 800 x 600 against 1024 x 768
+        {0.4, 4.8, 6.2},     // as big as 22 px of height and 57 of width allow
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        form->RenderToImage(QSize(int(200 * c.scale), int(120 * c.scale)));
+        EXPECT_GE(shownPixels(c.scale), c.least);
+        EXPECT_LE(shownPixels(c.scale), c.most);
+        EXPECT_LE(QFontMetricsF(button->Widget()->font()).horizontalAdvance(button->Text()), 57 - 8);
+    }
 }
 
 }  // namespace
