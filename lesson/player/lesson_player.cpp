@@ -242,7 +242,6 @@ bool LessonPlayer::NextPartRecorded(Nanoseconds stop) const
 void LessonPlayer::StopReached(Nanoseconds stop)
 {
     if (!record_) return;
-
     if (clock_.Elapsed() == stop - 1) {
         clock_.StandAt(stop);
         if (runtime_.RunningAnimationCount() > 0) runtime_.TickAnimations();
