@@ -111,7 +111,8 @@ TEST(SafeFiles, OnlyRegularFilesAreOpenedForReadingAndAPipeNeverWaits)
     for (const auto& [name, expected] : cases) {
         SCOPED_TRACE(name.toStdString());
         QFile file;
-        EXPECT_EQ(WithPipeGuard(fifo, [&] { return platform::OpenRegularFile(file, name); }), expected);
+        const QString& path = name;  // clang before 16 cannot capture a structured binding
+        EXPECT_EQ(WithPipeGuard(fifo, [&] { return platform::OpenRegularFile(file, path); }), expected);
         EXPECT_FALSE(file.isOpen());
     }
     const QString plain = dir.filePath(QStringLiteral("set.txt"));
