@@ -202,12 +202,11 @@ void LessonPlayer::ArmAlarm()
                 stop = s;
                 break;
             }
-    if (stop && (!working || *stop < *working) && NextPartRecorded(*stop))
+    if (stop && working && *working <= *stop) stop.reset();  // the press comes first (or with the stop)
+    if (stop && NextPartRecorded(*stop))
         runtime_.SetAlarm(*stop - 1, [this, moment = *stop] { StopReached(moment); });
-    else if (stop && (!working || *stop < *working))
-        runtime_.SetAlarm(stop, [this, moment = *stop] { AlarmWentOff(moment); });
-    else if (working)
-        runtime_.SetAlarm(working, [this, moment = *working] { AlarmWentOff(moment); });
+    else if (const auto at = stop ? stop : working)
+        runtime_.SetAlarm(at, [this, moment = *at] { AlarmWentOff(moment); });
 }
 
 void LessonPlayer::AlarmWentOff(Nanoseconds moment)
