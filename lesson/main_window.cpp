@@ -1,6 +1,7 @@
 // The main window: its layout, first activation, the digit-count options, the
 // hover glow, the exercise-book grid and the link to the classroom's page.
 #include "pattern_buttons.h"
+#include "pattern_hint.h"
 #include "uf_Tarnby.h"
 
 #include <cmath>
@@ -188,6 +189,8 @@ void TfMain::CreatePatternButtons()
         button->SetSize(place.width, place.height);
         button->SetText(U(place.pattern));
         button->SetTag(10101010);
+        button->SetHint(CarryHint(button->Text()));
+        button->SetShowHint(true);
         button->OnClick = [this](TObject* s) { GenerateNumberAndDisplayFormula(s); };
         PatternButtons.push_back(button);
     }

@@ -59,6 +59,7 @@ public:
     void SetHint(const QString& hint);
     const QString& Hint() const { return hint_; }
     void SetShowHint(bool on);
+    bool ShowHint() const { return showHint_; }
     // Puts this control behind its siblings.
     void SendToBack();
 

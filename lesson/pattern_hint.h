@@ -1,0 +1,12 @@
+#pragma once
+// What a carry-pattern button says when the pointer rests on it: which columns
+// carry, lowest first, as a teacher reads them out ("0110": 「十位、百位進位」).
+#include <QString>
+
+namespace uf_Tarnby {
+
+// A pattern has one character per column, the highest first and the units
+// last; "1" marks a column that carries. 「不用進位」 when none does.
+QString CarryHint(const QString& pattern);
+
+}  // namespace uf_Tarnby
