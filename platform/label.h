@@ -55,6 +55,8 @@ public:
     void SetAnimated(TAnimatedProperty p, double value) override;
     void Paint(QPainter& painter) override;
     QRectF PaintBounds() const override;
+    // Where the text is drawn, in the label's units (it may spill over the box).
+    const QRectF& TextRect() const { return textBounds_; }
 
 private:
     struct Halo {

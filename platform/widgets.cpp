@@ -4,6 +4,7 @@
 
 #include "widget_item.h"
 
+#include <QPalette>
 #include <QPushButton>
 #include <QSlider>
 #include <algorithm>
@@ -27,8 +28,29 @@ TButton::TButton(TComponent* owner)
     button_->setFont(MakeFont(QString::fromUtf8(FontNames::StyleDefault), size_));
     widgetItem_ = Embed(Item(), button_);
     widgetItem_->beforePaint = [this](double scale) { FitFont(scale); };
-    QObject::connect(button_, &QPushButton::clicked, [this] { Click(); });
+    QObject::connect(button_, &QPushButton::clicked, [this] {
+        button_->setChecked(marked_);  // a click does not toggle the mark
+        Click();
+    });
     SetSize(80, 22);
+}
+
+void TButton::SetMarked(bool on)
+{
+    if (on == marked_) return;
+    marked_ = on;
+    // Held in, which every style draws; where the style takes the palette's
+    // colours (Fusion), in the program's own blues.
+    button_->setCheckable(on);
+    button_->setChecked(on);
+    QPalette palette;  // none of its own: the window's again
+    if (on) {
+        palette = button_->palette();
+        palette.setColor(QPalette::Button, ToQColor(TAlphaColors::LightSteelblue));
+        palette.setColor(QPalette::ButtonText, ToQColor(TAlphaColors::Navy));
+    }
+    button_->setPalette(palette);
+    widgetItem_->WidgetChanged();
 }
 
 void TButton::SetText(const QString& text)

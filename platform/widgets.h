@@ -22,6 +22,10 @@ public:
     void SetFontSize(double size);
     double FontSize() const { return size_; }
     static constexpr double kLeastShownFontSize = 12;
+    // Shown held in, in light steel blue: the choice in force. A click still
+    // only clicks; whoever marks it decides when the mark goes.
+    bool Marked() const { return marked_; }
+    void SetMarked(bool on);
     QPushButton* Widget() const { return button_; }
 
 protected:
@@ -34,6 +38,7 @@ private:
     QString text_;
     double size_ = kLeastShownFontSize;
     double shownSize_ = kLeastShownFontSize;  // the widget's font now
+    bool marked_ = false;
 };
 
 class TTrackBar : public TControl {

@@ -32,7 +32,11 @@ LessonAssembly::LessonAssembly(platform::Runtime& runtime, platform::LessonClock
     main->AttachTimeline(*timeline);
     player = std::make_unique<LessonPlayer>(*main, *timeline, runtime, clock);
     progress = new ProgressStrip(*main, *player);
-    player->onChanged = [strip = progress] { strip->Update(); };
+    marks = std::make_unique<ChosenMarks>(*main, *player);
+    player->onChanged = [strip = progress, marks = marks.get()] {
+        strip->Update();
+        marks->Update();
+    };
     keys = std::make_unique<LessonKeys>(*main, *player);
     // A new digit count clears the question: the player lets it go, and the
     // strip follows the grid to its new place.
@@ -41,6 +45,7 @@ LessonAssembly::LessonAssembly(platform::Runtime& runtime, platform::LessonClock
             if (click) click(s);
             if (main->paneCAL_Left->Controls().empty()) player->Forget();
             progress->Update();
+            marks->Update();
         };
     ownQuestions = std::make_unique<OwnQuestions>(*main, random, *player, *progress);
 }
@@ -50,6 +55,7 @@ LessonAssembly::~LessonAssembly()
     keys.reset();
     ownQuestions.reset();
     player->onChanged = {};
+    marks.reset();
     player.reset();
     application.reset();
 }

@@ -3,6 +3,7 @@
 // program's objects made in the program's order. The program's entry and the
 // real-time probe both make it, so the probe measures what a teacher runs.
 #include "lesson/own_questions/own_questions.h"
+#include "lesson/player/chosen_marks.h"
 #include "lesson/export/lesson_exporter.h"
 #include "lesson/player/lesson_keys.h"
 #include "lesson/player/lesson_player.h"
@@ -44,6 +45,7 @@ struct LessonAssembly {
     uf_AnimationEffect::TfAnimation* timeline = nullptr;
     std::unique_ptr<LessonPlayer> player;        // freed before the window: it lets go of it
     ProgressStrip* progress = nullptr;            // the window's
+    std::unique_ptr<ChosenMarks> marks;           // the digit count and pattern in force
     std::unique_ptr<OwnQuestions> ownQuestions;  // freed before the window its dialogs belong to
     std::unique_ptr<LessonKeys> keys;            // freed first: its rows call the player
 };

@@ -24,6 +24,7 @@ public:
     uf_AnimationEffect::TfAnimation& timeline() { return *lesson_->timeline; }
     LessonPlayer& player() { return *lesson_->player; }
     ProgressStrip& progress() { return *lesson_->progress; }
+    ChosenMarks& marks() { return *lesson_->marks; }
     OwnQuestions& ownQuestions() { return *lesson_->ownQuestions; }
     LessonKeys& keys() { return *lesson_->keys; }
 
