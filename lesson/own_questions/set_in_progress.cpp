@@ -10,6 +10,11 @@ using namespace uf_Tarnby;
 
 namespace {
 constexpr double kGapToStrip = 4;  // the strip's own mark room follows, so the track stands clear
+// Read from the back of a room, yet no taller than the show-working button beside it.
+constexpr double kFontSize = 22;
+// How long the end of a set is said, in ms of lesson time.
+constexpr int kDoneShownFor = 3000;
+const char* const kDoneText = "題組完成";
 }  // namespace
 
 SetInProgress::SetInProgress(TfMain& main, LessonPlayer& player, ProgressStrip& strip, TObject* sender)
@@ -20,24 +25,32 @@ SetInProgress::SetInProgress(TfMain& main, LessonPlayer& player, ProgressStrip& 
     label_->SetParent(&main);
     label_->SetStyledSettings(platform::ssStyle);
     label_->SetFontFamily(QString::fromUtf8(platform::FontNames::InkFree));
-    label_->SetFontSize(16);
+    label_->SetFontSize(kFontSize);
     label_->SetFontColor(platform::TAlphaColors::Steelblue);
     label_->SetHorzAlign(platform::TTextAlign::Leading);
     label_->SetWordWrap(false);
     label_->SetAutoSize(true);  // as wide as "3 / 6" or "12 / 200": the strip starts after it
     label_->SetVisible(false);
 
-    // The teacher's own choice of pattern or digit count leaves the set.
+    // One beat on the lesson clock, then it stands again: the notice goes with
+    // the lesson's own time, so a trace or an export shows it for exactly as long.
+    doneTimer_ = new platform::TTimer(&main);
+    doneTimer_->SetEnabled(false);
+    doneTimer_->SetInterval(kDoneShownFor);
+    doneTimer_->SetOnTimer([this](TObject*) { ShowPosition(); });
+
+    // The teacher's own choice of pattern or digit count leaves the set (and
+    // takes away the notice of a set just done).
     for (platform::TButton* button : main_.PatternButtons)
         button->OnClick = [this, click = button->OnClick](TObject* s) {
-            if (Running()) Leave();
+            Leave();
             if (click) click(s);
         };
     for (platform::TLabel* option : main_.OptionLabels)
         option->OnClick = [this, click = option->OnClick](TObject* s) {
             const int before = main_.DigitCountIndex();
             if (click) click(s);
-            if (Running() && !presenting_ && main_.DigitCountIndex() != before) Leave();
+            if (!presenting_ && main_.DigitCountIndex() != before) Leave();
         };
 }
 
@@ -57,6 +70,7 @@ bool SetInProgress::PresentNext()
     if (!set_) return false;
     if (position_ >= int(set_->questions.size())) {
         Leave();
+        SayDone();
         return false;
     }
     ++position_;
@@ -75,16 +89,28 @@ void SetInProgress::Leave()
     ShowPosition();
 }
 
+void SetInProgress::SayDone()
+{
+    ShowText(QString::fromUtf8(kDoneText));
+    doneTimer_->SetEnabled(true);
+}
+
 void SetInProgress::ShowPosition()
 {
     if (onProgress) onProgress();
-    const bool running = set_.has_value();
-    label_->SetVisible(running);
-    if (!running) {
+    doneTimer_->SetEnabled(false);
+    if (!set_) {
+        label_->SetVisible(false);
         strip_.SetLeadingSpace(0);
         return;
     }
-    label_->SetText(QStringLiteral("%1 / %2").arg(position_).arg(set_->questions.size()));
+    ShowText(QStringLiteral("%1 / %2").arg(position_).arg(set_->questions.size()));
+}
+
+void SetInProgress::ShowText(const QString& text)
+{
+    label_->SetText(text);
+    label_->SetVisible(true);
     const double room = label_->Width() + kGapToStrip;
     strip_.SetLeadingSpace(room);
     // Where the strip would start without it (the grid's left edge, or right

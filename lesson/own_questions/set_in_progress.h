@@ -5,9 +5,10 @@
 // ("3 / 6") stands in a small label while the set runs: at the left of the
 // progress strip under the grid, so the focus view shows it too.
 //
-// The Next after the last question's closing statement ends the set: the mark
-// goes and the grid keeps the last question, so the class sees the set is
-// done; Next after that draws again as without a set. A pattern button, another
+// The Next after the last question's closing statement ends the set: the grid
+// keeps the last question and, where the position stood, 「題組完成」 says so
+// for a few seconds of the lesson's time; Next after that draws again as
+// without a set (and takes the notice away). A pattern button, another
 // digit count or a question of one's own leaves the set. Back and Home replay
 // the question on the grid from its record and never move the set on.
 #include "lesson/questions/question_set.h"
@@ -38,19 +39,25 @@ public:
 
     bool Running() const { return set_.has_value(); }
     const uf_Tarnby::TQuestionSet* Questions() const { return set_ ? &*set_ : nullptr; }
+    // 「題組完成」 is on screen, and the beat that takes it away is armed.
+    bool SayingDone() const { return doneTimer_->Enabled(); }
     int Position() const { return position_; }  // 1-based, 0 without a set
     platform::TLabel* Label() const { return label_; }
     // Told whenever the position changes or the set ends.
     std::function<void()> onProgress;
 
 private:
+    // The position while the set runs; nothing after it.
     void ShowPosition();
+    void SayDone();
+    void ShowText(const QString& text);
 
     uf_Tarnby::TfMain& main_;
     LessonPlayer& player_;
     ProgressStrip& strip_;
     uf_Tarnby::TObject* sender_;
     platform::TLabel* label_;
+    platform::TTimer* doneTimer_;
     std::optional<uf_Tarnby::TQuestionSet> set_;
     int position_ = 0;
     bool presenting_ = false;  // the set's own digit-count click is no leaving

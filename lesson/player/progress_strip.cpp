@@ -11,7 +11,11 @@ using platform::Nanoseconds;
 
 namespace {
 constexpr double kGapToButton = 12;
-constexpr double kMarkWidth = 16;  // room for the paused or waiting mark
+// The mark of the lesson's mode, as tall as the strip: seen from the back of
+// a room, yet no taller than the show-working button beside it.
+constexpr double kMarkWidth = 24;
+constexpr double kMarkGap = 4;       // between the mark and the track
+constexpr double kOutlineWidth = 2.5;  // the triangle drawn in outline
 constexpr double kTrackThickness = 3;
 constexpr double kTickHeight = 10;
 constexpr double kDotRadius = 4;  // the played-so-far dot; the track ends this far in, so it stays inside
@@ -63,7 +67,8 @@ void ProgressStrip::SetLeadingSpace(double width)
 void ProgressStrip::Update()
 {
     Place();
-    SetVisible(player_.HasQuestion());
+    // The mode shows as soon as it changes, before any question too.
+    SetVisible(player_.HasQuestion() || ShownMode() != Mode::Playing);
     // Drawn again while the lesson moves; nothing to do once it is over.
     redraw_->SetEnabled(Visible() && player_.Position() < player_.Length());
     Repaint();
@@ -99,10 +104,14 @@ void ProgressStrip::ClickAt(QPointF local)
 
 void ProgressStrip::Paint(QPainter& painter)
 {
-    if (!player_.HasQuestion()) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setOpacity(AbsoluteOpacity());
+    PaintModeMark(painter);
+    if (!player_.HasQuestion()) {
+        painter.restore();
+        return;
+    }
     const QRectF track = Track();
     const double played = XOf(player_.Position());
     painter.fillRect(track, kTrackColor);
@@ -116,24 +125,45 @@ void ProgressStrip::Paint(QPainter& painter)
     painter.setPen(Qt::NoPen);
     painter.setBrush(kPlayedColor);
     painter.drawEllipse(QPointF(played, Height() / 2), kDotRadius, kDotRadius);
-    // Paused: two bars. Waiting at a stop: a bar, and the triangle Next plays on with.
-    if (player_.Paused()) {
-        painter.setBrush(kMarkColor);
-        const double h = Height() - 2, top = 1;
-        if (player_.WaitingAtStop()) {
-            painter.drawRect(QRectF(0, top, 3, h));
-            QPainterPath play;
-            play.moveTo(5, top);
-            play.lineTo(12, top + h / 2);
-            play.lineTo(5, top + h);
-            play.closeSubpath();
-            painter.drawPath(play);
-        } else {
-            painter.drawRect(QRectF(1, top, 4, h));
-            painter.drawRect(QRectF(8, top, 4, h));
-        }
-    }
     painter.restore();
+}
+
+ProgressStrip::Mode ProgressStrip::ShownMode() const
+{
+    if (player_.WaitingAtStop()) return Mode::Waiting;
+    if (player_.Paused()) return Mode::Paused;
+    if (player_.StepMode()) return Mode::Stepping;
+    return Mode::Playing;
+}
+
+// Paused: two bars. Step-by-step: a bar and the triangle Next plays on with,
+// filled while the lesson waits at a stop, drawn in outline while it plays
+// towards the next one.
+void ProgressStrip::PaintModeMark(QPainter& painter) const
+{
+    const Mode mode = ShownMode();
+    if (mode == Mode::Playing) return;
+    const double h = Height() - 2, top = 1;
+    const double bar = kMarkWidth / 5;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kMarkColor);
+    if (mode == Mode::Paused) {
+        painter.drawRect(QRectF(bar / 2, top, bar, h));
+        painter.drawRect(QRectF(kMarkWidth / 2 + bar / 2, top, bar, h));
+        return;
+    }
+    painter.drawRect(QRectF(0, top, bar, h));
+    const double outline = mode == Mode::Stepping ? kOutlineWidth : 0;
+    QPainterPath play;
+    play.moveTo(bar * 1.6 + outline / 2, top + outline);
+    play.lineTo(kMarkWidth - kMarkGap - outline, top + h / 2);
+    play.lineTo(bar * 1.6 + outline / 2, top + h - outline);
+    play.closeSubpath();
+    if (mode == Mode::Stepping) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(kMarkColor, kOutlineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    }
+    painter.drawPath(play);
 }
 
 }  // namespace tarnby

@@ -1,8 +1,8 @@
 #pragma once
 // A thin strip under the grid that shows where the lesson stands: a tick where
 // each part of the lesson ends, the part played so far filled in, and at its
-// left a small mark while the lesson is paused or waits at a stop in
-// step-by-step mode. A click on it moves the lesson to that moment.
+// left a mark of the lesson's mode: paused, or step-by-step (playing towards
+// the next stop, or waiting there). A click on it moves the lesson to that moment.
 //
 // It is drawn from the lesson clock's present moment, so a picture of the
 // window is the same whenever it is taken at the same lesson moment; a timer
@@ -14,7 +14,7 @@ namespace tarnby {
 
 class ProgressStrip final : public platform::TControl {
 public:
-    static constexpr double kHeight = 14;
+    static constexpr double kHeight = 24;
     static constexpr int kRedrawInterval = 100;  // ms of lesson time
 
     ProgressStrip(uf_Tarnby::TfMain& main, LessonPlayer& player);
@@ -29,12 +29,17 @@ public:
     void Paint(QPainter& painter) override;
     void ClickAt(QPointF local) override;
 
+    // What the mark at the strip's left shows.
+    enum class Mode { Playing, Paused, Stepping, Waiting };
+    Mode ShownMode() const;
+
     // The lesson moment at a point of the strip, and back.
     platform::Nanoseconds MomentAt(double x) const;
     double XOf(platform::Nanoseconds moment) const;
 
 private:
     QRectF Track() const;
+    void PaintModeMark(QPainter& painter) const;
 
     uf_Tarnby::TfMain& main_;
     LessonPlayer& player_;

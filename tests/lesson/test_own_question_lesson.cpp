@@ -228,7 +228,7 @@ TEST_F(OwnQuestionsInTheWindow, ASetIsWorkedThroughInOrderWithItsPositionShown)
     EXPECT_EQ(main().CommonM, 5);
     EXPECT_FALSE(own->RunningSet().PresentNext());  // the set is done
     EXPECT_FALSE(own->RunningSet().Running());
-    EXPECT_FALSE(own->PositionLabel()->Visible());
+    EXPECT_EQ(own->PositionLabel()->Text(), U("題組完成"));  // the position gives way to the end said
     EXPECT_EQ(main().CommonN, 7);  // nothing further presented
 }
 

@@ -77,26 +77,38 @@ TEST_F(SetInProgressTest, NextWorksThroughTheSetInOrderAfterEachClosingStatement
 
     std::vector<TQuestion> presented{OnGrid()};
     QStringList marks{Mark()};
+    double positionLeft = own().PositionLabel()->X();
     while (own().RunningSet().Running() && presented.size() < 10) {
         EXPECT_TRUE(NextUntilSomethingNew()) << "after question " << presented.size();
         if (!own().RunningSet().Running()) break;
         presented.push_back(OnGrid());
         marks.push_back(Mark());
+        positionLeft = own().PositionLabel()->X();
         EXPECT_EQ(main().DigitCountIndex(), DigitCount(presented.back()) - 1);
         EXPECT_EQ(player().Position(), 0);  // presented afresh, from its start
     }
     EXPECT_EQ(presented, (std::vector<TQuestion>{{4573, 2869}, {7, 5}, {58, 67}}));
     EXPECT_EQ(marks, (QStringList{QStringLiteral("1 / 3"), QStringLiteral("2 / 3"), QStringLiteral("3 / 3")}));
 
-    // The Next that ended the set took only the mark away: the last question
-    // stays on the grid, finished, and nothing new was recorded.
-    EXPECT_TRUE(Mark().isEmpty());
+    // The Next that ended the set says so where the position stood: the last
+    // question stays on the grid, finished, and nothing new was recorded.
+    EXPECT_EQ(Mark(), U("題組完成"));
+    EXPECT_EQ(own().PositionLabel()->X(), positionLeft);
+    EXPECT_EQ(own().PositionLabel()->X() + own().PositionLabel()->Width() + 4, lesson.progress().X());
     EXPECT_EQ(OnGrid(), (TQuestion{58, 67}));
     EXPECT_TRUE(ClosingStatementShown());
     EXPECT_GE(player().Position(), player().Length());  // not begun again
     const int jobs = uf_AnimationEffect::Animation_JobCounter;
     lesson.AdvanceBy(1);
     EXPECT_EQ(uf_AnimationEffect::Animation_JobCounter, jobs);
+    // Three seconds of the lesson's time, to the millisecond; then nothing is
+    // left waiting on the clock.
+    lesson.AdvanceBy(1.999);
+    EXPECT_EQ(Mark(), U("題組完成"));
+    EXPECT_FALSE(main().runtime().Idle());
+    lesson.AdvanceBy(0.002);
+    EXPECT_TRUE(Mark().isEmpty());
+    EXPECT_TRUE(main().runtime().Idle());
 
     // The Next after that draws as without a set: the pattern pressed before it.
     player().Next();
@@ -104,6 +116,32 @@ TEST_F(SetInProgressTest, NextWorksThroughTheSetInOrderAfterEachClosingStatement
     EXPECT_EQ(player().Record()->pattern, QStringLiteral("01"));
     EXPECT_EQ(player().Position(), 0);
     EXPECT_TRUE(Mark().isEmpty());
+}
+
+// The end of a set is said in play and in step-by-step mode (where the lesson
+// waited at the last stop); the Next that brings a new question takes it away
+// at once, and the beat that would have with it.
+TEST_F(SetInProgressTest, TheEndOfASetIsSaidUntilTheNextQuestion)
+{
+    for (const bool stepping : {false, true}) {
+        SCOPED_TRACE(stepping ? "step by step" : "playing");
+        player().SetStepMode(stepping);
+        StartFromTheSetWindow("7+5\n");
+        ASSERT_TRUE(lesson.WaitForShowWorkingButton());
+        lesson.ShowWorking();
+        while (player().Position() < player().Length()) {
+            lesson.AdvanceBy(0.5);
+            if (player().WaitingAtStop() && player().Position() < player().Length()) player().Next();
+        }
+        player().Next();
+        ASSERT_FALSE(own().RunningSet().Running());
+        EXPECT_EQ(Mark(), U("題組完成"));
+        player().Next();
+        ASSERT_TRUE(player().HasQuestion());
+        EXPECT_FALSE(player().Record()->pattern.isEmpty()) << "drawn from a pattern, as without a set";
+        EXPECT_TRUE(Mark().isEmpty());
+        EXPECT_FALSE(own().RunningSet().SayingDone());
+    }
 }
 
 // Each way the teacher can act on the first question of a set, and whether
