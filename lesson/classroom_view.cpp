@@ -10,24 +10,30 @@ namespace {
 // White kept around the grid in the focus view, so its outer lines and the
 // glow of a digit in an edge cell are not cut off.
 constexpr double kFocusMargin = 4;
+
+void ShowFocusView(TfMain& main, bool on)
+{
+    if (on)
+        main.ShowOnly({main.paneCAL_Left, main.btnShowCalculation}, kFocusMargin);
+    else
+        main.ShowWhole();
+    // The logo and its caption in the corner reach up into the row under a
+    // tall grid: the focus view would show a cut-off piece of them.
+    main.logoMIRO->SetVisible(!on);
+    main.txtMIRO->SetVisible(!on);
+}
 }  // namespace
 
 bool TfMain::FocusView() const { return !ShownControls().empty() && ShownControls().front() == paneCAL_Left; }
 
 void TfMain::ToggleFullScreen() { SetFullScreen(!FullScreen()); }
 
-void TfMain::ToggleFocusView()
-{
-    if (FocusView())
-        ShowWhole();
-    else
-        ShowOnly({paneCAL_Left, btnShowCalculation}, kFocusMargin);
-}
+void TfMain::ToggleFocusView() { ShowFocusView(*this, !FocusView()); }
 
 void TfMain::StepBackFromView()
 {
     if (FocusView())
-        ShowWhole();
+        ShowFocusView(*this, false);
     else if (FullScreen())
         SetFullScreen(false);
 }

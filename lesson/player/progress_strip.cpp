@@ -45,10 +45,11 @@ void ProgressStrip::Place()
     const double top = button.Y() + (button.Height() - kHeight) / 2;
     double left = grid.X();
     // Under a tall grid the strip comes down to the logo in the corner: it
-    // starts right of it, never on it.
+    // starts right of it, never on it, and stays there in the focus view,
+    // which hides the corner.
     for (const platform::TControl* corner : {static_cast<const platform::TControl*>(main_.logoMIRO),
                                              static_cast<const platform::TControl*>(main_.txtMIRO)})
-        if (corner->Visible() && corner->Y() < top + kHeight && corner->Y() + corner->Height() > top &&
+        if (corner->Y() < top + kHeight && corner->Y() + corner->Height() > top &&
             corner->X() < button.X())
             left = std::max(left, corner->X() + corner->Width() + kGapToButton);
     // The mark beside the strip (a set's position) takes the row's first part.

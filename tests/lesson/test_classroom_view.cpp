@@ -236,6 +236,33 @@ TEST_F(ClassroomView, TheFocusViewShowsTheGridAndTheRowUnderItAndComesBack)
     EXPECT_EQ(patternPresses, 0);
 }
 
+// Under the tall three-digit grid the row under it reaches down beside the
+// logo in the corner: the focus view showed a cut-off piece of it. At every
+// digit count the focus view shows no part of the logo or its caption, and
+// the whole view has them back.
+TEST_F(ClassroomView, TheFocusViewShowsNoPieceOfTheLogo)
+{
+    main().SetWindowSize(QSize(1920, 1080));
+    bool reachedTheRow = false;
+    for (int digits = 1; digits <= uf_Tarnby::kDigitCounts; ++digits) {
+        SCOPED_TRACE(std::to_string(digits) + " digits");
+        PlayQuestion(digits, 30, digits == 1 ? 7 : 12, 5);
+        main().ToggleFocusView();
+        ASSERT_TRUE(main().FocusView());
+        const QImage focused = lesson.Render();
+        for (const platform::TControl* corner :
+             {static_cast<const platform::TControl*>(main().logoMIRO), static_cast<const platform::TControl*>(main().txtMIRO)}) {
+            const QRectF shownPart = Bounds(corner).intersected(main().ShownRect());
+            if (shownPart.isEmpty()) continue;
+            reachedTheRow = true;
+            EXPECT_EQ(InkBox(focused, main().WindowTransform().mapRect(shownPart), 1), QRectF());
+        }
+        main().ToggleFocusView();
+        EXPECT_FALSE(InkBox(lesson.Render(), main().WindowTransform().mapRect(Bounds(main().logoMIRO)), 1).isEmpty());
+    }
+    EXPECT_TRUE(reachedTheRow) << "the corner lies in the focus view's part at some digit count";
+}
+
 // What plays on the grid does not depend on the view: the same lesson with and
 // without the views switched on and off stands the same a moment later.
 TEST(ClassroomViewLesson, TheLessonGoesOnUnchangedWhileTheViewChanges)
