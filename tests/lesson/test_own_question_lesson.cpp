@@ -175,9 +175,11 @@ TEST_F(OwnQuestionsInTheWindow, ButtonsStandInTheFreePartOfEveryPatternPanel)
         for (platform::TControl* o : ours) {
             const QRectF r = sceneRect(o);
             EXPECT_TRUE(QRectF(0, 0, 1024, 768).contains(r));
+            // Clear of the pattern buttons, by more than twice the room
+            // between two of them (7): ours are no part of the pattern panel.
             for (platform::TButton* b : main().PatternButtons)
                 if (b->Parent()->Visible()) {
-                    EXPECT_FALSE(r.intersects(sceneRect(b))) << b->Text().toStdString();
+                    EXPECT_FALSE(r.adjusted(-16, 0, 0, 0).intersects(sceneRect(b))) << b->Text().toStdString();
                 }
             for (platform::TControl* fixed : std::initializer_list<platform::TControl*>{
                      main().Label3, main().tbTime_Scale, main().Label1, main().paneCAL_Left, main().btnShowCalculation})
