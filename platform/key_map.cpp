@@ -16,9 +16,22 @@ QKeyCombination Plain(QKeyCombination key)
 void TKeyMap::Add(const QKeySequence& key, Action action)
 {
     if (key.isEmpty()) return;
+    Remove(key);
+    rows_.push_back({Plain(key[0]), std::move(action)});
+}
+
+void TKeyMap::Remove(const QKeySequence& key)
+{
+    if (key.isEmpty()) return;
     const QKeyCombination combination = Plain(key[0]);
     std::erase_if(rows_, [&](const Row& r) { return r.key == combination; });
-    rows_.push_back({combination, std::move(action)});
+}
+
+std::vector<QKeyCombination> TKeyMap::Keys() const
+{
+    std::vector<QKeyCombination> keys;
+    for (const Row& r : rows_) keys.push_back(r.key);
+    return keys;
 }
 
 const TKeyMap::Row* TKeyMap::Find(QKeyCombination key) const

@@ -20,6 +20,10 @@ public:
 
     // A row of the table. A later row for the same key replaces the earlier.
     void Add(const QKeySequence& key, Action action);
+    // The key's row goes (its owner is going).
+    void Remove(const QKeySequence& key);
+    // The keys of the table, in the order their rows were added.
+    std::vector<QKeyCombination> Keys() const;
     bool Has(const QKeyCombination& key) const;
     // Runs the key's row, or the any-key action while it is active; false
     // when neither takes the key. The keypad's keys

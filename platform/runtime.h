@@ -68,6 +68,9 @@ public:
 
     // Outside services. The defaults show nothing and open nothing.
     std::function<void(const QString&)> messageSink;
+    // A message with a second button (its caption given): true when it was
+    // pressed. Without it, the message goes to messageSink unasked.
+    std::function<bool(const QString& text, const QString& action)> askSink;
     std::function<void(const QUrl&)> urlOpener;
 
     // Used by TTimer and TFloatAnimation.

@@ -4,13 +4,30 @@
 #include "runtime.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace platform {
 
 void ShowMessage(Runtime& runtime, const QString& text)
 {
     if (runtime.messageSink) runtime.messageSink(text);
+}
+
+bool AskMessage(Runtime& runtime, const QString& text, const QString& action)
+{
+    if (runtime.askSink) return runtime.askSink(text, action);
+    ShowMessage(runtime, text);
+    return false;
+}
+
+bool OpenFolder(Runtime& runtime, const QString& path)
+{
+    const QFileInfo folder(path);
+    if (path.isEmpty() || !folder.isDir()) return false;
+    if (runtime.urlOpener) runtime.urlOpener(QUrl::fromLocalFile(folder.absoluteFilePath()));
+    return true;
 }
 
 bool OpenWebPage(Runtime& runtime, const QUrl& url)
@@ -28,7 +45,13 @@ void InstallDesktopServices(Runtime& runtime)
         QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
         box.exec();
     };
-    // The desktop opens the page; a failure (no browser) is ignored quietly.
+    runtime.askSink = [](const QString& text, const QString& action) {
+        QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
+        QPushButton* act = box.addButton(action, QMessageBox::ActionRole);
+        box.exec();
+        return box.clickedButton() == act;
+    };
+    // The desktop opens the page or folder; a failure (no browser) is ignored quietly.
     runtime.urlOpener = [](const QUrl& url) { (void)QDesktopServices::openUrl(url); };
 }
 

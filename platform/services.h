@@ -1,6 +1,6 @@
 #pragma once
-// The two outside effects the layer offers: a modal message and opening a web
-// page. Both go through the runtime, so tests and tools can catch them.
+// The outside effects the layer offers: a modal message, opening a web page
+// and opening a local folder. Both go through the runtime, so tests and tools can catch them.
 #include "component.h"
 
 #include <QString>
@@ -10,6 +10,13 @@ namespace platform {
 
 // Shows the text in a modal message box (or hands it to the runtime's sink).
 void ShowMessage(Runtime& runtime, const QString& text);
+// The same with a second button beside OK (「打開資料夾」); true when the
+// teacher pressed it.
+bool AskMessage(Runtime& runtime, const QString& text, const QString& action);
+// Opens a folder of this computer in the desktop's file manager without
+// waiting, as a file URL (never through a shell); false when the path is no
+// folder.
+bool OpenFolder(Runtime& runtime, const QString& path);
 // Opens an http or https address in the desktop's browser without waiting;
 // any other scheme is refused. Returns whether it was handed over.
 bool OpenWebPage(Runtime& runtime, const QUrl& url);

@@ -37,7 +37,8 @@ LessonAssembly::LessonAssembly(platform::Runtime& runtime, platform::LessonClock
         strip->Update();
         marks->Update();
     };
-    keys = std::make_unique<LessonKeys>(*main, *player);
+    history = std::make_unique<QuestionHistory>(*player, clock.Base());
+    keys = std::make_unique<LessonKeys>(*main, *player, *history);
     // A new digit count clears the question: the player lets it go, and the
     // strip follows the grid to its new place.
     for (platform::TLabel* option : main->OptionLabels)
@@ -48,11 +49,15 @@ LessonAssembly::LessonAssembly(platform::Runtime& runtime, platform::LessonClock
             marks->Update();
         };
     ownQuestions = std::make_unique<OwnQuestions>(*main, random, *player, *progress);
+    SetInProgress& set = ownQuestions->RunningSet();
+    history->placeNow = [&set] { return set.Place(); };
+    history->showInPlace = [&set](SetPlace place, const std::function<void()>& show) { set.Revisit(place, show); };
 }
 
 LessonAssembly::~LessonAssembly()
 {
     keys.reset();
+    history.reset();
     ownQuestions.reset();
     player->onChanged = {};
     marks.reset();
@@ -74,9 +79,7 @@ LessonProgram::LessonProgram(const ProgramOptions& options)
     main->SetFullScreen(options.fullScreen);
     main->Show();
     ownQuestions = lesson->ownQuestions.get();
-    ownQuestions->AttachKeys(main->Window());
     exporter = std::make_unique<uf_Tarnby::LessonExporter>(*main);
-    exporter->AttachKeys(main->Window());
 }
 
 LessonProgram::~LessonProgram()

@@ -46,6 +46,7 @@ struct LessonAssembly {
     std::unique_ptr<LessonPlayer> player;        // freed before the window: it lets go of it
     ProgressStrip* progress = nullptr;            // the window's
     std::unique_ptr<ChosenMarks> marks;           // the digit count and pattern in force
+    std::unique_ptr<QuestionHistory> history;    // freed before the set it puts questions back in
     std::unique_ptr<OwnQuestions> ownQuestions;  // freed before the window its dialogs belong to
     std::unique_ptr<LessonKeys> keys;            // freed first: its rows call the player
 };

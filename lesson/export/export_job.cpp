@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -21,6 +22,11 @@ const std::vector<ExportFormat> ExportFormats = {
     {"PNG 圖片：完成的算式 (*.png)", ".png"},
 };
 
+const std::vector<ExportPicture> ExportPictures = {
+    {"整個視窗", false},
+    {"只有方格（如「只看方格」）", true},
+};
+
 QStringList ExportArguments(const ExportRequest& r)
 {
     QStringList arguments = {QStringLiteral("--digits"),   QString::number(r.digits),
@@ -30,6 +36,7 @@ QStringList ExportArguments(const ExportRequest& r)
                              r.out};
     if (r.out.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         arguments += {QStringLiteral("--still"), QStringLiteral("end")};  // the finished working, for a handout
+    if (r.focus) arguments += QStringLiteral("--focus");
     return arguments;
 }
 
@@ -42,6 +49,12 @@ QString DestinationFor(const QString& chosen, int formatIndex)
     if (suffix == QLatin1String("/")) return out + suffix;
     if (!out.endsWith(suffix, Qt::CaseInsensitive)) out += suffix;
     return out;
+}
+
+QString FolderToOpen(const QString& out)
+{
+    const QString clean = QDir::cleanPath(out);
+    return out.endsWith(QLatin1Char('/')) ? clean : QFileInfo(clean).absolutePath();
 }
 
 QString ExportToolPath()

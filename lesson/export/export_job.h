@@ -21,6 +21,7 @@ struct ExportRequest {
     int n = 0, m = 0;
     int speed = 0;
     QString out;  // a file, or a folder ending in '/'
+    bool focus = false;  // the grid and the row under it, as the focus view shows them
 };
 QStringList ExportArguments(const ExportRequest& request);
 
@@ -32,6 +33,18 @@ struct ExportFormat {
 };
 extern const std::vector<ExportFormat> ExportFormats;
 QString DestinationFor(const QString& chosen, int formatIndex);
+
+// The pictures the save dialog offers, in its order: the whole window, or the
+// grid alone.
+struct ExportPicture {
+    const char* label;
+    bool focus;
+};
+extern const std::vector<ExportPicture> ExportPictures;
+
+// The folder the button after an export opens: the file's, or the new folder
+// of frames itself.
+QString FolderToOpen(const QString& out);
 
 // tarnby-export beside the running program.
 QString ExportToolPath();

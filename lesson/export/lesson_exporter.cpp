@@ -4,12 +4,14 @@
 #include "lesson/side_buttons.h"
 #include "platform/services.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QProgressDialog>
-#include <QShortcut>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -18,6 +20,7 @@ namespace uf_Tarnby {
 namespace {
 
 QString U(const char* text) { return QString::fromUtf8(text); }
+const QKeySequence kExportKey(Qt::CTRL | Qt::Key_S);
 
 int ShownDigitCount(const TfMain& main)
 {
@@ -26,16 +29,36 @@ int ShownDigitCount(const TfMain& main)
     return 0;
 }
 
-QString SaveDialog(QWidget* parent, const QString& suggested, int& format)
+QString SaveDialog(QWidget* parent, const QString& suggested, int& format, int& picture)
 {
     QStringList filters;
     for (const ExportFormat& f : ExportFormats) filters += QString::fromUtf8(f.filter);
-    QString chosenFilter = filters.front();
-    const QString path = QFileDialog::getSaveFileName(parent, U("匯出這一課"), suggested, filters.join(QStringLiteral(";;")),
-                                                      &chosenFilter);
-    format = int(filters.indexOf(chosenFilter));
-    return path;
+    QFileDialog dialog(parent, U("匯出這一課"), suggested, filters.join(QStringLiteral(";;")));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // Qt's own dialog on every system: a system's dialog takes no row of ours.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setLabelText(QFileDialog::LookIn, U("位置："));
+    dialog.setLabelText(QFileDialog::FileName, U("檔名："));
+    dialog.setLabelText(QFileDialog::FileType, U("類型："));
+    dialog.setLabelText(QFileDialog::Accept, U("儲存"));
+    dialog.setLabelText(QFileDialog::Reject, U("取消"));
+    auto* pictures = new QComboBox(&dialog);
+    for (const ExportPicture& p : ExportPictures) pictures->addItem(U(p.label));
+    pictures->setCurrentIndex(picture);
+    // Under the file type, as one more row of the dialog's own grid.
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+        const int row = grid->rowCount();
+        auto* label = new QLabel(U("畫面："), &dialog);
+        label->setBuddy(pictures);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(pictures, row, 1);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    format = int(filters.indexOf(dialog.selectedNameFilter()));
+    picture = pictures->currentIndex();
+    return dialog.selectedFiles().front();
 }
+
 
 }  // namespace
 
@@ -52,19 +75,17 @@ LessonExporter::LessonExporter(TfMain& main) : main_(main)
     button_->SetHint(U("把這一題的示範存成影片、動畫或圖片 (Ctrl+S)"));
     button_->SetShowHint(true);
     button_->OnClick = [this](TObject*) { Export(); };
-    chooseFile = [this](const QString& suggested, int& format) { return SaveDialog(main_.Window(), suggested, format); };
-}
-
-void LessonExporter::AttachKeys(QWidget* window)
-{
-    if (!window) return;
-    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), window);
-    shortcut->setContext(Qt::WindowShortcut);  // wherever the focus is in the window
-    QObject::connect(shortcut, &QShortcut::activated, window, [this] { Export(); });
+    chooseFile = [this](const QString& suggested, int& format) {
+        return SaveDialog(main_.Window(), suggested, format, picture);
+    };
+    // A row of the window's key table, as every lesson key: it works whether
+    // or not the window manager has made the window active.
+    main_.Keys().Add(kExportKey, [this] { Export(); });
 }
 
 LessonExporter::~LessonExporter()
 {
+    main_.Keys().Remove(kExportKey);
     if (progress_) delete progress_.data();
 }
 
@@ -77,6 +98,7 @@ ExportRequest LessonExporter::RequestFor(const QString& out) const
     r.m = main_.CommonM;
     r.speed = int(main_.tbTime_Scale->Value());
     r.out = out;
+    r.focus = picture >= 0 && picture < int(ExportPictures.size()) && ExportPictures[std::size_t(picture)].focus;
     return r;
 }
 
@@ -139,9 +161,10 @@ void LessonExporter::Finished(bool ok, const QString& out, const QString& messag
     }
     progress_ = nullptr;
     const QString shown = QDir::toNativeSeparators(QDir::cleanPath(out));
-    if (ok)
-        platform::ShowMessage(main_.runtime(), U("已匯出：%1").arg(shown));
-    else if (!message.isEmpty())
+    if (ok) {
+        if (platform::AskMessage(main_.runtime(), U("已匯出：%1").arg(shown), U("打開資料夾")))
+            platform::OpenFolder(main_.runtime(), FolderToOpen(out));
+    } else if (!message.isEmpty())
         platform::ShowMessage(main_.runtime(), U("匯出失敗，沒有留下檔案：%1").arg(message));
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// The window's 匯出: a small button beside the pattern buttons and Ctrl+S.
+// The window's 匯出: a small button beside the pattern buttons, and Ctrl+S as
+// a row of the window's key table.
 // The question on the grid is exported at the speed set, to the file the
 // save dialog names; a progress bar with a cancel button follows the export,
-// and a short message names the finished file.
+// and a short message names the finished file, with a button that opens its
+// folder.
 #include "export_job.h"
 #include "lesson/uf_Tarnby.h"
 
@@ -21,8 +23,6 @@ public:
     explicit LessonExporter(TfMain& main);
     ~LessonExporter();
 
-    // Ctrl+S in the shown window exports.
-    void AttachKeys(QWidget* window);
     // The button's and Ctrl+S's action.
     void Export();
     bool Running() const { return job_ && job_->Running(); }
@@ -34,6 +34,9 @@ public:
     // ExportFormats, or an empty path when the teacher cancels. Replaceable
     // (tests answer it themselves).
     std::function<QString(const QString& suggested, int& format)> chooseFile;
+    // The picture chosen in the save dialog, an index in ExportPictures; the
+    // dialog offers the last one chosen first.
+    int picture = 0;
     // The tool run; replaceable, as the tool is found beside the program.
     QString toolPath;
 

@@ -6,7 +6,6 @@
 
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QShortcut>
 #include <QWidget>
 
 namespace tarnby {
@@ -15,6 +14,8 @@ using namespace uf_Tarnby;
 
 namespace {
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+// Plain N stays free for Next.
+const QKeySequence kEntryKey(Qt::CTRL | Qt::Key_N);
 
 platform::TButton* NewButton(TfMain& main, const char* caption, SideButtonRow row)
 {
@@ -50,6 +51,9 @@ OwnQuestions::OwnQuestions(TfMain& main, RandomEngine& random, LessonPlayer& pla
     setButton_->SetShowHint(true);
     setButton_->OnClick = [this](TObject*) { OpenSets(); };
     set_.onProgress = [this] { ShowProgress(); };
+    // A row of the window's key table, as every lesson key: it works whether
+    // or not the window manager has made the window active.
+    main_.Keys().Add(kEntryKey, [this] { OpenEntry(); });
 }
 
 void OwnQuestions::ShowProgress()
@@ -57,16 +61,7 @@ void OwnQuestions::ShowProgress()
     if (sets_) sets_->ShowProgress(set_.Questions(), set_.Position());
 }
 
-void OwnQuestions::AttachKeys(QWidget* window)
-{
-    if (!window) return;
-    // Ctrl+N wherever the focus is in the window; plain N stays free for Next.
-    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), window);
-    shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, window, [this] { OpenEntry(); });
-}
-
-OwnQuestions::~OwnQuestions() = default;
+OwnQuestions::~OwnQuestions() { main_.Keys().Remove(kEntryKey); }
 
 QuestionEntryDialog& OwnQuestions::Entry()
 {

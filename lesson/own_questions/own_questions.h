@@ -9,8 +9,6 @@
 
 #include <memory>
 
-class QWidget;
-
 namespace tarnby {
 
 class LessonPlayer;
@@ -30,9 +28,6 @@ public:
     ~OwnQuestions();
     OwnQuestions(const OwnQuestions&) = delete;
     OwnQuestions& operator=(const OwnQuestions&) = delete;
-
-    // Ctrl+N in the shown window opens the entry.
-    void AttachKeys(QWidget* window);
 
     // The entry and the set window (made on first use, kept for the next).
     QuestionEntryDialog& Entry();

@@ -61,6 +61,7 @@ void SetInProgress::Start(const TQuestionSet& set)
     if (set.questions.empty()) return;
     set_ = set;
     position_ = 0;
+    ++run_;
     player_.nextQuestion = [this] { PresentNext(); };
     PresentNext();
 }
@@ -95,11 +96,21 @@ void SetInProgress::SayDone()
     doneTimer_->SetEnabled(true);
 }
 
+void SetInProgress::Revisit(SetPlace place, const std::function<void()>& show)
+{
+    presenting_ = true;
+    show();
+    presenting_ = false;
+    if (!set_) return;
+    position_ = place.run == run_ ? place.position : 0;
+    ShowPosition();
+}
+
 void SetInProgress::ShowPosition()
 {
     if (onProgress) onProgress();
     doneTimer_->SetEnabled(false);
-    if (!set_) {
+    if (!set_ || position_ == 0) {
         label_->SetVisible(false);
         strip_.SetLeadingSpace(0);
         return;

@@ -10,7 +10,9 @@
 // for a few seconds of the lesson's time; Next after that draws again as
 // without a set (and takes the notice away). A pattern button, another
 // digit count or a question of one's own leaves the set. Back and Home replay
-// the question on the grid from its record and never move the set on.
+// the question on the grid from its record and never move the set on; the
+// question history's going back and forth takes the position with it.
+#include "lesson/player/question_history.h"
 #include "lesson/questions/question_set.h"
 #include "lesson/uf_Tarnby.h"
 
@@ -42,6 +44,12 @@ public:
     // 「題組完成」 is on screen, and the beat that takes it away is armed.
     bool SayingDone() const { return doneTimer_->Enabled(); }
     int Position() const { return position_; }  // 1-based, 0 without a set
+    // Where the set stands, for the lesson's question history.
+    SetPlace Place() const { return {set_ ? run_ : 0, position_}; }
+    // A question the history brings back: `show` puts it on the grid (its
+    // digit count is no leaving), and the set stands at its place: at its
+    // position if it is this start's, else before the set's first question.
+    void Revisit(SetPlace place, const std::function<void()>& show);
     platform::TLabel* Label() const { return label_; }
     // Told whenever the position changes or the set ends.
     std::function<void()> onProgress;
@@ -60,6 +68,7 @@ private:
     platform::TTimer* doneTimer_;
     std::optional<uf_Tarnby::TQuestionSet> set_;
     int position_ = 0;
+    int run_ = 0;  // counts the starts
     bool presenting_ = false;  // the set's own digit-count click is no leaving
 };
 

@@ -1,43 +1,85 @@
 #include "classroom_cover.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QStringList>
 #include <algorithm>
 
 namespace tarnby {
 
 namespace {
 // The card in the form's units; it grows with the window as the lesson does.
-constexpr double kCardWidth = 760;
+// Its columns are as wide as their longest line, and the whole card shrinks
+// to stay inside a window too small for it.
 constexpr double kCardPadding = 28;
 constexpr double kTitleSize = 30;
 constexpr double kLineSize = 21;
 constexpr double kLineHeight = 34;
-constexpr double kKeysColumn = 270;  // where the actions start, from the card's text edge
+constexpr double kColumnGap = 24;     // between the keys and what they do
+constexpr double kWindowMargin = 0.04;  // of the window, kept clear round the card
 const QColor kCardInk = platform::ToQColor(platform::TAlphaColors::Navy);  // as the digit-count options
 const QColor kCardKeys = platform::ToQColor(platform::TAlphaColors::Steelblue);
 const QColor kCardBorder = platform::ToQColor(platform::TAlphaColors::LightSteelblue);
 const QColor kVeil(0, 0, 0, 110);  // the lesson stays faintly visible behind the card
+const char* const kHelpTitle = "遙控器與鍵盤";
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 }  // namespace
 
 const std::vector<ClassroomCover::HelpLine>& ClassroomCover::HelpLines()
 {
+    const auto K = [](const char* spelling) { return QKeySequence(QString::fromLatin1(spelling)); };
     static const std::vector<HelpLine> lines{
-        {"PageDown  →  空白鍵  Enter", "下一步"},
-        {"PageUp  ←  Backspace", "回到這一步的開頭（連按：上一步）"},
-        {"Home", "同一題從頭再示範"},
-        {"P  Pause", "暫停／繼續"},
-        {"S", "逐步模式（每步停下，按下一步繼續）"},
-        {"B  或  .", "黑畫面（按任何鍵返回）"},
-        {"W  或  ,", "白畫面（按任何鍵返回）"},
-        {"1 至 5", "一位數至五位數"},
-        {"F5  F11", "全螢幕"},
-        {"Z", "只看方格"},
-        {"Esc", "關閉此卡／離開只看方格／離開全螢幕"},
-        {"F1  或  ?", "此說明（按任何鍵關閉）"},
+        {{K("PgDown"), K("Right"), K("Space"), K("Return"), K("Enter")}, nullptr, "下一步"},
+        {{K("PgUp"), K("Left"), K("Backspace")}, nullptr, "這一步的開頭；連按：上一步、上一題"},
+        {{K("Home")}, nullptr, "同一題從頭再示範；連按：上一題"},
+        {{K("P"), K("Pause"), QKeySequence(Qt::Key_MediaTogglePlayPause), QKeySequence(Qt::Key_MediaPlay),
+          QKeySequence(Qt::Key_MediaPause)},
+         nullptr,
+         "暫停／繼續"},
+        {{K("S")}, nullptr, "逐步模式（每步停下，按下一步繼續）"},
+        {{K("B"), K(".")}, nullptr, "黑畫面（按任何鍵返回）"},
+        {{K("W"), K(",")}, nullptr, "白畫面（按任何鍵返回）"},
+        {{K("1"), K("2"), K("3"), K("4"), K("5")}, nullptr, "一位數至五位數"},
+        {{K("F5"), K("F11"), K("Ctrl+F")}, nullptr, "全螢幕（F11、Ctrl+F：開／關）"},
+        {{K("Z")}, "按兩下方格", "只看方格"},
+        {{}, "按一下進度條", "跳到那一步"},
+        {{K("Ctrl+N")}, nullptr, "自訂題目"},
+        {{K("Ctrl+S")}, nullptr, "匯出這一題"},
+        {{K("Esc")}, nullptr, "關閉此卡／離開只看方格／離開全螢幕"},
+        {{K("F1"), K("?"), K("Shift+?")}, nullptr, "此說明（按任何鍵關閉）"},
     };
     return lines;
+}
+
+QString ClassroomCover::ShownKey(QKeyCombination key)
+{
+    switch (key.key()) {
+    case Qt::Key_PageDown: return QStringLiteral("PageDown");
+    case Qt::Key_PageUp: return QStringLiteral("PageUp");
+    case Qt::Key_Right: return U("→");
+    case Qt::Key_Left: return U("←");
+    case Qt::Key_Space: return U("空白鍵");
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QStringLiteral("Enter");
+    case Qt::Key_Question: return QStringLiteral("?");  // with Shift or without
+    case Qt::Key_MediaPlay:
+    case Qt::Key_MediaPause:
+    case Qt::Key_MediaTogglePlayPause: return U("播放鍵");
+    default: return QKeySequence(key).toString(QKeySequence::NativeText);
+    }
+}
+
+QString ClassroomCover::ShownKeys(const HelpLine& line)
+{
+    QStringList names;
+    for (const QKeySequence& key : line.keys) {
+        const QString name = ShownKey(key[0]);
+        if (!names.contains(name)) names += name;
+    }
+    QString shown = names.join(QStringLiteral("  "));
+    if (line.gesture) shown += (shown.isEmpty() ? QString() : U("  或")) + U(line.gesture);
+    return shown;
 }
 
 ClassroomCover::ClassroomCover(platform::TForm& form) : form_(form) {}
@@ -63,40 +105,50 @@ void ClassroomCover::Paint(QPainter& painter, QRectF window) const
 
 void ClassroomCover::PaintHelpCard(QPainter& painter, QRectF window) const
 {
+    const auto& lines = HelpLines();
+    const QFont titleFont = platform::MakeFont(U(platform::FontNames::Kai), kTitleSize);
+    const QFont keysFont = platform::MakeFont(U(platform::FontNames::StyleDefault), kLineSize * 0.85);
+    const QFont actionFont = platform::MakeFont(U(platform::FontNames::Kai), kLineSize);
+    double keysWidth = 0, actionWidth = QFontMetricsF(titleFont).horizontalAdvance(U(kHelpTitle)) - kColumnGap;
+    for (const HelpLine& line : lines) {
+        keysWidth = std::max(keysWidth, QFontMetricsF(keysFont).horizontalAdvance(ShownKeys(line)));
+        actionWidth = std::max(actionWidth, QFontMetricsF(actionFont).horizontalAdvance(U(line.action)));
+    }
+    const double width = 2 * kCardPadding + keysWidth + kColumnGap + actionWidth;
+    const double height = 2 * kCardPadding + kTitleSize * 1.6 + double(lines.size()) * kLineHeight;
+
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.fillRect(window, kVeil);
-    // As large as the whole lesson is drawn in this window, focus view or not.
-    const double scale = std::min(window.width() / form_.ClientWidth(), window.height() / form_.ClientHeight());
-    const auto& lines = HelpLines();
-    const double height = 2 * kCardPadding + kTitleSize * 1.6 + double(lines.size()) * kLineHeight;
+    // As large as the whole lesson is drawn in this window, focus view or not,
+    // and never past the window's edges.
+    const double room = 1 - 2 * kWindowMargin;
+    const double scale = std::min({window.width() / form_.ClientWidth(), window.height() / form_.ClientHeight(),
+                                   room * window.width() / width, room * window.height() / height});
     painter.translate(window.center());
     painter.scale(scale, scale);
-    const QRectF card(-kCardWidth / 2, -height / 2, kCardWidth, height);
+    const QRectF card(-width / 2, -height / 2, width, height);
     painter.setPen(QPen(kCardBorder, 2));
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(card, 12, 12);
 
     const double left = card.left() + kCardPadding;
-    const double textWidth = card.width() - 2 * kCardPadding;
+    const double actionsLeft = left + keysWidth + kColumnGap;
     double y = card.top() + kCardPadding;
     painter.setPen(kCardInk);
-    painter.setFont(platform::MakeFont(U(platform::FontNames::Kai), kTitleSize));
-    painter.drawText(QRectF(left, y, textWidth, kTitleSize * 1.4), Qt::AlignLeft | Qt::AlignVCenter,
-                     U("遙控器與鍵盤"));
+    painter.setFont(titleFont);
+    painter.drawText(QRectF(left, y, width - 2 * kCardPadding, kTitleSize * 1.4), Qt::AlignLeft | Qt::AlignVCenter,
+                     U(kHelpTitle));
     y += kTitleSize * 1.6;
-    const QFont keysFont = platform::MakeFont(U(platform::FontNames::StyleDefault), kLineSize * 0.85);
-    const QFont actionFont = platform::MakeFont(U(platform::FontNames::Kai), kLineSize);
     for (const HelpLine& line : lines) {
         painter.setFont(keysFont);
         painter.setPen(kCardKeys);
-        painter.drawText(QRectF(left, y, kKeysColumn - 10, kLineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         U(line.keys));
+        painter.drawText(QRectF(left, y, keysWidth, kLineHeight), Qt::AlignLeft | Qt::AlignVCenter, ShownKeys(line));
         painter.setFont(actionFont);
         painter.setPen(kCardInk);
-        painter.drawText(QRectF(left + kKeysColumn, y, textWidth - kKeysColumn, kLineHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter, U(line.action));
+        painter.drawText(QRectF(actionsLeft, y, actionWidth, kLineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                         U(line.action));
         y += kLineHeight;
     }
     painter.restore();

@@ -6,6 +6,7 @@
 // mistake.
 #include "platform/platform.h"
 
+#include <QKeySequence>
 #include <vector>
 
 namespace tarnby {
@@ -20,12 +21,18 @@ public:
     void Show(Kind kind);
     void Hide() { Show(Kind::None); }
 
-    // The help card's lines: the keys, then what they do.
+    // The help card's lines: the keys (each shown by its name on the card), a
+    // click or touch that does the same, and what they do.
     struct HelpLine {
-        const char* keys;
+        std::vector<QKeySequence> keys;
+        const char* gesture;  // null when there is none
         const char* action;
     };
     static const std::vector<HelpLine>& HelpLines();
+    // A key as the card names it: "→", "空白鍵", "Ctrl+N".
+    static QString ShownKey(QKeyCombination key);
+    // A line's left-hand column: its keys' names, then its gesture.
+    static QString ShownKeys(const HelpLine& line);
 
 private:
     void Paint(QPainter& painter, QRectF window) const;

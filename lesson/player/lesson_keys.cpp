@@ -29,7 +29,8 @@ bool ModifierOnly(QKeyCombination key)
 }
 }  // namespace
 
-LessonKeys::LessonKeys(uf_Tarnby::TfMain& main, LessonPlayer& player) : main_(main), player_(player), cover_(main)
+LessonKeys::LessonKeys(uf_Tarnby::TfMain& main, LessonPlayer& player, QuestionHistory& history)
+    : main_(main), player_(player), history_(history), cover_(main)
 {
     Bind();
     main_.OnCoverClicked = [this] { Uncover(); };
@@ -45,9 +46,9 @@ LessonKeys::~LessonKeys()
 void LessonKeys::Bind()
 {
     platform::TKeyMap& keys = main_.Keys();
-    for (const char* k : kNext) keys.Add(Key(k), [this] { player_.Next(); });
-    for (const char* k : kBack) keys.Add(Key(k), [this] { player_.Back(); });
-    keys.Add(Key("Home"), [this] { player_.Home(); });
+    for (const char* k : kNext) keys.Add(Key(k), [this] { history_.Next(); });
+    for (const char* k : kBack) keys.Add(Key(k), [this] { history_.Back(); });
+    keys.Add(Key("Home"), [this] { history_.Home(); });
     for (Qt::Key k : kPause) keys.Add(QKeySequence(k), [this] { player_.TogglePause(); });
     keys.Add(Key("S"), [this] { player_.SetStepMode(!player_.StepMode()); });
     keys.Add(Key("B"), [this] { Cover(Kind::Black); });

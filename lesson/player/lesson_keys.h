@@ -4,15 +4,17 @@
 // step-by-step, black and white screens, the digit counts, full screen and the
 // help card. While the help card or a blank screen covers the window, any key
 // (and a click) takes it away and does nothing else; Esc then steps back out
-// of the focus view, then out of full screen.
+// of the focus view, then out of full screen. Next, Back and Home cross to
+// the question after or before where the question history says so.
 #include "classroom_cover.h"
 #include "lesson_player.h"
+#include "question_history.h"
 
 namespace tarnby {
 
 class LessonKeys {
 public:
-    LessonKeys(uf_Tarnby::TfMain& main, LessonPlayer& player);
+    LessonKeys(uf_Tarnby::TfMain& main, LessonPlayer& player, QuestionHistory& history);
     ~LessonKeys();
     LessonKeys(const LessonKeys&) = delete;
     LessonKeys& operator=(const LessonKeys&) = delete;
@@ -29,6 +31,7 @@ private:
 
     uf_Tarnby::TfMain& main_;
     LessonPlayer& player_;
+    QuestionHistory& history_;
     ClassroomCover cover_;
     bool pausedBeforeCover_ = false;
 };

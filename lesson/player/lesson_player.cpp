@@ -110,6 +110,7 @@ void LessonPlayer::Recorded()
     }
     ArmAlarm();
     Changed();
+    if (onRecorded) onRecorded(*record_);
     if (onPressRecorded) onPressRecorded(record_->workingAt.has_value());
 }
 
@@ -172,6 +173,18 @@ void LessonPlayer::SeekTo(Nanoseconds moment)
     if (waiting_) paused_ = waiting_ = false;
     PlayOrStand();
     Changed();
+}
+
+void LessonPlayer::Restore(const LessonRecord& record, Nanoseconds moment)
+{
+    record_ = record;
+    paused_ = waiting_ = false;
+    lastBackAt_.reset();  // a Back of the question before counts for nothing here
+    const auto stops = Stops();
+    if (std::find(stops.begin(), stops.end(), moment) != stops.end())
+        JumpToStop(moment);  // step-by-step: waiting there, as at any stop
+    else
+        SeekTo(moment);
 }
 
 void LessonPlayer::PlayOrStand()

@@ -53,6 +53,10 @@ public:
     // To any moment of the present question (clamped to it); a lesson paused
     // by the teacher stays paused, one waiting at a stop plays on.
     void SeekTo(platform::Nanoseconds moment);
+    // Puts a question recorded before back on the grid at a moment of it,
+    // playing on from there as after a press (step-by-step: waiting there if
+    // it is a stop).
+    void Restore(const LessonRecord& record, platform::Nanoseconds moment);
 
     // What Next presents once the closing statement is over (and before any
     // question): by default a new question of the last pattern pressed, or the
@@ -65,6 +69,8 @@ public:
     // Told when a press (not a replay) has recorded its jobs: a question's
     // (false) or its walkthrough's (true).
     std::function<void(bool walkthrough)> onPressRecorded;
+    // The same, with the record as it then stands (the question history's).
+    std::function<void(const LessonRecord&)> onRecorded;
 
     // Back pressed again within this much of the room's time goes one part further.
     static constexpr platform::Nanoseconds kBackAgainWindow = platform::kNanosPerSecond;

@@ -4,10 +4,14 @@
 #include "lesson/export/lesson_exporter.h"
 #include "support/hostile_files.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -34,6 +38,20 @@ TEST(WindowExport, ArgumentsNameTheQuestionOnTheGridAsAList)
                                   "/tmp/x y; rm -rf ~.mp4"}));
     const QStringList still = ExportArguments({1, 7, 5, 30, "/tmp/s.png"});
     EXPECT_EQ(still.mid(still.size() - 2), (QStringList{"--still", "end"}));
+    EXPECT_FALSE(video.contains("--focus"));
+    ExportRequest grid{1, 7, 5, 30, "/tmp/g.gif"};
+    grid.focus = true;
+    EXPECT_TRUE(ExportArguments(grid).contains("--focus")) << "the grid only, as the focus view shows it";
+}
+
+TEST(WindowExport, TheFolderOpenedAfterAnExport)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"/tmp/a/lesson.mp4", "/tmp/a"},
+        {"/tmp/a/frames/", "/tmp/a/frames"},  // a folder of frames: the folder made
+        {"/tmp/a/../b/still.png", "/tmp/b"},
+    };
+    for (const auto& [out, folder] : cases) EXPECT_EQ(FolderToOpen(out), folder) << out.toStdString();
 }
 
 bool WaitUntilDone(const LessonExporter& exporter, int ms = 120000)
@@ -111,6 +129,52 @@ TEST_F(WindowExportRun, TheQuestionOnTheGridIsExportedAndTheFileNamed)
     EXPECT_TRUE(lesson.messages[0].contains(QDir::toNativeSeparators(dir.filePath("lesson.png"))))
         << lesson.messages[0].toStdString();
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("lesson.png")));
+}
+
+// The save dialog itself, as the teacher answers it: the picture chosen on
+// its own row, and the folder opened from the message after.
+TEST_F(WindowExportRun, TheSaveDialogOffersThePictureAndTheMessageOpensTheFolder)
+{
+    lesson.ChooseDigits(1);
+    lesson.Present(7, 5);
+    QStringList asked;
+    lesson.time().runtime().askSink = [&](const QString& text, const QString& action) {
+        asked += text + "|" + action;
+        return true;  // 「打開資料夾」
+    };
+    // Answers the dialog once it is up: the picture, the still's format, a name.
+    int offered = -1;
+    auto answer = [&](int picture, const QString& name) {
+        QTimer::singleShot(0, [&, picture, name] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            QComboBox* pictures = nullptr;
+            for (QComboBox* box : dialog->findChildren<QComboBox*>())
+                if (box->count() == int(ExportPictures.size()) && box->itemText(0) == QString::fromUtf8("整個視窗"))
+                    pictures = box;
+            ASSERT_NE(pictures, nullptr) << "the dialog offers the picture";
+            offered = pictures->currentIndex();
+            if (name.isEmpty()) return dialog->reject();
+            pictures->setCurrentIndex(picture);
+            dialog->selectNameFilter(QString::fromUtf8(ExportFormats[4].filter));
+            dialog->selectFile(name);
+            static_cast<QDialog*>(dialog)->accept();  // the dialog's own checks, as its button
+        });
+    };
+    answer(1, dir.filePath("grid"));
+    exporter.Export();
+    EXPECT_EQ(offered, 0) << "the whole window first";
+    EXPECT_TRUE(exporter.RequestFor("x.png").focus);
+    ASSERT_TRUE(WaitUntilDone(exporter));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("grid.png")));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].endsWith(QString::fromUtf8("|打開資料夾"))) << asked[0].toStdString();
+    EXPECT_EQ(lesson.openedPages, (std::vector<QUrl>{QUrl::fromLocalFile(dir.path())}));
+
+    answer(0, {});  // the next time: the last picture offered first; cancelled
+    exporter.Export();
+    EXPECT_EQ(offered, 1);
+    EXPECT_FALSE(exporter.Running());
 }
 
 TEST_F(WindowExportRun, CancelLeavesNoFileAndNoMessage)

@@ -2,6 +2,8 @@
 // shown window, whatever has the focus: Next, Back, Home, pause, step mode,
 // digit counts, full screen, the blank screens and the help card.
 #include "lesson_fixture.h"
+#include "lesson/export/lesson_exporter.h"
+#include "lesson/own_questions/question_entry_dialog.h"
 
 #include <QApplication>
 #include <QGraphicsView>
@@ -197,6 +199,74 @@ TEST_F(LessonKeysTest, ABlankScreenCoversTheWholeWindowAndHoldsTheLessonUntilAny
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, OnScreen(button));
     EXPECT_EQ(presses, 0);
     EXPECT_EQ(lesson.keys().Covering(), Kind::None);
+}
+
+// Ctrl+N and Ctrl+S once were the window's shortcuts, which wait for the
+// window to be active: on a bare X server that is never before a click, nor
+// after a dialog closes.
+TEST_F(LessonKeysTest, CtrlNAndCtrlSWorkWhetherOrNotTheWindowIsActive)
+{
+    uf_Tarnby::LessonExporter exporter(main());
+    int exports = 0;
+    exporter.chooseFile = [&](const QString&, int&) { return ++exports, QString(); };
+    Present();
+    QuestionEntryDialog& entry = lesson.ownQuestions().Entry();
+    ASSERT_NE(QApplication::activeWindow(), view) << "as on a bare X server: nothing has activated the window";
+
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(exports, 1) << "Ctrl+S before any click";
+    Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(entry.isVisible()) << "Ctrl+N before any click";
+
+    entry.reject();  // the dialog closes: the keyboard goes back to the window
+    ASSERT_FALSE(entry.isVisible());
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(exports, 2) << "Ctrl+S after the dialog";
+    Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(entry.isVisible()) << "Ctrl+N after the dialog";
+    entry.reject();
+}
+
+// Every row of the window's key table, the program's Ctrl+S included, is on
+// the card: a row added without a line of the card fails here.
+TEST_F(LessonKeysTest, TheHelpCardListsEveryKeyOfTheTable)
+{
+    uf_Tarnby::LessonExporter exporter(main());  // the program adds it to the lesson
+    const auto& lines = ClassroomCover::HelpLines();
+    const std::vector<QKeyCombination> table = main().Keys().Keys();
+    ASSERT_FALSE(table.empty());
+    for (QKeyCombination key : table) {
+        const ClassroomCover::HelpLine* listed = nullptr;
+        for (const auto& line : lines)
+            for (const QKeySequence& k : line.keys)
+                if (k[0] == key) listed = &line;
+        const std::string name = QKeySequence(key).toString().toStdString();
+        ASSERT_NE(listed, nullptr) << name << " is not on the help card";
+        EXPECT_TRUE(ClassroomCover::ShownKeys(*listed).contains(ClassroomCover::ShownKey(key))) << name;
+    }
+}
+
+// The card stands whole inside the window, with room round it, at the
+// classroom's sizes: nothing of it past the window's edges.
+TEST_F(LessonKeysTest, TheHelpCardStandsWholeInsideTheWindow)
+{
+    Present();
+    for (const QSize size : {QSize(1024, 768), QSize(800, 600), QSize(1920, 1080)}) {
+        main().SetWindowSize(size);
+        Key(Qt::Key_F1);
+        const QImage card = lesson.Render().convertToFormat(QImage::Format_RGB32);
+        Key(Qt::Key_Escape);
+        QRect white;  // the card's white ground
+        for (int y = 0; y < card.height(); ++y)
+            for (int x = 0; x < card.width(); ++x)
+                if ((card.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) white |= QRect(x, y, 1, 1);
+        const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        EXPECT_TRUE(card.rect().adjusted(8, 8, -8, -8).contains(white)) << at;
+        const double lessonWidth =
+            std::min(size.width() / double(main().ClientWidth()), size.height() / double(main().ClientHeight())) *
+            main().ClientWidth();
+        EXPECT_GT(white.width(), lessonWidth / 2) << at << ": it grows with the lesson";
+    }
 }
 
 TEST_F(LessonKeysTest, TheHelpCardAndEscInTheirOrder)

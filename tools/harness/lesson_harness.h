@@ -27,6 +27,7 @@ public:
     ChosenMarks& marks() { return *lesson_->marks; }
     OwnQuestions& ownQuestions() { return *lesson_->ownQuestions; }
     LessonKeys& keys() { return *lesson_->keys; }
+    QuestionHistory& history() { return *lesson_->history; }
 
     // The window's first activation (opening notice, one-digit option).
     void Activate();
