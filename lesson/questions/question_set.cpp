@@ -35,30 +35,50 @@ QString LineList(const std::vector<TSetLine>& lines, const QString& separator)
 }
 }  // namespace
 
-TSetParse ParseQuestionSet(const QByteArray& bytes)
+TSetText ReadSetLines(const QByteArray& bytes)
 {
-    if (bytes.size() > kMaxSetFileBytes) return Fault(TSetFault::TooBig);
-    if (bytes.contains('\0')) return Fault(TSetFault::NotText);
+    TSetText out;
+    if (bytes.size() > kMaxSetFileBytes) {
+        out.fault = TSetFault::TooBig;
+        return out;
+    }
+    if (bytes.contains('\0')) {
+        out.fault = TSetFault::NotText;
+        return out;
+    }
     auto decode = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decode(bytes);
-    if (decode.hasError()) return Fault(TSetFault::NotText);
-
-    TQuestionSet set;
-    std::vector<TSetLine> bad;
+    if (decode.hasError()) {
+        out.fault = TSetFault::NotText;
+        return out;
+    }
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QString line = lines[i];
         if (i == 0 && line.startsWith(QChar(0xFEFF))) line.remove(0, 1);
         if (const qsizetype hash = line.indexOf(QLatin1Char('#')); hash >= 0) {
-            if (i == 0 && NormalizeEntry(line.left(hash)).isEmpty()) set.origin = line.mid(hash + 1).trimmed().left(kMaxOriginLength);
+            if (i == 0 && NormalizeEntry(line.left(hash)).isEmpty()) out.origin = line.mid(hash + 1).trimmed().left(kMaxOriginLength);
             line.truncate(hash);
         }
         if (NormalizeEntry(line).isEmpty()) continue;
-        const TEntryCheck check = CheckQuestionText(line);
+        out.lines.push_back({int(i + 1), line});
+    }
+    return out;
+}
+
+TSetParse ParseQuestionSet(const QByteArray& bytes)
+{
+    const TSetText text = ReadSetLines(bytes);
+    if (text.fault != TSetFault::None) return Fault(text.fault);
+    TQuestionSet set;
+    set.origin = text.origin;
+    std::vector<TSetLine> bad;
+    for (const TSetTextLine& line : text.lines) {
+        const TEntryCheck check = CheckQuestionText(line.text);
         if (check.question)
             set.questions.push_back(*check.question);
         else
-            bad.push_back({int(i + 1), check.fault});
+            bad.push_back({line.line, check.fault});
     }
     if (!bad.empty()) {
         TSetParse p = Fault(TSetFault::BadLines);
@@ -72,18 +92,25 @@ TSetParse ParseQuestionSet(const QByteArray& bytes)
     return ok;
 }
 
-TSetParse LoadQuestionSet(const QString& path)
+TSetFault ReadSetFile(const QString& path, QByteArray& bytes)
 {
     QFile file;
     switch (platform::OpenRegularFile(file, path)) {
     case platform::OpenFault::None: break;
-    case platform::OpenFault::Unreadable: return Fault(TSetFault::Unreadable);
-    case platform::OpenFault::NotRegular: return Fault(TSetFault::NotAFile);
+    case platform::OpenFault::Unreadable: return TSetFault::Unreadable;
+    case platform::OpenFault::NotRegular: return TSetFault::NotAFile;
     }
     // One byte more than the limit tells a file over it without reading it all.
-    const QByteArray bytes = file.read(kMaxSetFileBytes + 1);
-    if (bytes.size() > kMaxSetFileBytes) return Fault(TSetFault::TooBig);
-    if (file.error() != QFileDevice::NoError) return Fault(TSetFault::Unreadable);
+    bytes = file.read(kMaxSetFileBytes + 1);
+    if (bytes.size() > kMaxSetFileBytes) return TSetFault::TooBig;
+    if (file.error() != QFileDevice::NoError) return TSetFault::Unreadable;
+    return TSetFault::None;
+}
+
+TSetParse LoadQuestionSet(const QString& path)
+{
+    QByteArray bytes;
+    if (const TSetFault fault = ReadSetFile(path, bytes); fault != TSetFault::None) return Fault(fault);
     return ParseQuestionSet(bytes);
 }
 

@@ -47,6 +47,24 @@ struct TSetParse {
     std::vector<TSetLine> badLines;   // every faulty line, in order
 };
 
+// A set file's lines that hold something, each with its 1-based number, the
+// comments and a UTF-8 byte-order mark taken off; the first line's comment is
+// the origin. Other files written line by line in the set's form (a pupil's
+// answers) read through it, so every such file reads by the same rules.
+struct TSetTextLine {
+    int line;
+    QString text;
+};
+struct TSetText {
+    std::vector<TSetTextLine> lines;
+    QString origin;
+    TSetFault fault = TSetFault::None;  // None, TooBig or NotText
+};
+TSetText ReadSetLines(const QByteArray& bytes);
+// The bytes of the file at path, by LoadQuestionSet's rules; the fault is None,
+// Unreadable, NotAFile or TooBig.
+TSetFault ReadSetFile(const QString& path, QByteArray& bytes);
+
 // Reads a set from a file's bytes. A UTF-8 byte-order mark, CR LF line ends,
 // spaces, full-width digits and trailing comments are accepted.
 TSetParse ParseQuestionSet(const QByteArray& bytes);
