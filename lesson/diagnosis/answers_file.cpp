@@ -1,0 +1,86 @@
+#include "answers_file.h"
+
+#include <QStringList>
+
+namespace uf_Tarnby {
+
+namespace {
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+constexpr char16_t kFullWidthEquals = u'＝';
+
+TAnswersParse Fault(TSetFault fault)
+{
+    TAnswersParse p;
+    p.fault = fault;
+    return p;
+}
+
+// "115", "０１１５" or "" (blank) to the answer; false when it is no answer.
+bool ReadAnswer(const QString& text, std::optional<TAnswer>& answer)
+{
+    const QString digits = NormalizeEntry(text);
+    if (digits.isEmpty()) return true;
+    for (QChar c : digits)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    qsizetype first = 0;
+    while (first + 1 < digits.size() && digits[first] == QLatin1Char('0')) ++first;
+    if (digits.size() - first > kMaxAnswerDigits) return false;
+    answer = digits.mid(first).toULongLong();
+    return true;
+}
+}  // namespace
+
+TAnswersParse ParseAnswers(const QByteArray& bytes)
+{
+    const TSetText text = ReadSetLines(bytes);
+    if (text.fault != TSetFault::None) return Fault(text.fault);
+    TAnswersParse out;
+    for (const TSetTextLine& line : text.lines) {
+        QString body = line.text;
+        body.replace(QChar(kFullWidthEquals), QLatin1Char('='));
+        const QStringList sides = body.split(QLatin1Char('='));
+        const TEntryCheck check = CheckQuestionText(sides[0]);
+        std::optional<TAnswer> answer;
+        if (sides.size() > 2 || !check.question || (sides.size() == 2 && !ReadAnswer(sides[1], answer))) {
+            out.badLines.push_back(line.line);
+            continue;
+        }
+        out.answers.push_back({*check.question, answer});
+        out.lines.push_back(line.line);
+    }
+    if (!out.badLines.empty()) {
+        TAnswersParse bad = Fault(TSetFault::BadLines);
+        bad.badLines = std::move(out.badLines);
+        return bad;
+    }
+    if (out.answers.empty()) return Fault(TSetFault::NoQuestions);
+    if (out.answers.size() > std::size_t(kMaxSetQuestions)) return Fault(TSetFault::TooMany);
+    return out;
+}
+
+TAnswersParse LoadAnswers(const QString& path)
+{
+    QByteArray bytes;
+    if (const TSetFault fault = ReadSetFile(path, bytes); fault != TSetFault::None) return Fault(fault);
+    return ParseAnswers(bytes);
+}
+
+QString DescribeAnswersFault(const TAnswersParse& parse)
+{
+    if (parse.fault != TSetFault::BadLines) {
+        TSetParse set;
+        set.fault = parse.fault;
+        return DescribeSetFault(set);
+    }
+    // A file of nothing but bad lines names the first few, as a set's message does.
+    constexpr std::size_t kNamed = 10;
+    QStringList numbers;
+    for (std::size_t i = 0; i < parse.badLines.size() && i < kNamed; ++i) numbers += QString::number(parse.badLines[i]);
+    if (parse.badLines.size() > kNamed) numbers += QStringLiteral("…");
+    return U("第 ") + numbers.join(U("、")) +
+           U(" 行不是算式和答案（應寫成「58+67=125」，每個加數一至五位，答案最多 %1 位；沒有作答就寫「58+67=」）。")
+               .arg(kMaxAnswerDigits);
+}
+
+}  // namespace uf_Tarnby

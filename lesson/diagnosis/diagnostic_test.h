@@ -1,0 +1,37 @@
+#pragma once
+// A diagnostic test: questions on which every two methods of the catalogue
+// give different answers at least twice, so one slip cannot make one method
+// look like another. The longer addend of each has the chosen digit count;
+// some shorter addends are shorter still, which misalignment needs to show.
+#include "lesson/questions/question_set.h"
+#include "lesson/uf_Tarnby.h"
+
+#include <optional>
+
+namespace uf_Tarnby {
+
+inline constexpr int kMinDiagnosticDigits = 2;  // one column has no carry to forget
+inline constexpr int kMaxDiagnosticDigits = kMaxAddendDigits;
+inline constexpr int kDefaultDiagnosticDigits = 3;
+// Every two methods apart on this many questions.
+inline constexpr int kDiagnosticSeparations = 2;
+// The fewest questions the test is made in: room for every pair's two
+// separations at every digit count (the tests hold it to every seed tried).
+inline constexpr int kMinDiagnosticQuestions = 6;
+inline constexpr int kDefaultDiagnosticQuestions = 10;
+
+// Questions drawn from random; nothing when digits or count are out of range
+// or the questions drawn cannot part every pair twice in count questions
+// (digits kMinDiagnosticDigits..kMaxDiagnosticDigits, count
+// kMinDiagnosticQuestions..kMaxSetQuestions). The same engine state makes the
+// same test.
+std::optional<TQuestionSet> MakeDiagnosticTest(int digits, int count, RandomEngine& random);
+
+// The test an engine seeded with seed makes, its first comment naming the
+// seed: the tools print and lay out the same test from the same arguments.
+std::optional<TQuestionSet> MakeDiagnosticTest(int digits, int count, std::uint32_t seed);
+
+// How many questions tell each two methods apart, the least over the pairs.
+int FewestSeparations(const std::vector<TQuestion>& questions);
+
+}  // namespace uf_Tarnby

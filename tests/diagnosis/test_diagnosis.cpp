@@ -1,0 +1,102 @@
+// The diagnosis rule over one sheet of ten questions, each answered the right
+// way, with the carries forgotten, with a slip, or left blank.
+#include "lesson/diagnosis/diagnosis.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace uf_Tarnby;
+
+struct SheetQuestion {
+    TQuestion q;
+    TAnswer right, noCarry;  // worked by hand
+};
+// Every question carries, so forgetting the carry always shows.
+const SheetQuestion kSheet[] = {
+    {{58, 67}, 125, 115},     {{345, 27}, 372, 362},        {{7, 85}, 92, 82},  {{406, 5}, 411, 401},
+    {{9999, 1}, 10000, 9990}, {{99999, 99999}, 199998, 188888}, {{19, 1}, 20, 10}, {{28, 14}, 42, 32},
+    {{37, 46}, 83, 73},       {{555, 55}, 610, 500},
+};
+
+// One character a question: c right, n no carry, s a slip (an answer no
+// method gives), - blank.
+std::vector<TPupilAnswer> Sheet(const char* marks)
+{
+    std::vector<TPupilAnswer> answers;
+    for (std::size_t i = 0; marks[i]; ++i) {
+        const SheetQuestion& s = kSheet[i];
+        switch (marks[i]) {
+        case 'c': answers.push_back({s.q, s.right}); break;
+        case 'n': answers.push_back({s.q, s.noCarry}); break;
+        case 's': answers.push_back({s.q, 1}); break;
+        default: answers.push_back({s.q, std::nullopt}); break;
+        }
+    }
+    return answers;
+}
+
+struct RuleCase {
+    const char* marks;
+    std::optional<TMethod> diagnosis;
+    int answered;
+};
+
+TEST(Diagnosis, TheMostExplainedMethodWinsOnlyWithMoreThanHalf)
+{
+    const RuleCase cases[] = {
+        {"nnnnnnnnnn", TMethod::NoCarry, 10},
+        {"nnnsnnnnnn", TMethod::NoCarry, 10},  // one slip among ten
+        {"cnnnnnnnnn", TMethod::NoCarry, 10},  // one right by chance
+        {"cccccccccs", TMethod::Correct, 10},
+        {"nnnnnccccc", std::nullopt, 10},      // half is not more than half
+        {"nnnnssssss", std::nullopt, 10},
+        {"nnnnnssss", TMethod::NoCarry, 9},
+        {"n--n-n----", TMethod::NoCarry, 3},  // blanks count for nothing
+        {"nc--------", std::nullopt, 2},
+        {"----------", std::nullopt, 0},
+        {"ssssssssss", std::nullopt, 10},
+    };
+    for (const RuleCase& c : cases) {
+        const TDiagnosis d = Diagnose(Sheet(c.marks));
+        EXPECT_EQ(d.method, c.diagnosis) << c.marks;
+        EXPECT_EQ(d.answered, c.answered) << c.marks;
+    }
+}
+
+TEST(Diagnosis, CountsEveryMethodAndNamesTheWrongAnswersThatShowIt)
+{
+    const TDiagnosis d = Diagnose(Sheet("nnsnnnn-nc"));
+    EXPECT_EQ(d.method, TMethod::NoCarry);
+    EXPECT_EQ(d.explained[std::size_t(TMethod::NoCarry)], 7);
+    // 555+55=610 is right, and as right for the carry added everywhere: 5+5+0, then carries.
+    EXPECT_EQ(d.explained[std::size_t(TMethod::Correct)], 1);
+    EXPECT_EQ(d.explained[std::size_t(TMethod::WholeColumnSums)], 0);
+    EXPECT_EQ(d.explained[std::size_t(TMethod::ReversedCarry)], 0);
+    EXPECT_EQ(d.evidence, (std::vector<std::size_t>{0, 1, 3, 4, 5, 6, 8}));
+}
+
+TEST(Diagnosis, TheRightMethodWinsATieAtTheTop)
+{
+    // Without carries most wrong methods write the right answer too: no
+    // evidence of any of them.
+    const std::vector<TPupilAnswer> answers{{{23, 14}, 37}, {{41, 35}, 76}, {{12, 12}, 24}};
+    const TDiagnosis d = Diagnose(answers);
+    EXPECT_EQ(d.explained[std::size_t(TMethod::NoCarry)], 3);
+    EXPECT_EQ(d.explained[std::size_t(TMethod::Misaligned)], 3);
+    EXPECT_EQ(d.explained[std::size_t(TMethod::CarryEveryColumn)], 0);
+    EXPECT_EQ(d.method, TMethod::Correct);
+    EXPECT_TRUE(d.evidence.empty());
+}
+
+TEST(Diagnosis, AnAnswerExplainedByAWrongMethodAndTheRightOneIsNoEvidence)
+{
+    // 58+67=125 is right and also what carry-every-column writes (the carry came).
+    const std::vector<TPupilAnswer> answers{{{23, 14}, 47}, {{64, 3}, 77}, {{58, 67}, 125}};
+    const TDiagnosis d = Diagnose(answers);
+    EXPECT_EQ(d.method, TMethod::CarryEveryColumn);
+    EXPECT_EQ(d.explained[std::size_t(TMethod::CarryEveryColumn)], 3);
+    EXPECT_EQ(d.evidence, (std::vector<std::size_t>{0, 1}));
+}
+
+}  // namespace
