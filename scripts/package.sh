@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian package build/tarnby_<version>_amd64.deb with CPack: the
-# program and its three tools (tarnby-fonts, tarnby-worksheet, tarnby-export),
+# program and its four tools (tarnby-fonts, tarnby-worksheet, tarnby-diagnose, tarnby-export),
 # the desktop entry, the icons, the AppStream metainfo (checked with
 # appstreamcli) and the man pages.
 set -euo pipefail

@@ -1,5 +1,6 @@
 #include "worksheet_cli.h"
 
+#include "lesson/diagnosis/diagnostic_test.h"
 #include "lesson/pattern_buttons.h"
 #include "lesson/worksheet/worksheet.h"
 
@@ -33,10 +34,13 @@ std::string Usage()
 {
     return "Usage: tarnby-worksheet --digits N [--patterns P,P...] [--count C] [--seed S] --out FILE.pdf\n"
            "       tarnby-worksheet --set SET.txt --out FILE.pdf\n"
+           "       tarnby-worksheet --diagnostic [--digits N] [--count C] [--seed S] --out FILE.pdf\n"
            "Writes an A4 worksheet PDF (the questions in column form, then the answer key with\n"
            "its carry marks) from carry patterns of N digits (every pattern button of N in turn\n"
            "without --patterns; C questions, default 12; a seed is drawn and printed unless\n"
            "given) or from a question-set file (one question such as 4573+2869 per line).\n"
+           "--diagnostic lays out the diagnostic test tarnby-diagnose --make-test prints for\n"
+           "the same --digits (default 3), --count (default 10) and --seed.\n"
            "Exit status: 0 written; 1 the PDF could not be written (nothing is left behind);\n"
            "2 a bad argument or a set file that is not a set.\n";
 }
@@ -48,8 +52,13 @@ Parsed ParseArguments(const QStringList& arguments)
     Options o;
     bool haveCount = false, haveSeed = false, haveOut = false;
     auto fail = [](const QString& what) { return Parsed{std::nullopt, what.toStdString()}; };
-    for (qsizetype i = 0; i < arguments.size(); i += 2) {  // every argument takes a value
+    for (qsizetype i = 0; i < arguments.size(); i += 2) {  // every argument but --diagnostic takes a value
         const QString& a = arguments[i];
+        if (a == QLatin1String("--diagnostic")) {
+            o.diagnostic = true;
+            --i;  // no value to step over
+            continue;
+        }
         QString v;
         const bool hasValue = i + 1 < arguments.size();
         if (hasValue) v = arguments[i + 1];
@@ -87,6 +96,18 @@ Parsed ParseArguments(const QStringList& arguments)
         }
     }
     if (!haveOut) return fail("--out is required");
+    if (o.diagnostic) {
+        if (!o.setFile.isEmpty() || !o.patterns.isEmpty())
+            return fail("--diagnostic makes its own questions: leave out --set and --patterns");
+        if (o.digits == 0) o.digits = kDefaultDiagnosticDigits;
+        if (o.digits < kMinDiagnosticDigits)
+            return fail(QStringLiteral("--diagnostic needs --digits from %1 to %2").arg(kMinDiagnosticDigits).arg(kMaxDiagnosticDigits));
+        if (!haveCount) o.count = kDefaultDiagnosticQuestions;
+        if (o.count < kMinDiagnosticQuestions)
+            return fail(QStringLiteral("--diagnostic needs --count of at least %1 (fewer cannot tell every two ways of adding apart twice)")
+                            .arg(kMinDiagnosticQuestions));
+        return {o, {}};
+    }
     if (!o.setFile.isEmpty()) {
         if (o.digits || !o.patterns.isEmpty() || haveCount || haveSeed)
             return fail("--set takes its questions from the file: leave out --digits, --patterns, --count and --seed");
@@ -117,6 +138,16 @@ int Run(const Options& options, std::uint32_t randomSeed, std::ostream& out, std
             return 2;
         }
         set = *parse.set;
+    } else if (options.diagnostic) {
+        const std::uint32_t seed = options.seed.value_or(randomSeed);
+        const std::optional<TQuestionSet> test = MakeDiagnosticTest(options.digits, options.count, seed);
+        if (!test) {
+            err << "tarnby-worksheet: no diagnostic test of " << options.count
+                << " questions could be made; try another --seed or a larger --count\n";
+            return 2;
+        }
+        set = *test;
+        made = QStringLiteral(", diagnostic test, seed %1").arg(seed);
     } else {
         const std::uint32_t seed = options.seed.value_or(randomSeed);
         set = MakeQuestionSet(options.patterns, options.count, seed);

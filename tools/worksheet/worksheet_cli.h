@@ -17,6 +17,7 @@ struct Options {
     int count = 12;        // --count
     std::optional<std::uint32_t> seed;  // --seed; drawn when not given
     QString out;           // --out FILE.pdf
+    bool diagnostic = false;  // --diagnostic: tarnby-diagnose's diagnostic test
 };
 
 struct Parsed {

@@ -1,0 +1,140 @@
+// tarnby-diagnose and tarnby-worksheet --diagnostic as a teacher runs them:
+// the report, the JSON, the test, and the exit codes of bad input.
+#include "lesson/diagnosis/diagnostic_test.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace uf_Tarnby;
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+struct ToolRun {
+    int exitCode = -1;
+    QString out, err;
+};
+ToolRun Tool(const QString& program, const QStringList& arguments)
+{
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForFinished(60000)) return {};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+const QString kDiagnose = QStringLiteral(TARNBY_DIAGNOSE_TOOL);
+const QString kWorksheet = QStringLiteral(TARNBY_WORKSHEET_TOOL);
+
+class DiagnoseTool : public ::testing::Test {
+protected:
+    QString Write(const char* name, const char* utf8)
+    {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(utf8);
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+// Forgotten carries on lines 2, 3, 5 and 6; line 4 right; line 7 blank.
+constexpr const char* kNoCarrySheet = "# 小明\n"
+                                      "58+67=115\n"
+                                      "345+27=362\n"
+                                      "28+14=42\n"
+                                      "７＋８５＝８２\n"
+                                      "19+1=10\n"
+                                      "37+46=\n";
+
+TEST_F(DiagnoseTool, JsonNamesTheDiagnosisEveryCountAndTheEvidenceLines)
+{
+    const ToolRun run = Tool(kDiagnose, {Write("a.txt", kNoCarrySheet), QStringLiteral("--json")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QJsonParseError error;
+    const QJsonObject o = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
+    EXPECT_EQ(o.keys(), (QStringList{"answered", "diagnosis", "evidence", "explained"}));
+    EXPECT_EQ(o[QStringLiteral("diagnosis")].toString(), QStringLiteral("no-carry"));
+    EXPECT_EQ(o[QStringLiteral("answered")].toInt(), 5);
+    const QJsonObject explained = o[QStringLiteral("explained")].toObject();
+    EXPECT_EQ(explained.keys(), (QStringList{"carry-every-column", "correct", "misaligned", "no-carry", "reversed-carry",
+                                             "whole-column-sums"}));
+    EXPECT_EQ(explained[QStringLiteral("no-carry")].toInt(), 4);
+    // 28+14=42 is right, and what carry-every-column and misaligned write too.
+    EXPECT_EQ(explained[QStringLiteral("correct")].toInt(), 1);
+    EXPECT_EQ(explained[QStringLiteral("misaligned")].toInt(), 1);
+    EXPECT_EQ(o[QStringLiteral("evidence")].toArray(), (QJsonArray{2, 3, 5, 6}));
+}
+
+TEST_F(DiagnoseTool, ReportsInChineseWhereThePupilWentWrong)
+{
+    const ToolRun run = Tool(kDiagnose, {Write("a.txt", kNoCarrySheet)});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(U("診斷：忘記加進位（no-carry）\n"))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(U("已作答 5 題，這個做法解釋了其中 4 題。")));
+    EXPECT_TRUE(run.out.contains(U("第 2 行　58+67=115（正確答案 125；十位：這裏忘了加上進位 1）"))) << run.out.toStdString();
+    EXPECT_FALSE(run.out.contains(U("第 4 行")));
+
+    const ToolRun unclear = Tool(kDiagnose, {Write("b.txt", "58+67=115\n58+67=1115\n58+67=161\n")});
+    ASSERT_EQ(unclear.exitCode, 0);
+    EXPECT_TRUE(unclear.out.startsWith(U("診斷：未能確定"))) << unclear.out.toStdString();
+    EXPECT_TRUE(unclear.out.contains(QStringLiteral("--make-test")));
+    const ToolRun json = Tool(kDiagnose, {QStringLiteral("--json"), dir.filePath(QStringLiteral("b.txt"))});
+    EXPECT_EQ(QJsonDocument::fromJson(json.out.toUtf8()).object()[QStringLiteral("diagnosis")].toString(),
+              QStringLiteral("unclear"));
+}
+
+TEST_F(DiagnoseTool, BadInputExitsOneForAnUnreadableFileAndTwoForBadLines)
+{
+    const ToolRun bad = Tool(kDiagnose, {Write("bad.txt", "58+67=115\nfifty\n1+1=2\n1+1=x\n")});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_TRUE(bad.out.isEmpty());
+    EXPECT_TRUE(bad.err.contains(U("第 2、4 行"))) << bad.err.toStdString();
+    EXPECT_EQ(bad.err.count(QLatin1Char('\n')), 1);
+    EXPECT_EQ(Tool(kDiagnose, {Write("empty.txt", "# 沒有題目\n")}).exitCode, 2);
+    EXPECT_EQ(Tool(kDiagnose, {dir.filePath(QStringLiteral("missing.txt"))}).exitCode, 1);
+    EXPECT_EQ(Tool(kDiagnose, {dir.path()}).exitCode, 1);  // a folder
+    for (const QStringList& arguments : {QStringList{}, QStringList{"a.txt", "b.txt"}, QStringList{"--frobnicate"},
+                                         QStringList{"--make-test", "--count", "5"}, QStringList{"--make-test", "--digits", "1"},
+                                         QStringList{"--make-test", "--digits", "6"}, QStringList{"--digits", "3", "a.txt"},
+                                         QStringList{"--make-test", "--seed", "-1"}}) {
+        const ToolRun run = Tool(kDiagnose, arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_FALSE(run.err.isEmpty()) << arguments.join(' ').toStdString();
+    }
+    const ToolRun help = Tool(kDiagnose, {QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--make-test")));
+}
+
+TEST_F(DiagnoseTool, PrintsTheDiagnosticTestAsASetFileTheWorksheetLaysOut)
+{
+    const QStringList arguments{"--make-test", "--digits", "4", "--seed", "77"};
+    const ToolRun run = Tool(kDiagnose, arguments);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(Tool(kDiagnose, arguments).out, run.out);
+    const TSetParse printed = ParseQuestionSet(run.out.toUtf8());
+    ASSERT_TRUE(printed.set) << run.out.toStdString();
+    const std::optional<TQuestionSet> test = MakeDiagnosticTest(4, kDefaultDiagnosticQuestions, 77u);
+    ASSERT_TRUE(test);
+    EXPECT_EQ(printed.set->questions, test->questions);
+    EXPECT_TRUE(printed.set->origin.contains(QStringLiteral("77")));
+
+    const QString pdf = dir.filePath(QStringLiteral("test.pdf"));
+    const ToolRun sheet = Tool(kWorksheet, {"--diagnostic", "--digits", "4", "--seed", "77", "--out", pdf});
+    ASSERT_EQ(sheet.exitCode, 0) << sheet.err.toStdString();
+    EXPECT_TRUE(sheet.out.contains(QStringLiteral("%1 questions").arg(kDefaultDiagnosticQuestions))) << sheet.out.toStdString();
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(Tool(kWorksheet, {"--diagnostic", "--digits", "4", "--count", "3", "--out", pdf}).exitCode, 2);
+    EXPECT_EQ(Tool(kWorksheet, {"--diagnostic", "--set", "a.txt", "--out", pdf}).exitCode, 2);
+}
+
+}  // namespace

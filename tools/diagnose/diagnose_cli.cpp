@@ -1,0 +1,184 @@
+#include "diagnose_cli.h"
+
+#include "lesson/diagnosis/answers_file.h"
+#include "lesson/diagnosis/diagnostic_test.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+#include <ostream>
+
+namespace tarnby::diagnose {
+
+using namespace uf_Tarnby;
+
+namespace {
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+bool ParseNumber(const QString& text, qulonglong low, qulonglong high, qulonglong& out)
+{
+    bool ok = false;
+    const qulonglong v = text.toULongLong(&ok);
+    if (!ok || v < low || v > high || text.startsWith(QLatin1Char('+'))) return false;
+    out = v;
+    return true;
+}
+
+// The columns' names, the units first.
+QString ColumnName(int column)
+{
+    static const char* const names[] = {"個位", "十位", "百位", "千位", "萬位"};
+    return column >= 0 && column < int(std::size(names)) ? U(names[column]) : QString::number(column + 1);
+}
+
+QString MethodTitle(TMethod method) { return U(Entry(method).name) + U("（") + QLatin1String(Entry(method).id) + U("）"); }
+
+QString Report(const TAnswersParse& sheet, const TDiagnosis& d)
+{
+    QString text;
+    if (d.answered == 0) return U("診斷：未能確定\n沒有作答的題目。\n");
+    text += U("診斷：") + (d.method ? MethodTitle(*d.method) : U("未能確定")) + QLatin1Char('\n');
+    if (d.method == TMethod::Correct)
+        text += U("已作答 %1 題，答對 %2 題。\n").arg(d.answered).arg(d.explained[std::size_t(TMethod::Correct)]);
+    else if (d.method)
+        text += U("已作答 %1 題，這個做法解釋了其中 %2 題。\n").arg(d.answered).arg(d.explained[std::size_t(*d.method)]);
+    else
+        text += U("已作答 %1 題，沒有一個做法獨自解釋超過一半的答案。\n").arg(d.answered);
+    if (!d.evidence.empty()) {
+        text += U("顯示這個做法的題目：\n");
+        for (std::size_t i : d.evidence) {
+            const TPupilAnswer& a = sheet.answers[i];
+            text += U("  第 %1 行　%2=%3（正確答案 %4")
+                        .arg(sheet.lines[i])
+                        .arg(QuestionText(a.question))
+                        .arg(*a.answer)
+                        .arg(PupilAnswer(TMethod::Correct, a.question));
+            if (const auto departure = FirstDeparture(*d.method, a.question))
+                text += U("；") + ColumnName(departure->column) + U("：") + departure->note;
+            text += U("）\n");
+        }
+    }
+    text += U("各做法解釋的答案：");
+    QStringList counts;
+    for (const TMethodEntry& e : MethodCatalogue)
+        counts += U(e.name) + QLatin1Char(' ') + QString::number(d.explained[std::size_t(e.method)]);
+    text += counts.join(U("、")) + QLatin1Char('\n');
+    if (!d.method) text += U("建議做一份診斷測驗：tarnby-diagnose --make-test\n");
+    return text;
+}
+
+QByteArray Json(const TAnswersParse& sheet, const TDiagnosis& d)
+{
+    QJsonObject explained;
+    for (const TMethodEntry& e : MethodCatalogue) explained[QLatin1String(e.id)] = d.explained[std::size_t(e.method)];
+    QJsonArray evidence;
+    for (std::size_t i : d.evidence) evidence.append(sheet.lines[i]);
+    QJsonObject o;
+    o[QStringLiteral("diagnosis")] = d.method ? QString::fromLatin1(Entry(*d.method).id) : QStringLiteral("unclear");
+    o[QStringLiteral("answered")] = d.answered;
+    o[QStringLiteral("explained")] = explained;
+    o[QStringLiteral("evidence")] = evidence;
+    return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
+}
+
+int MakeTest(const Options& options, std::uint32_t randomSeed, std::ostream& out, std::ostream& err)
+{
+    const int digits = options.digits ? options.digits : kDefaultDiagnosticDigits;
+    const int count = options.count ? options.count : kDefaultDiagnosticQuestions;
+    const std::optional<TQuestionSet> test = MakeDiagnosticTest(digits, count, options.seed.value_or(randomSeed));
+    if (!test) {
+        err << "tarnby-diagnose: no diagnostic test of " << count << " questions could be made; try another --seed or a larger --count\n";
+        return kExitBadInput;
+    }
+    out << FormatQuestionSet(*test).toStdString();
+    return kExitDone;
+}
+}  // namespace
+
+std::string Usage()
+{
+    return "Usage: tarnby-diagnose ANSWERS [--json]\n"
+           "       tarnby-diagnose --make-test [--digits D] [--count N] [--seed S]\n"
+           "Tells which way of adding in columns explains a pupil's answers. ANSWERS is a\n"
+           "question-set file whose lines end with = and the pupil's answer (58+67=115;\n"
+           "58+67= is a question left blank). Prints the diagnosis, how many answers it\n"
+           "explains and the questions that show it (in Chinese), or with --json one JSON\n"
+           "object: diagnosis, answered, explained (per method) and evidence (line numbers).\n"
+           "The methods: correct, no-carry, whole-column-sums, carry-every-column,\n"
+           "reversed-carry, misaligned; a diagnosis no method makes clear is unclear.\n"
+           "--make-test prints a diagnostic test as a question-set file: N questions\n"
+           "(default 10, at least 6) whose longer addend has D digits (2 to 5, default 3),\n"
+           "on which every two methods give different answers at least twice; the same\n"
+           "seed makes the same test (a seed is drawn and printed unless given).\n"
+           "Exit status: 0 done; 1 ANSWERS cannot be read or is not a regular file;\n"
+           "2 a bad argument or a file that is not answers (its bad lines named).\n";
+}
+
+Parsed ParseArguments(const QStringList& arguments)
+{
+    if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h")))
+        return {std::nullopt, {}, true};
+    Options o;
+    auto fail = [](const QString& what) { return Parsed{std::nullopt, what.toStdString()}; };
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        const QString v = hasValue ? arguments[i + 1] : QString();
+        qulonglong number = 0;
+        if (a == QLatin1String("--json")) {
+            o.json = true;
+        } else if (a == QLatin1String("--make-test")) {
+            o.makeTest = true;
+        } else if (a == QLatin1String("--digits")) {
+            if (!hasValue || !ParseNumber(v, kMinDiagnosticDigits, kMaxDiagnosticDigits, number))
+                return fail(QStringLiteral("--digits needs a digit count from %1 to %2").arg(kMinDiagnosticDigits).arg(kMaxDiagnosticDigits));
+            o.digits = int(number);
+            ++i;
+        } else if (a == QLatin1String("--count")) {
+            if (!hasValue || !ParseNumber(v, kMinDiagnosticQuestions, kMaxSetQuestions, number))
+                return fail(QStringLiteral("--count needs a number of questions from %1 (fewer cannot tell every two methods apart twice) to %2")
+                                .arg(kMinDiagnosticQuestions)
+                                .arg(kMaxSetQuestions));
+            o.count = int(number);
+            ++i;
+        } else if (a == QLatin1String("--seed")) {
+            if (!hasValue || !ParseNumber(v, 0, 0xFFFFFFFFull, number)) return fail("--seed needs a number from 0 to 4294967295");
+            o.seed = std::uint32_t(number);
+            ++i;
+        } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
+            return fail("unknown argument " + a);
+        } else if (!o.answersFile.isEmpty()) {
+            return fail("one answers file at a time (" + o.answersFile + " and " + a + ")");
+        } else {
+            o.answersFile = a;
+        }
+    }
+    if (o.makeTest) {
+        if (!o.answersFile.isEmpty() || o.json) return fail("--make-test takes no answers file and no --json");
+        return {o, {}};
+    }
+    if (o.digits || o.count || o.seed) return fail("--digits, --count and --seed go with --make-test");
+    if (o.answersFile.isEmpty()) return fail("an answers file (or --make-test) is required");
+    return {o, {}};
+}
+
+int Run(const Options& options, std::uint32_t randomSeed, std::ostream& out, std::ostream& err)
+{
+    if (options.makeTest) return MakeTest(options, randomSeed, out, err);
+    const TAnswersParse sheet = LoadAnswers(options.answersFile);
+    if (sheet.fault != TSetFault::None) {
+        err << "tarnby-diagnose: " << options.answersFile.toStdString() << ": " << DescribeAnswersFault(sheet).toStdString()
+            << '\n';
+        const bool unreadable = sheet.fault == TSetFault::Unreadable || sheet.fault == TSetFault::NotAFile;
+        return unreadable ? kExitUnreadable : kExitBadInput;
+    }
+    const TDiagnosis d = Diagnose(sheet.answers);
+    if (options.json)
+        out << Json(sheet, d).toStdString();
+    else
+        out << Report(sheet, d).toStdString();
+    return kExitDone;
+}
+
+}  // namespace tarnby::diagnose
