@@ -15,7 +15,7 @@ export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0${L
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 status=0
 summary=()
-for target in fuzz_generator fuzz_timeline fuzz_question_set; do
+for target in fuzz_generator fuzz_timeline fuzz_question_set fuzz_answers_file; do
   corpus="build-fuzz/corpus/$target"
   artifacts="build-fuzz/artifacts/$target"
   log="build-fuzz/$target.log"
