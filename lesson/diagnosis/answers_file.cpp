@@ -68,10 +68,15 @@ TAnswersParse LoadAnswers(const QString& path)
 
 QString DescribeAnswersFault(const TAnswersParse& parse)
 {
-    if (parse.fault != TSetFault::BadLines) {
-        TSetParse set;
-        set.fault = parse.fault;
-        return DescribeSetFault(set);
+    switch (parse.fault) {
+    case TSetFault::None: return {};
+    case TSetFault::Unreadable: return U("無法開啟這個檔案。");
+    case TSetFault::NotAFile: return U("這不是一般的檔案（是資料夾、裝置或管道），不是答案檔。");
+    case TSetFault::TooBig: return U("這個檔案太大，不是答案檔。");
+    case TSetFault::NotText: return U("這個檔案不是文字檔，不是答案檔。");
+    case TSetFault::NoQuestions: return U("這個檔案沒有算式。");
+    case TSetFault::TooMany: return U("答案檔最多 %1 題。").arg(kMaxSetQuestions);
+    case TSetFault::BadLines: break;
     }
     // A file of nothing but bad lines names the first few, as a set's message does.
     constexpr std::size_t kNamed = 10;

@@ -101,7 +101,9 @@ TEST_F(DiagnoseTool, BadInputExitsOneForAnUnreadableFileAndTwoForBadLines)
     EXPECT_EQ(bad.err.count(QLatin1Char('\n')), 1);
     EXPECT_EQ(Tool(kDiagnose, {Write("empty.txt", "# 沒有題目\n")}).exitCode, 2);
     EXPECT_EQ(Tool(kDiagnose, {dir.filePath(QStringLiteral("missing.txt"))}).exitCode, 1);
-    EXPECT_EQ(Tool(kDiagnose, {dir.path()}).exitCode, 1);  // a folder
+    const ToolRun folder = Tool(kDiagnose, {dir.path()});
+    EXPECT_EQ(folder.exitCode, 1);
+    EXPECT_TRUE(folder.err.contains(U("不是一般的檔案"))) << folder.err.toStdString();
     for (const QStringList& arguments : {QStringList{}, QStringList{"a.txt", "b.txt"}, QStringList{"--frobnicate"},
                                          QStringList{"--make-test", "--count", "5"}, QStringList{"--make-test", "--digits", "1"},
                                          QStringList{"--make-test", "--digits", "6"}, QStringList{"--digits", "3", "a.txt"},
