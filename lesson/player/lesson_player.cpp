@@ -59,6 +59,7 @@ void LessonPlayer::QuestionPressed(uf_Tarnby::TObject* sender, int N, int M)
     timeline_.timStepByStep->SetEnabled(false);
     MoveClockTo(0);
     paused_ = waiting_ = false;
+    haltPart_.reset();
     LessonRecord record;
     record.N = N;
     record.M = M;
@@ -168,6 +169,7 @@ void LessonPlayer::Rebuild(Nanoseconds target, BeforeDue before)
 void LessonPlayer::SeekTo(Nanoseconds moment)
 {
     if (!record_) return;
+    haltPart_.reset();
     Rebuild(std::clamp<Nanoseconds>(moment, 0, Length()));
     // Waiting at a stop is no pause of the teacher's: from elsewhere the lesson plays.
     if (waiting_) paused_ = waiting_ = false;
@@ -179,6 +181,7 @@ void LessonPlayer::Restore(const LessonRecord& record, Nanoseconds moment)
 {
     record_ = record;
     paused_ = waiting_ = false;
+    haltPart_.reset();
     lastBackAt_.reset();  // a Back of the question before counts for nothing here
     const auto stops = Stops();
     if (std::find(stops.begin(), stops.end(), moment) != stops.end())
@@ -215,6 +218,7 @@ void LessonPlayer::ArmAlarm()
                 stop = s;
                 break;
             }
+    if (const auto halt = HaltStop(); halt && *halt > now && (!stop || *halt < *stop)) stop = halt;
     if (stop && working && *working <= *stop) stop.reset();  // the press comes first (or with the stop)
     if (stop && NextPartRecorded(*stop))
         runtime_.SetAlarm(*stop - 1, [this, moment = *stop] { StopReached(moment); });
@@ -236,9 +240,12 @@ void LessonPlayer::AlarmWentOff(Nanoseconds moment)
         main_.ShowCalculation(main_.btnShowCalculation);
         replaying_ = false;
     }
-    const auto stops = Stops();
-    if (stepMode_ && std::find(stops.begin(), stops.end(), moment) != stops.end()) {
+    if (WaitsAt(moment)) {
         if (late) Rebuild(moment);
+        if (haltPart_ && !record_->workingAt) {
+            PressWorking();  // PlayToColumnEnd goes on into the walkthrough
+            return;
+        }
         WaitAtStop(moment);
         return;
     }
@@ -249,6 +256,45 @@ void LessonPlayer::AlarmWentOff(Nanoseconds moment)
 bool LessonPlayer::NextPartRecorded(Nanoseconds stop) const
 {
     return record_->workingAt && stop > *record_->workingAt && stop < record_->closingEnd;
+}
+
+std::optional<Nanoseconds> LessonPlayer::HaltStop() const
+{
+    if (!haltPart_ || !record_) return std::nullopt;
+    const auto stops = Stops();
+    if (!record_->workingAt) return stops.front();
+    // The last column's end at most: the closing statement is no column.
+    return stops[std::min(*haltPart_, stops.size() - 2)];
+}
+
+bool LessonPlayer::WaitsAt(Nanoseconds stop) const
+{
+    const auto stops = Stops();
+    if (std::find(stops.begin(), stops.end(), stop) == stops.end()) return false;
+    return stepMode_ || HaltStop() == stop;
+}
+
+void LessonPlayer::PressWorking()
+{
+    PlayOrStand();
+    main_.ShowCalculation(main_.btnShowCalculation);  // as the button does
+}
+
+void LessonPlayer::PlayToColumnEnd(int column)
+{
+    if (!record_) return;
+    haltPart_ = std::size_t(std::max(column, 0)) + 1;
+    paused_ = waiting_ = false;
+    const auto halt = *HaltStop();
+    if (Position() < halt) {
+        PlayOrStand();
+        Changed();
+    } else if (!record_->workingAt) {
+        PressWorking();
+    } else {  // already past it: back to it, settled
+        Rebuild(halt, NextPartRecorded(halt) ? BeforeDue::Yes : BeforeDue::No);
+        WaitAtStop(halt);
+    }
 }
 
 void LessonPlayer::StopReached(Nanoseconds stop)
@@ -277,6 +323,7 @@ void LessonPlayer::WaitAtStop(Nanoseconds stop)
     const std::size_t part = std::size_t(at - stops.begin());
     if (at != stops.end() && part < record_->partLastJobs.size())
         timeline_.FinishJobsThrough(record_->partLastJobs[part]);
+    if (HaltStop() == stop) haltPart_.reset();
     paused_ = waiting_ = true;
     PlayOrStand();
     Changed();
@@ -321,8 +368,7 @@ void LessonPlayer::Next()
         } else if (record_->workingAt) {
             SeekTo(*record_->workingAt);
         } else {
-            PlayOrStand();
-            main_.ShowCalculation(main_.btnShowCalculation);  // as the button does
+            PressWorking();
         }
         return;
     }
@@ -398,6 +444,7 @@ void LessonPlayer::Forget()
 {
     if (replaying_ || !record_) return;
     record_.reset();
+    haltPart_.reset();
     runtime_.SetAlarm(std::nullopt);
     paused_ = waiting_ = false;
     PlayOrStand();

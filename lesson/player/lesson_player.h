@@ -57,6 +57,12 @@ public:
     // playing on from there as after a press (step-by-step: waiting there if
     // it is a stop).
     void Restore(const LessonRecord& record, platform::Nanoseconds moment);
+    // Plays the question on the grid on from where it stands, through its
+    // walkthrough (展示計算過程 pressed at the presentation's end if it was
+    // not), and waits at the end of column `column` (0 the units) as
+    // step-by-step waits there, whatever the mode. Once: a seek, Forget or a
+    // new question lets it go.
+    void PlayToColumnEnd(int column);
 
     // What Next presents once the closing statement is over (and before any
     // question): by default a new question of the last pattern pressed, or the
@@ -96,6 +102,11 @@ private:
     // A column's end: the walkthrough's next part is recorded and starts there.
     bool NextPartRecorded(platform::Nanoseconds stop) const;
     void StopReached(platform::Nanoseconds stop);
+    // The stop PlayToColumnEnd waits at (the presentation's end until the
+    // walkthrough is recorded), if one is asked for.
+    std::optional<platform::Nanoseconds> HaltStop() const;
+    bool WaitsAt(platform::Nanoseconds stop) const;
+    void PressWorking();
     void Changed();
     platform::TButton* PatternButtonFor(const QString& pattern) const;
 
@@ -109,6 +120,7 @@ private:
     bool paused_ = false;
     bool waiting_ = false;
     bool stepMode_ = false;
+    std::optional<std::size_t> haltPart_;  // PlayToColumnEnd's part: 1 the units column
     // The last Back: when (room time) and to which part.
     std::optional<platform::Nanoseconds> lastBackAt_;
     int lastBackPhase_ = 0;
