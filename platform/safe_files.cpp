@@ -136,4 +136,16 @@ OpenFault OpenRegularFile(QFile& file, const QString& path)
 #endif
 }
 
+FileFailure WriteWholeFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (FileFailure failure = OpenSaveFile(file)) return failure;
+    if (file.write(bytes) != bytes.size()) {
+        const FileFailure failure = FileFailure::FromSystemError(errno, file.errorString());
+        file.cancelWriting();
+        return failure;
+    }
+    return CommitSaveFile(file);
+}
+
 }  // namespace platform

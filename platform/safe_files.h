@@ -41,6 +41,9 @@ FileFailure OpenSaveFile(QSaveFile& file);
 // nothing is put in place (an earlier file stays as it was).
 FileFailure CommitSaveFile(QSaveFile& file);
 
+// The whole of bytes written to path by the rules above.
+FileFailure WriteWholeFile(const QString& path, const QByteArray& bytes);
+
 enum class OpenFault {
     None,
     Unreadable,  // missing, no permission

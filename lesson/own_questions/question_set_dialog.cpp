@@ -1,5 +1,6 @@
 #include "question_set_dialog.h"
 
+#include "lesson/dialog_parts.h"
 #include "lesson/file_failure_text.h"
 #include "lesson/worksheet/worksheet.h"
 #include "platform/colors.h"
@@ -31,7 +32,6 @@ using namespace uf_Tarnby;
 
 namespace {
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-QFont Chinese(double size) { return platform::MakeFont(U(platform::FontNames::Kai), size); }
 const QString kSetFilter = QString::fromUtf8("題組 (*.txt);;所有檔案 (*)");
 const QString kPdfFilter = QString::fromUtf8("PDF (*.pdf)");
 
@@ -59,14 +59,6 @@ std::vector<QTextBlock> QuestionLines(const QTextDocument& text)
     return lines;
 }
 
-QPushButton* NewButton(const char* caption, QWidget* parent)
-{
-    auto* b = new QPushButton(U(caption), parent);
-    b->setFont(Chinese(16));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QStringList PatternsIn(const QString& text)
 {
     QString t = NormalizeEntry(text);
@@ -87,12 +79,12 @@ QuestionSetDialog::QuestionSetDialog(std::function<std::uint32_t()> seedSource, 
 {
     setWindowTitle(U("題組"));
     auto* help = new QLabel(U("每行一題，例如「4573+2869」；「#」之後是備註。"), this);
-    help->setFont(Chinese(16));
+    help->setFont(DialogFont(16));
     text_ = new QPlainTextEdit(this);
     text_->setFont(platform::MakeFont(U(platform::FontNames::InkFree), 22));
     text_->setMinimumSize(300, 120);  // a small screen shrinks the text, never the fields
     progress_ = new QLabel(this);
-    progress_->setFont(Chinese(18));
+    progress_->setFont(DialogFont(18));
     progress_->setWordWrap(true);
     progress_->setTextFormat(Qt::RichText);
     progress_->setVisible(false);
@@ -107,10 +99,10 @@ QuestionSetDialog::QuestionSetDialog(std::function<std::uint32_t()> seedSource, 
     auto* seedCaption = new QLabel(U("種子："), this);
     seed_ = new QLineEdit(QString::number(seedSource_()), this);
     seed_->setMaxLength(10);
-    QPushButton* newSeed = NewButton("新種子", this);
-    QPushButton* make = NewButton("造出題組", this);
+    QPushButton* newSeed = DialogButton("新種子", this);
+    QPushButton* make = DialogButton("造出題組", this);
     for (QWidget* w : std::initializer_list<QWidget*>{patternsCaption, patterns_, countCaption, count_, seedCaption, seed_})
-        w->setFont(Chinese(16));
+        w->setFont(DialogFont(16));
     // Two rows, so the window stays narrower than a small screen.
     auto* patternsRow = new QHBoxLayout;
     patternsRow->addWidget(patternsCaption);
@@ -122,19 +114,20 @@ QuestionSetDialog::QuestionSetDialog(std::function<std::uint32_t()> seedSource, 
     makeRow->addWidget(make);
 
     status_ = new QLabel(this);
-    status_->setFont(Chinese(16));
+    status_->setFont(DialogFont(16));
     status_->setWordWrap(true);
 
-    QPushButton* open = NewButton("開啟…", this);
-    QPushButton* save = NewButton("儲存…", this);
-    QPushButton* pdf = NewButton("工作紙 PDF…", this);
-    QPushButton* print = NewButton("列印…", this);
-    start_ = NewButton("開始", this);
+    QPushButton* open = DialogButton("開啟…", this);
+    QPushButton* save = DialogButton("儲存…", this);
+    QPushButton* pdf = DialogButton("工作紙 PDF…", this);
+    QPushButton* print = DialogButton("列印…", this);
+    QPushButton* mark = DialogButton("批改…", this);
+    start_ = DialogButton("開始", this);
     start_->setDefault(true);
-    QPushButton* close = NewButton("關閉", this);
-    needSet_ = {save, pdf, print, start_};
+    QPushButton* close = DialogButton("關閉", this);
+    needSet_ = {save, pdf, print, mark, start_};
     auto* fileRow = new QHBoxLayout;
-    for (QPushButton* b : {open, save, pdf, print}) fileRow->addWidget(b);
+    for (QPushButton* b : {open, save, pdf, print, mark}) fileRow->addWidget(b);
     fileRow->addStretch();
     fileRow->addWidget(start_);
     fileRow->addWidget(close);
@@ -155,6 +148,9 @@ QuestionSetDialog::QuestionSetDialog(std::function<std::uint32_t()> seedSource, 
     connect(save, &QPushButton::clicked, this, [this] { AskSave(); });
     connect(pdf, &QPushButton::clicked, this, [this] { AskWorksheet(); });
     connect(print, &QPushButton::clicked, this, [this] { AskPrint(); });
+    connect(mark, &QPushButton::clicked, this, [this] {
+        if (set_ && onMark) onMark(*set_);
+    });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(start_, &QPushButton::clicked, this, [this] {
         if (!set_) return;

@@ -4,9 +4,7 @@
 #include "platform/safe_files.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringConverter>
-#include <cerrno>
 
 namespace uf_Tarnby {
 
@@ -128,15 +126,7 @@ QByteArray FormatQuestionSet(const TQuestionSet& set)
 
 platform::FileFailure SaveQuestionSet(const TQuestionSet& set, const QString& path)
 {
-    QSaveFile file(path);
-    if (platform::FileFailure failure = platform::OpenSaveFile(file)) return failure;
-    const QByteArray bytes = FormatQuestionSet(set);
-    if (file.write(bytes) != bytes.size()) {
-        const platform::FileFailure failure = platform::FileFailure::FromSystemError(errno, file.errorString());
-        file.cancelWriting();
-        return failure;
-    }
-    return platform::CommitSaveFile(file);
+    return platform::WriteWholeFile(path, FormatQuestionSet(set));
 }
 
 QString DescribeSetFault(const TSetParse& parse)
