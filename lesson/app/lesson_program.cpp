@@ -33,10 +33,6 @@ LessonAssembly::LessonAssembly(platform::Runtime& runtime, platform::LessonClock
     player = std::make_unique<LessonPlayer>(*main, *timeline, runtime, clock);
     progress = new ProgressStrip(*main, *player);
     marks = std::make_unique<ChosenMarks>(*main, *player);
-    player->onChanged = [strip = progress, marks = marks.get()] {
-        strip->Update();
-        marks->Update();
-    };
     history = std::make_unique<QuestionHistory>(*player, clock.Base());
     keys = std::make_unique<LessonKeys>(*main, *player, *history);
     // A new digit count clears the question: the player lets it go, and the
@@ -52,14 +48,22 @@ LessonAssembly::LessonAssembly(platform::Runtime& runtime, platform::LessonClock
     SetInProgress& set = ownQuestions->RunningSet();
     history->placeNow = [&set] { return set.Place(); };
     history->showInPlace = [&set](SetPlace place, const std::function<void()>& show) { set.Revisit(place, show); };
+    marking = std::make_unique<Marking>(*main, *player, random);
+    ownQuestions->onMarkSet = [m = marking.get()](const uf_Tarnby::TQuestionSet& s) { m->OpenWith(s); };
+    player->onChanged = [strip = progress, marks = marks.get(), m = marking.get()] {
+        strip->Update();
+        marks->Update();
+        m->Update();
+    };
 }
 
 LessonAssembly::~LessonAssembly()
 {
     keys.reset();
     history.reset();
-    ownQuestions.reset();
     player->onChanged = {};
+    marking.reset();
+    ownQuestions.reset();
     marks.reset();
     player.reset();
     application.reset();

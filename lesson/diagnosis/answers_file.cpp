@@ -16,20 +16,19 @@ TAnswersParse Fault(TSetFault fault)
     return p;
 }
 
-// "115", "０１１５" or "" (blank) to the answer; false when it is no answer.
-bool ReadAnswer(const QString& text, std::optional<TAnswer>& answer)
+}  // namespace
+
+TTypedAnswer ReadTypedAnswer(const QString& text)
 {
     const QString digits = NormalizeEntry(text);
-    if (digits.isEmpty()) return true;
+    if (digits.isEmpty()) return {};
     for (QChar c : digits)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return {std::nullopt, false};
     qsizetype first = 0;
     while (first + 1 < digits.size() && digits[first] == QLatin1Char('0')) ++first;
-    if (digits.size() - first > kMaxAnswerDigits) return false;
-    answer = digits.mid(first).toULongLong();
-    return true;
+    if (digits.size() - first > kMaxAnswerDigits) return {std::nullopt, false};
+    return {digits.mid(first).toULongLong(), true};
 }
-}  // namespace
 
 TAnswersParse ParseAnswers(const QByteArray& bytes)
 {
@@ -41,12 +40,12 @@ TAnswersParse ParseAnswers(const QByteArray& bytes)
         body.replace(QChar(kFullWidthEquals), QLatin1Char('='));
         const QStringList sides = body.split(QLatin1Char('='));
         const TEntryCheck check = CheckQuestionText(sides[0]);
-        std::optional<TAnswer> answer;
-        if (sides.size() > 2 || !check.question || (sides.size() == 2 && !ReadAnswer(sides[1], answer))) {
+        const TTypedAnswer answer = sides.size() == 2 ? ReadTypedAnswer(sides[1]) : TTypedAnswer{};
+        if (sides.size() > 2 || !check.question || !answer.readable) {
             out.badLines.push_back(line.line);
             continue;
         }
-        out.answers.push_back({*check.question, answer});
+        out.answers.push_back({*check.question, answer.answer});
         out.lines.push_back(line.line);
     }
     if (!out.badLines.empty()) {

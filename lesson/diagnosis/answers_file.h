@@ -16,6 +16,15 @@ namespace uf_Tarnby {
 // a longer one is a slip of the pen, not an answer.
 inline constexpr int kMaxAnswerDigits = 12;
 
+// A written answer: "115", "０１１５", " 1 1 5 ". Blank is no answer; anything
+// but digits (or more than kMaxAnswerDigits of them) is no answer either, and
+// says so.
+struct TTypedAnswer {
+    std::optional<TAnswer> answer;
+    bool readable = true;  // false: something is written, but it is no number
+};
+TTypedAnswer ReadTypedAnswer(const QString& text);
+
 struct TAnswersParse {
     std::vector<TPupilAnswer> answers;  // only when fault is None
     std::vector<int> lines;             // each answer's line in the file, 1-based

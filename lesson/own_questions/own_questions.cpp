@@ -77,6 +77,9 @@ QuestionSetDialog& OwnQuestions::Sets()
     if (!sets_) {
         sets_ = std::make_unique<QuestionSetDialog>([this] { return std::uint32_t(random_()); }, main_.Window());
         sets_->onStart = [this](const TQuestionSet& set) { StartSet(set); };
+        sets_->onMark = [this](const TQuestionSet& set) {
+            if (onMarkSet) onMarkSet(set);
+        };
         ShowProgress();
     }
     return *sets_;

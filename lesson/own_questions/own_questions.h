@@ -7,6 +7,7 @@
 #include "lesson/questions/question_set.h"
 #include "lesson/uf_Tarnby.h"
 
+#include <functional>
 #include <memory>
 
 namespace tarnby {
@@ -38,6 +39,8 @@ public:
     // Starts a set: its first question is presented at once.
     void StartSet(const uf_Tarnby::TQuestionSet& set) { set_.Start(set); }
     SetInProgress& RunningSet() { return set_; }
+    // Where the set window's 「批改…」 sends its set.
+    std::function<void(const uf_Tarnby::TQuestionSet&)> onMarkSet;
 
     platform::TButton* EntryButton() const { return entryButton_; }
     platform::TButton* SetButton() const { return setButton_; }

@@ -50,6 +50,8 @@ public:
 
     // Told with the set when the teacher starts it.
     std::function<void(const uf_Tarnby::TQuestionSet&)> onStart;
+    // Told with the set when the teacher asks to mark pupils' answers to it.
+    std::function<void(const uf_Tarnby::TQuestionSet&)> onMark;
     // Asks whether typed, unsaved questions may be replaced by an opened file
     // (a question box; replaceable, tests answer it themselves).
     std::function<bool()> confirmReplace;

@@ -1,0 +1,43 @@
+#pragma once
+// The class table: each pupil marked, by diagnosis, saved as CSV that a
+// spreadsheet opens with the Chinese intact (UTF-8 with a byte-order mark).
+#include "lesson/diagnosis/diagnosis.h"
+#include "platform/safe_files.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace uf_Tarnby {
+
+struct TPupilRow {
+    QString pupil;  // a name or a class number, as typed; may be empty
+    TDiagnosis diagnosis;
+    int right = 0;
+    int questions = 0;
+    // The 1-based question numbers that show the diagnosis.
+    std::vector<int> evidence;
+};
+
+class ClassTable {
+public:
+    // A pupil already in the table (the same name, not empty) is marked again:
+    // the new row takes the old one's place.
+    void Add(TPupilRow row);
+    void Clear() { rows_.clear(); }
+    // Grouped by diagnosis in the catalogue's order, unclear last; in the
+    // order marked within a group.
+    std::vector<TPupilRow> ByDiagnosis() const;
+    bool Empty() const { return rows_.empty(); }
+
+    QByteArray Csv() const;
+    platform::FileFailure Save(const QString& path) const;
+
+private:
+    std::vector<TPupilRow> rows_;
+};
+
+// A diagnosis in words: 「忘記加進位」, or 「未能確定」.
+QString DiagnosisName(const TDiagnosis& diagnosis);
+
+}  // namespace uf_Tarnby

@@ -1,0 +1,355 @@
+#include "marking_dialog.h"
+
+#include "lesson/diagnosis/answers_file.h"
+#include "lesson/diagnosis/diagnostic_test.h"
+#include "lesson/dialog_parts.h"
+#include "lesson/file_failure_text.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tarnby {
+
+using namespace uf_Tarnby;
+
+namespace {
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+const QString kOpenFilter = QString::fromUtf8("題組或答案 (*.txt);;所有檔案 (*)");
+const QString kCsvFilter = QString::fromUtf8("CSV (*.csv)");
+
+constexpr int kMinimumWidth = 600;  // the four columns and the diagnosis without squeezing
+
+enum Column { kQuestionColumn, kAnswerColumn, kMarkColumn, kMethodColumn, kColumnCount };
+
+// The questions that show the diagnosis, pale behind their lines; no red
+// anywhere: the window marks, it does not scold.
+const QColor kEvidenceMark(255, 255, 166);  // the grid's yellow, pale on white
+
+QTableWidgetItem* Fixed(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+QString QuestionNumbers(const std::vector<std::size_t>& indexes)
+{
+    QStringList numbers;
+    for (std::size_t i : indexes) numbers += QString::number(i + 1);
+    return numbers.join(U("、"));
+}
+
+// The answer's digits from the units up.
+std::vector<int> DigitsOf(TAnswer value)
+{
+    std::vector<int> digits;
+    do {
+        digits.push_back(int(value % 10));
+        value /= 10;
+    } while (value > 0);
+    return digits;
+}
+}  // namespace
+
+std::optional<TDeparture> WhereAstray(const MarkedAnswers& answers, std::size_t i)
+{
+    if (answers.MarkOf(i) != MarkedAnswers::Mark::Wrong) return std::nullopt;
+    const TQuestion& q = answers.Answers()[i].question;
+    if (const auto method = answers.MethodOf(i)) return FirstDeparture(*method, q);
+    const std::vector<int> pupil = DigitsOf(*answers.Answers()[i].answer);
+    const std::vector<int> right = DigitsOf(TAnswer(q.n) + TAnswer(q.m));
+    const int columns = DigitCount(q);
+    int column = 0;
+    while (column < columns - 1 && column < int(pupil.size()) && column < int(right.size()) &&
+           pupil[std::size_t(column)] == right[std::size_t(column)])
+        ++column;
+    return TDeparture{column, U("從這一位起，答案不對了")};
+}
+
+MarkingDialog::MarkingDialog(std::function<std::uint32_t()> seedSource, QWidget* parent)
+    : QDialog(parent), seedSource_(std::move(seedSource))
+{
+    setWindowTitle(U("批改"));
+    setMinimumWidth(kMinimumWidth);
+    source_ = new QLabel(U("先開啟題組或答案檔，或出一份診斷測驗。"), this);
+    source_->setFont(DialogFont(16));
+    source_->setWordWrap(true);
+
+    QPushButton* open = DialogButton("開啟題組或答案…", this);
+    auto* digitsCaption = new QLabel(U("診斷測驗："), this);
+    digits_ = new QSpinBox(this);
+    digits_->setRange(kMinDiagnosticDigits, kMaxDiagnosticDigits);
+    digits_->setValue(kDefaultDiagnosticDigits);
+    digits_->setSuffix(U(" 位數"));
+    QPushButton* makeTest = DialogButton("出題", this);
+    auto* sourceRow = new QHBoxLayout;
+    sourceRow->addWidget(open);
+    sourceRow->addStretch();
+    for (QWidget* w : std::initializer_list<QWidget*>{digitsCaption, digits_, makeTest}) sourceRow->addWidget(w);
+
+    auto* pupilCaption = new QLabel(U("學生（姓名或學號）："), this);
+    pupil_ = new QLineEdit(this);
+    pupil_->setMaxLength(40);
+    auto* pupilRow = new QHBoxLayout;
+    pupilRow->addWidget(pupilCaption);
+    pupilRow->addWidget(pupil_, 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{digitsCaption, digits_, pupilCaption, pupil_})
+        w->setFont(DialogFont(16));
+
+    table_ = new QTableWidget(0, kColumnCount, this);
+    table_->setHorizontalHeaderLabels({U("題目"), U("學生的答案"), U("對錯"), U("做法")});
+    table_->setFont(DialogFont(18));
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setMinimumHeight(240);
+
+    diagnosis_ = new QLabel(this);
+    diagnosis_->setFont(DialogFont(18));
+    diagnosis_->setWordWrap(true);
+
+    QPushButton* show = DialogButton("在課堂上示範這一題", this);
+    show->setToolTip(U("在方格上播放這一題，停在學生開始出錯的那一位（Ctrl+M 回到批改）"));
+    QPushButton* clear = DialogButton("清除答案", this);
+    QPushButton* add = DialogButton("加入全班表", this);
+    auto* markRow = new QHBoxLayout;
+    for (QPushButton* b : {show, clear}) markRow->addWidget(b);
+    markRow->addStretch();
+    markRow->addWidget(add);
+
+    classView_ = new QTableWidget(0, 4, this);
+    classView_->setHorizontalHeaderLabels({U("學生"), U("診斷"), U("答對"), U("作答")});
+    classView_->setFont(DialogFont(16));
+    classView_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    classView_->horizontalHeader()->setStretchLastSection(true);
+    classView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    classView_->setMinimumHeight(100);
+    QPushButton* saveClass = DialogButton("儲存全班表…", this);
+    QPushButton* clearClass = DialogButton("清除全班表", this);
+    QPushButton* close = DialogButton("關閉", this);
+    auto* classRow = new QHBoxLayout;
+    for (QPushButton* b : {saveClass, clearClass}) classRow->addWidget(b);
+    classRow->addStretch();
+    classRow->addWidget(close);
+
+    status_ = new QLabel(this);
+    status_->setFont(DialogFont(16));
+    status_->setWordWrap(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(sourceRow);
+    layout->addWidget(source_);
+    layout->addLayout(pupilRow);
+    layout->addWidget(table_, 2);
+    layout->addWidget(diagnosis_);
+    layout->addLayout(markRow);
+    layout->addWidget(classView_, 1);
+    layout->addLayout(classRow);
+    layout->addWidget(status_);
+
+    connect(open, &QPushButton::clicked, this, [this] { AskOpen(); });
+    connect(makeTest, &QPushButton::clicked, this, [this] { MakeDiagnosticTest(); });
+    connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (filling_ || item->column() != kAnswerColumn) return;
+        answers_.SetAnswer(std::size_t(item->row()), item->text());
+        Remark();
+    });
+    connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { ShowInLesson(row); });
+    connect(show, &QPushButton::clicked, this, [this] { ShowInLesson(table_->currentRow()); });
+    connect(clear, &QPushButton::clicked, this, [this] {
+        answers_.ClearAnswers();
+        pupil_->clear();
+        Remark();
+    });
+    connect(add, &QPushButton::clicked, this, [this] { AddToClass(); });
+    connect(saveClass, &QPushButton::clicked, this, [this] { AskSaveClass(); });
+    connect(clearClass, &QPushButton::clicked, this, [this] {
+        class_.Clear();
+        ShowClass();
+    });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    Remark();
+}
+
+void MarkingDialog::SetQuestions(const std::vector<TQuestion>& questions, const QString& source)
+{
+    answers_.SetQuestions(questions);
+    source_->setText(source);
+    Remark();
+}
+
+QString MarkingDialog::OpenFile(const QString& path)
+{
+    const TAnswersParse parse = LoadAnswers(path);
+    if (parse.fault != TSetFault::None) {
+        const QString why = DescribeAnswersFault(parse);
+        Say(why, true);
+        return why;
+    }
+    std::vector<TQuestion> questions;
+    for (const TPupilAnswer& a : parse.answers) questions.push_back(a.question);
+    answers_.SetQuestions(questions);
+    for (std::size_t i = 0; i < parse.answers.size(); ++i)
+        if (const auto& answer = parse.answers[i].answer) answers_.SetAnswer(i, QString::number(*answer));
+    source_->setText(U("題目：") + QFileInfo(path).fileName());
+    Say({}, false);
+    Remark();
+    return {};
+}
+
+void MarkingDialog::MakeDiagnosticTest()
+{
+    const int digits = digits_->value();
+    const std::uint32_t seed = seedSource_();
+    const auto test = uf_Tarnby::MakeDiagnosticTest(digits, kDefaultDiagnosticQuestions, seed);
+    if (!test) {
+        Say(U("這次出不到診斷測驗，請再按一次「出題」。"), true);
+        return;
+    }
+    SetQuestions(test->questions, U("診斷測驗：%1 位數，%2 題（種子 %3；tarnby-worksheet --diagnostic --digits %1 --seed %3 印出同一份）")
+                                      .arg(digits)
+                                      .arg(test->questions.size())
+                                      .arg(seed));
+    Say({}, false);
+}
+
+void MarkingDialog::TypeAnswer(int i, const QString& text)
+{
+    if (QTableWidgetItem* item = table_->item(i, kAnswerColumn)) item->setText(text);
+}
+
+void MarkingDialog::Remark()
+{
+    filling_ = true;
+    const int rows = int(answers_.Count());
+    table_->setRowCount(rows);
+    const TDiagnosis d = answers_.Diagnosis();
+    std::vector<bool> evidence(std::size_t(rows), false);
+    for (std::size_t i : d.evidence) evidence[i] = true;
+    for (int r = 0; r < rows; ++r) {
+        const auto i = std::size_t(r);
+        const TPupilAnswer& a = answers_.Answers()[i];
+        table_->setItem(r, kQuestionColumn, Fixed(QuestionText(a.question).replace(QLatin1Char('+'), U(" + "))));
+        QTableWidgetItem* typed = table_->item(r, kAnswerColumn);
+        if (!typed) {
+            typed = new QTableWidgetItem;
+            table_->setItem(r, kAnswerColumn, typed);
+        }
+        if (a.answer && typed->text().isEmpty()) typed->setText(QString::number(*a.answer));
+        if (!a.answer && answers_.Readable(i)) typed->setText({});
+        QString mark, method;
+        switch (answers_.MarkOf(i)) {
+        case MarkedAnswers::Mark::Right: mark = U("對"); break;
+        case MarkedAnswers::Mark::Wrong:
+            mark = U("錯");
+            if (const auto m = answers_.MethodOf(i)) method = U(Entry(*m).name);
+            else method = U("不是表中的做法");
+            break;
+        case MarkedAnswers::Mark::Blank: mark = answers_.Readable(i) ? QString() : U("看不懂"); break;
+        }
+        table_->setItem(r, kMarkColumn, Fixed(mark));
+        table_->setItem(r, kMethodColumn, Fixed(method));
+        for (int c = 0; c < kColumnCount; ++c)
+            table_->item(r, c)->setBackground(evidence[i] ? QBrush(kEvidenceMark) : QBrush());
+    }
+    filling_ = false;
+
+    if (d.answered == 0) {
+        diagnosis_->setText(rows ? U("輸入學生的答案，就會逐題批改。") : QString());
+        return;
+    }
+    const int right = answers_.RightCount();
+    if (!d.method) {
+        diagnosis_->setText(U("診斷：未能確定（已作答 %1 題，答對 %2 題；沒有一個做法解釋超過一半的答案）。可以出一份診斷測驗再看。")
+                                .arg(d.answered)
+                                .arg(right));
+    } else if (*d.method == TMethod::Correct) {
+        diagnosis_->setText(U("診斷：做法正確（已作答 %1 題，答對 %2 題）。").arg(d.answered).arg(right));
+    } else {
+        diagnosis_->setText(U("診斷：%1（已作答 %2 題，這個做法解釋了其中 %3 題；見第 %4 題）。")
+                                .arg(U(Entry(*d.method).name))
+                                .arg(d.answered)
+                                .arg(d.explained[std::size_t(*d.method)])
+                                .arg(QuestionNumbers(d.evidence)));
+    }
+}
+
+void MarkingDialog::ShowInLesson(int i)
+{
+    if (i < 0 || i >= int(answers_.Count()) || !onShow) return;
+    onShow(answers_.Answers()[std::size_t(i)].question, WhereAstray(answers_, std::size_t(i)));
+}
+
+void MarkingDialog::AddToClass()
+{
+    const TDiagnosis d = answers_.Diagnosis();
+    if (d.answered == 0) {
+        Say(U("這位學生還沒有答案。"), true);
+        return;
+    }
+    TPupilRow row{pupil_->text().trimmed(), d, answers_.RightCount(), int(answers_.Count()), {}};
+    for (std::size_t i : d.evidence) row.evidence.push_back(int(i) + 1);
+    class_.Add(row);
+    ShowClass();
+    Say(U("已加入全班表：") + (row.pupil.isEmpty() ? U("（沒有名字）") : row.pupil), false);
+    // Ready for the next pupil's answers to the same questions.
+    answers_.ClearAnswers();
+    pupil_->clear();
+    Remark();
+}
+
+void MarkingDialog::ShowClass()
+{
+    const std::vector<TPupilRow> rows = class_.ByDiagnosis();
+    classView_->setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const TPupilRow& row = rows[std::size_t(r)];
+        classView_->setItem(r, 0, Fixed(row.pupil));
+        classView_->setItem(r, 1, Fixed(DiagnosisName(row.diagnosis)));
+        classView_->setItem(r, 2, Fixed(QString::number(row.right)));
+        classView_->setItem(r, 3, Fixed(QStringLiteral("%1 / %2").arg(row.diagnosis.answered).arg(row.questions)));
+    }
+}
+
+QString MarkingDialog::SaveClassTable(const QString& path)
+{
+    if (const platform::FileFailure failure = class_.Save(path)) {
+        const QString why = DescribeFileFailure(failure);
+        Say(U("無法儲存全班表，原有的檔案不變：") + why, true);
+        return why;
+    }
+    Say(U("已儲存全班表：") + path, false);
+    return {};
+}
+
+void MarkingDialog::Say(const QString& text, bool fault)
+{
+    status_->setText(text);
+    status_->setStyleSheet(fault ? QStringLiteral("color: #c00000") : QStringLiteral("color: navy"));
+}
+
+void MarkingDialog::AskOpen()
+{
+    const QString path = QFileDialog::getOpenFileName(this, U("開啟題組或答案"), QString(), kOpenFilter);
+    if (!path.isEmpty()) OpenFile(path);
+}
+
+void MarkingDialog::AskSaveClass()
+{
+    if (class_.Empty()) {
+        Say(U("全班表還是空的。"), true);
+        return;
+    }
+    const QString path = QFileDialog::getSaveFileName(this, U("儲存全班表"), U("全班表.csv"), kCsvFilter);
+    if (!path.isEmpty()) SaveClassTable(path);
+}
+
+}  // namespace tarnby
