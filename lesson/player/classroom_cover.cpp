@@ -46,6 +46,7 @@ const std::vector<ClassroomCover::HelpLine>& ClassroomCover::HelpLines()
         {{}, "按一下進度條", "跳到那一步"},
         {{K("Ctrl+N")}, nullptr, "自訂題目"},
         {{K("Ctrl+S")}, nullptr, "匯出這一題"},
+        {{K("Ctrl+M")}, nullptr, "批改學生的答案"},
         {{K("Esc")}, nullptr, "關閉此卡／離開只看方格／離開全螢幕"},
         {{K("F1"), K("?"), K("Shift+?")}, nullptr, "此說明（按任何鍵關閉）"},
     };

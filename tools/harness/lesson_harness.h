@@ -28,6 +28,7 @@ public:
     OwnQuestions& ownQuestions() { return *lesson_->ownQuestions; }
     LessonKeys& keys() { return *lesson_->keys; }
     QuestionHistory& history() { return *lesson_->history; }
+    Marking& marking() { return *lesson_->marking; }
 
     // The window's first activation (opening notice, one-digit option).
     void Activate();
