@@ -110,11 +110,13 @@ MarkingDialog::MarkingDialog(std::function<std::uint32_t()> seedSource, QWidget*
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setMinimumHeight(240);
+    table_->setMinimumHeight(180);
 
     diagnosis_ = new QLabel(this);
     diagnosis_->setFont(DialogFont(18));
     diagnosis_->setWordWrap(true);
+    // Room for two lines from the start: the window does not jump as answers come.
+    diagnosis_->setMinimumHeight(2 * diagnosis_->fontMetrics().lineSpacing());
 
     QPushButton* show = DialogButton("在課堂上示範這一題", this);
     show->setToolTip(U("在方格上播放這一題，停在學生開始出錯的那一位（Ctrl+M 回到批改）"));
@@ -131,7 +133,7 @@ MarkingDialog::MarkingDialog(std::function<std::uint32_t()> seedSource, QWidget*
     classView_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     classView_->horizontalHeader()->setStretchLastSection(true);
     classView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    classView_->setMinimumHeight(100);
+    classView_->setMinimumHeight(80);
     QPushButton* saveClass = DialogButton("儲存全班表…", this);
     QPushButton* clearClass = DialogButton("清除全班表", this);
     QPushButton* close = DialogButton("關閉", this);
