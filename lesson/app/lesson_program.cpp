@@ -1,5 +1,8 @@
 #include "lesson_program.h"
 
+#include "platform/qt_translations.h"
+
+#include <QCoreApplication>
 #include <QImage>
 #include <chrono>
 
@@ -9,6 +12,8 @@ static void InitAssets() { Q_INIT_RESOURCE(tarnby_assets); }
 namespace tarnby {
 
 QString ClassroomHomePage() { return QStringLiteral(TARNBY_HOME_URL); }
+
+QLocale InterfaceLocale() { return QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan); }
 
 uf_Tarnby::TLessonSettings ClassroomSettings()
 {
@@ -24,7 +29,9 @@ ProgramOptions ParseProgramOptions(const QStringList& arguments)
 }
 
 LessonAssembly::LessonAssembly(platform::Runtime& runtime, platform::LessonClock& clock,
-                               uf_Tarnby::RandomEngine& random, uf_Tarnby::TLessonSettings settings)
+                               uf_Tarnby::RandomEngine& random, uf_Tarnby::TLessonSettings settings,
+                               platform::FilePlaces places)
+    : places(places)
 {
     application = std::make_unique<platform::TApplication>(runtime);
     main = new uf_Tarnby::TfMain(application.get(), random, std::move(settings));
@@ -44,11 +51,11 @@ LessonAssembly::LessonAssembly(platform::Runtime& runtime, platform::LessonClock
             progress->Update();
             marks->Update();
         };
-    ownQuestions = std::make_unique<OwnQuestions>(*main, random, *player, *progress);
+    ownQuestions = std::make_unique<OwnQuestions>(*main, random, *player, *progress, places);
     SetInProgress& set = ownQuestions->RunningSet();
     history->placeNow = [&set] { return set.Place(); };
     history->showInPlace = [&set](SetPlace place, const std::function<void()>& show) { set.Revisit(place, show); };
-    marking = std::make_unique<Marking>(*main, *player, random);
+    marking = std::make_unique<Marking>(*main, *player, random, places);
     ownQuestions->onMarkSet = [m = marking.get()](const uf_Tarnby::TQuestionSet& s) { m->OpenWith(s); };
     player->onChanged = [strip = progress, marks = marks.get(), m = marking.get()] {
         strip->Update();
@@ -70,20 +77,25 @@ LessonAssembly::~LessonAssembly()
 }
 
 LessonProgram::LessonProgram(const ProgramOptions& options)
-    : runtime(lessonClock),
+    : settings(QSettings::UserScope, QStringLiteral("Tarnby"), QStringLiteral("tarnby")),
+      runtime(lessonClock),
       driver(runtime),
       // Seeded once from the clock: every lesson draws different questions.
       random(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()))
 {
     platform::InstallDesktopServices(runtime);
-    lesson = std::make_unique<LessonAssembly>(runtime, lessonClock, random, ClassroomSettings());
+    // Qt's own dialogs (open, save, print, message boxes) in the lesson's language.
+    if (auto* application = QCoreApplication::instance())
+        platform::InstallQtTranslations(*application, InterfaceLocale());
+    lesson = std::make_unique<LessonAssembly>(runtime, lessonClock, random, ClassroomSettings(),
+                                              platform::FilePlaces(&settings));
     main = lesson->main;
     timeline = lesson->timeline;
     player = lesson->player.get();
     main->SetFullScreen(options.fullScreen);
     main->Show();
     ownQuestions = lesson->ownQuestions.get();
-    exporter = std::make_unique<uf_Tarnby::LessonExporter>(*main);
+    exporter = std::make_unique<uf_Tarnby::LessonExporter>(*main, lesson->places);
 }
 
 LessonProgram::~LessonProgram()

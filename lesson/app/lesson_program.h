@@ -10,8 +10,11 @@
 #include "lesson/player/lesson_player.h"
 #include "lesson/player/progress_strip.h"
 #include "lesson/uf_Tarnby.h"
+#include "platform/file_places.h"
 #include "platform/realtime_driver.h"
 
+#include <QLocale>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -19,6 +22,8 @@
 namespace tarnby {
 
 // The classroom's home page (the build's setting) and the bundled logo.
+// The interface's language: Traditional Chinese, Qt's own texts too.
+QLocale InterfaceLocale();
 QString ClassroomHomePage();
 uf_Tarnby::TLessonSettings ClassroomSettings();
 
@@ -35,12 +40,14 @@ ProgramOptions ParseProgramOptions(const QStringList& arguments);
 // started set). The program makes them on real time, the harness (tests,
 // tools, benchmarks) on virtual time; nobody else makes them.
 struct LessonAssembly {
+    // places: where the file dialogs start; remembered only by the program's own.
     LessonAssembly(platform::Runtime& runtime, platform::LessonClock& clock, uf_Tarnby::RandomEngine& random,
-                   uf_Tarnby::TLessonSettings settings);
+                   uf_Tarnby::TLessonSettings settings, platform::FilePlaces places = platform::FilePlaces());
     ~LessonAssembly();
     LessonAssembly(const LessonAssembly&) = delete;
     LessonAssembly& operator=(const LessonAssembly&) = delete;
 
+    platform::FilePlaces places;
     std::unique_ptr<platform::TApplication> application;
     uf_Tarnby::TfMain* main = nullptr;
     uf_AnimationEffect::TfAnimation* timeline = nullptr;
@@ -63,6 +70,8 @@ struct LessonProgram {
     LessonProgram(const LessonProgram&) = delete;
     LessonProgram& operator=(const LessonProgram&) = delete;
 
+    // What the program remembers between runs: the folders its dialogs last used.
+    QSettings settings;
     platform::SteadyClock clock;
     platform::LessonClock lessonClock{clock};
     platform::Runtime runtime;

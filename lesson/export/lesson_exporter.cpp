@@ -1,6 +1,7 @@
 #include "lesson_exporter.h"
 
 #include "lesson/file_failure_text.h"
+#include "lesson/file_kinds.h"
 #include "lesson/side_buttons.h"
 #include "platform/services.h"
 
@@ -62,7 +63,7 @@ QString SaveDialog(QWidget* parent, const QString& suggested, int& format, int& 
 
 }  // namespace
 
-LessonExporter::LessonExporter(TfMain& main) : main_(main)
+LessonExporter::LessonExporter(TfMain& main, platform::FilePlaces places) : places(places), main_(main)
 {
     toolPath = ExportToolPath();
     button_ = new TButton(&main);
@@ -112,13 +113,14 @@ void LessonExporter::Export()
         platform::ShowMessage(main_.runtime(), U("請先按一個進位模式，出一道題目，再匯出。"));
         return;
     }
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString suggested =
-        QDir(folder).filePath(QStringLiteral("%1+%2").arg(main_.CommonN).arg(main_.CommonM));
+        places.Start(kExportFiles, QStringLiteral("%1+%2").arg(main_.CommonN).arg(main_.CommonM), documents);
     int format = 0;
     const QString chosen = chooseFile(suggested, format);  // sets the format: read it after
     const QString out = DestinationFor(chosen, format);
     if (out.isEmpty()) return;
+    places.Used(kExportFiles, out);
     // A name that is not a regular file is never replaced (a folder of frames
     // is checked by the tool, which takes an empty folder).
     if (const platform::FileFailure problem = platform::DestinationProblem(out);

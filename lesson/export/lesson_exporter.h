@@ -7,6 +7,7 @@
 // folder.
 #include "export_job.h"
 #include "lesson/uf_Tarnby.h"
+#include "platform/file_places.h"
 
 #include <QPointer>
 #include <QString>
@@ -20,7 +21,8 @@ namespace uf_Tarnby {
 
 class LessonExporter {
 public:
-    explicit LessonExporter(TfMain& main);
+    // The save dialog starts in the folder last exported to (places remembers it).
+    explicit LessonExporter(TfMain& main, platform::FilePlaces places = platform::FilePlaces());
     ~LessonExporter();
 
     // The button's and Ctrl+S's action.
@@ -37,6 +39,7 @@ public:
     // The picture chosen in the save dialog, an index in ExportPictures; the
     // dialog offers the last one chosen first.
     int picture = 0;
+    platform::FilePlaces places;
     // The tool run; replaceable, as the tool is found beside the program.
     QString toolPath;
 

@@ -18,8 +18,8 @@ constexpr double kNoteGap = 6;  // below the answer row's line
 const char* const kPointer = " ↑";
 }  // namespace
 
-Marking::Marking(TfMain& main, LessonPlayer& player, RandomEngine& random)
-    : main_(main), player_(player), random_(random)
+Marking::Marking(TfMain& main, LessonPlayer& player, RandomEngine& random, platform::FilePlaces places)
+    : main_(main), player_(player), random_(random), places_(places)
 {
     note_ = new platform::TLabel(&main);
     note_->SetParent(&main);
@@ -40,6 +40,7 @@ MarkingDialog& Marking::Dialog()
 {
     if (!dialog_) {
         dialog_ = std::make_unique<MarkingDialog>([this] { return std::uint32_t(random_()); }, main_.Window());
+        dialog_->SetPlaces(places_);
         dialog_->onShow = [this](const TQuestion& q, const std::optional<TDeparture>& astray) { Show(q, astray); };
     }
     return *dialog_;

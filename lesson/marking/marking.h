@@ -15,7 +15,9 @@ class LessonPlayer;
 
 class Marking {
 public:
-    Marking(uf_Tarnby::TfMain& main, LessonPlayer& player, uf_Tarnby::RandomEngine& random);
+    // places: where the marking window's file dialogs start, and remember.
+    Marking(uf_Tarnby::TfMain& main, LessonPlayer& player, uf_Tarnby::RandomEngine& random,
+            platform::FilePlaces places = platform::FilePlaces());
     ~Marking();
     Marking(const Marking&) = delete;
     Marking& operator=(const Marking&) = delete;
@@ -38,6 +40,7 @@ private:
     uf_Tarnby::TfMain& main_;
     LessonPlayer& player_;
     uf_Tarnby::RandomEngine& random_;
+    platform::FilePlaces places_;
     std::unique_ptr<MarkingDialog> dialog_;
     platform::TLabel* note_;
     // The question shown and where its note belongs, while it is to be shown.

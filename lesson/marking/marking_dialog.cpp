@@ -4,6 +4,7 @@
 #include "lesson/diagnosis/diagnostic_test.h"
 #include "lesson/dialog_parts.h"
 #include "lesson/file_failure_text.h"
+#include "lesson/file_kinds.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -340,8 +341,11 @@ void MarkingDialog::Say(const QString& text, bool fault)
 
 void MarkingDialog::AskOpen()
 {
-    const QString path = QFileDialog::getOpenFileName(this, U("開啟題組或答案"), QString(), kOpenFilter);
-    if (!path.isEmpty()) OpenFile(path);
+    const QString path =
+        QFileDialog::getOpenFileName(this, U("開啟題組或答案"), places_.Start(kSetFiles, {}), kOpenFilter);
+    if (path.isEmpty()) return;
+    places_.Used(kSetFiles, path);
+    OpenFile(path);
 }
 
 void MarkingDialog::AskSaveClass()
@@ -350,8 +354,11 @@ void MarkingDialog::AskSaveClass()
         Say(U("全班表還是空的。"), true);
         return;
     }
-    const QString path = QFileDialog::getSaveFileName(this, U("儲存全班表"), U("全班表.csv"), kCsvFilter);
-    if (!path.isEmpty()) SaveClassTable(path);
+    const QString path = QFileDialog::getSaveFileName(this, U("儲存全班表"),
+                                                      places_.Start(kClassTableFiles, U("全班表.csv")), kCsvFilter);
+    if (path.isEmpty()) return;
+    places_.Used(kClassTableFiles, path);
+    SaveClassTable(path);
 }
 
 }  // namespace tarnby

@@ -8,6 +8,7 @@
 #include "marked_answers.h"
 #include "lesson/diagnosis/error_catalogue.h"
 #include "lesson/questions/question_set.h"
+#include "platform/file_places.h"
 
 #include <QDialog>
 #include <functional>
@@ -53,6 +54,9 @@ public:
     std::function<void(const uf_Tarnby::TQuestion&, const std::optional<uf_Tarnby::TDeparture>&)> onShow;
     void ShowInLesson(int i);
 
+    // Where its file dialogs start, and remember.
+    void SetPlaces(platform::FilePlaces places) { places_ = places; }
+
     QTableWidget* QuestionTable() const { return table_; }
     QTableWidget* ClassTableView() const { return classView_; }
     QLabel* DiagnosisLabel() const { return diagnosis_; }
@@ -77,7 +81,8 @@ private:
     QLabel* diagnosis_;
     QTableWidget* classView_;
     QLabel* status_;
-    bool filling_ = false;  // the table is being filled, not typed in
+    bool filling_ = false;
+    platform::FilePlaces places_;  // the table is being filled, not typed in
 };
 
 }  // namespace tarnby

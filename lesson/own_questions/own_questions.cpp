@@ -37,9 +37,11 @@ void PresentOwnQuestion(TfMain& main, const TQuestion& question, TObject* sender
     main.PresentQuestion(sender, question.n, question.m);
 }
 
-OwnQuestions::OwnQuestions(TfMain& main, RandomEngine& random, LessonPlayer& player, ProgressStrip& strip)
+OwnQuestions::OwnQuestions(TfMain& main, RandomEngine& random, LessonPlayer& player, ProgressStrip& strip,
+                           platform::FilePlaces places)
     : main_(main),
       random_(random),
+      places_(places),
       entryButton_(NewButton(main, "自訂題目", kOwnQuestionRow)),
       setButton_(NewButton(main, "題組", kQuestionSetRow)),
       set_(main, player, strip, setButton_)
@@ -77,6 +79,7 @@ QuestionSetDialog& OwnQuestions::Sets()
     if (!sets_) {
         sets_ = std::make_unique<QuestionSetDialog>([this] { return std::uint32_t(random_()); }, main_.Window());
         sets_->onStart = [this](const TQuestionSet& set) { StartSet(set); };
+        sets_->SetPlaces(places_);
         sets_->onMark = [this](const TQuestionSet& set) {
             if (onMarkSet) onMarkSet(set);
         };

@@ -6,6 +6,7 @@
 #include "set_in_progress.h"
 #include "lesson/questions/question_set.h"
 #include "lesson/uf_Tarnby.h"
+#include "platform/file_places.h"
 
 #include <functional>
 #include <memory>
@@ -24,8 +25,9 @@ void PresentOwnQuestion(uf_Tarnby::TfMain& main, const uf_Tarnby::TQuestion& que
 class OwnQuestions {
 public:
     // A started set hands the player its next questions.
+    // places: where the set window's file dialogs start, and remember.
     OwnQuestions(uf_Tarnby::TfMain& main, uf_Tarnby::RandomEngine& random, LessonPlayer& player,
-                 ProgressStrip& strip);
+                 ProgressStrip& strip, platform::FilePlaces places = platform::FilePlaces());
     ~OwnQuestions();
     OwnQuestions(const OwnQuestions&) = delete;
     OwnQuestions& operator=(const OwnQuestions&) = delete;
@@ -52,6 +54,7 @@ private:
 
     uf_Tarnby::TfMain& main_;
     uf_Tarnby::RandomEngine& random_;
+    platform::FilePlaces places_;
     platform::TButton* entryButton_;
     platform::TButton* setButton_;
     std::unique_ptr<QuestionEntryDialog> entry_;

@@ -2,6 +2,7 @@
 
 #include "lesson/dialog_parts.h"
 #include "lesson/file_failure_text.h"
+#include "lesson/file_kinds.h"
 #include "lesson/worksheet/worksheet.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
@@ -315,20 +316,27 @@ QString QuestionSetDialog::SaveWorksheet(const QString& path)
 
 void QuestionSetDialog::AskOpen()
 {
-    const QString path = QFileDialog::getOpenFileName(this, U("開啟題組"), QString(), kSetFilter);
-    if (!path.isEmpty()) OpenFile(path);
+    const QString path =
+        QFileDialog::getOpenFileName(this, U("開啟題組"), places_.Start(kSetFiles, {}), kSetFilter);
+    if (path.isEmpty()) return;
+    places_.Used(kSetFiles, path);
+    OpenFile(path);
 }
 
 void QuestionSetDialog::AskSave()
 {
-    QString path = QFileDialog::getSaveFileName(this, U("儲存題組"), U("題組.txt"), kSetFilter);
-    if (!path.isEmpty()) SaveFile(path);
+    QString path = QFileDialog::getSaveFileName(this, U("儲存題組"), places_.Start(kSetFiles, U("題組.txt")), kSetFilter);
+    if (path.isEmpty()) return;
+    places_.Used(kSetFiles, path);
+    SaveFile(path);
 }
 
 void QuestionSetDialog::AskWorksheet()
 {
-    QString path = QFileDialog::getSaveFileName(this, U("儲存工作紙"), U("工作紙.pdf"), kPdfFilter);
+    QString path =
+        QFileDialog::getSaveFileName(this, U("儲存工作紙"), places_.Start(kWorksheetFiles, U("工作紙.pdf")), kPdfFilter);
     if (path.isEmpty()) return;
+    places_.Used(kWorksheetFiles, path);
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
     SaveWorksheet(path);
 }

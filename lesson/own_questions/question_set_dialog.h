@@ -5,6 +5,7 @@
 // A file that is not a set is refused with its faulty lines named, and the
 // text already there stays.
 #include "lesson/questions/question_set.h"
+#include "platform/file_places.h"
 
 #include <QDialog>
 #include <functional>
@@ -56,6 +57,9 @@ public:
     // (a question box; replaceable, tests answer it themselves).
     std::function<bool()> confirmReplace;
 
+    // Where its file dialogs start, and remember.
+    void SetPlaces(platform::FilePlaces places) { places_ = places; }
+
     QLineEdit* PatternsField() const { return patterns_; }
     QSpinBox* CountField() const { return count_; }
     QLineEdit* SeedField() const { return seed_; }
@@ -87,7 +91,8 @@ private:
     QPushButton* start_;
     QList<QPushButton*> needSet_;  // buttons that need a valid set
     std::optional<uf_Tarnby::TQuestionSet> set_;
-    QString kept_;  // the text as last opened, saved or made: nothing in it is lost
+    QString kept_;
+    platform::FilePlaces places_;  // the text as last opened, saved or made: nothing in it is lost
 };
 
 }  // namespace tarnby

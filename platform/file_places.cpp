@@ -1,0 +1,33 @@
+#include "file_places.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace platform {
+
+namespace {
+QString Key(const char* kind) { return QStringLiteral("folders/") + QLatin1String(kind); }
+}  // namespace
+
+QString FilePlaces::Start(const char* kind, const QString& fileName, const QString& fallback) const
+{
+    QString folder = fallback;
+    if (settings_) {
+        const QString remembered = settings_->value(Key(kind)).toString();
+        if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) folder = remembered;
+    }
+    if (folder.isEmpty()) return fileName;
+    return fileName.isEmpty() ? folder : QDir(folder).filePath(fileName);
+}
+
+void FilePlaces::Used(const char* kind, const QString& chosenPath)
+{
+    if (!settings_ || chosenPath.isEmpty()) return;
+    const QFileInfo chosen(chosenPath);
+    // A frame folder is chosen as the folder itself; a file, by its folder.
+    const QString folder = chosenPath.endsWith(QLatin1Char('/')) ? chosen.absoluteFilePath() : chosen.absolutePath();
+    settings_->setValue(Key(kind), QDir::cleanPath(folder));
+}
+
+}  // namespace platform
