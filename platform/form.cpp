@@ -75,11 +75,32 @@ void FormScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
     event->accept();
 }
 
+void FormScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsScene::mousePressEvent(event);
+    // A press a control took is the control's (a slider dragged is no swipe).
+    strokeFrom_.reset();
+    if (!event->isAccepted() && event->button() == Qt::LeftButton) strokeFrom_ = event->scenePos();
+}
+
+void FormScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsScene::mouseReleaseEvent(event);
+    if (!strokeFrom_ || event->button() != Qt::LeftButton) return;
+    const QPointF stroke = event->scenePos() - *strokeFrom_;
+    strokeFrom_.reset();
+    if (std::abs(stroke.x()) >= kSwipeDistance && std::abs(stroke.x()) >= 2 * std::abs(stroke.y()) && onSwipe)
+        onSwipe(stroke.x() < 0 ? -1 : 1);
+}
+
 TForm::TForm(TComponent* owner) : TControl(owner)
 {
     auto scene = std::make_unique<FormScene>();
     scene->onBareDoubleClick = [this](QPointF at) {
         if (OnDoubleClickAt) OnDoubleClickAt(Item()->mapFromScene(at));
+    };
+    scene->onSwipe = [this](int direction) {
+        if (OnSwipe) OnSwipe(direction);
     };
     scene_ = std::move(scene);
     scene_->setItemIndexMethod(QGraphicsScene::NoIndex);  // almost everything moves

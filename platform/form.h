@@ -74,6 +74,9 @@ public:
     const TKeyMap& Keys() const { return keys_; }
     // A double-click where no control takes it, in form coordinates.
     std::function<void(QPointF)> OnDoubleClickAt;
+    // A sideways stroke (a finger's swipe) that began where no control takes
+    // the press: -1 leftwards, +1 rightwards.
+    std::function<void(int direction)> OnSwipe;
 
     QRectF PaintBounds() const override { return ShownRect(); }
 

@@ -6,6 +6,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <functional>
+#include <optional>
 #include <memory>
 
 namespace platform {
@@ -30,13 +31,25 @@ private:
     QRect normalGeometry_;
 };
 
-// The form's scene: a double-click that no control takes goes to the form.
+// The form's scene: a double-click that no control takes goes to the form,
+// and so does a sideways stroke that starts where no control takes the press
+// (a finger's swipe on a whiteboard, or the mouse's).
 class FormScene final : public QGraphicsScene {
 public:
     std::function<void(QPointF scenePos)> onBareDoubleClick;
+    // -1 leftwards, +1 rightwards.
+    std::function<void(int direction)> onSwipe;
+    // How far a stroke goes sideways to be a swipe, in window pixels; it must
+    // also go at least twice as far sideways as up or down.
+    static constexpr double kSwipeDistance = 80;
 
 protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    std::optional<QPointF> strokeFrom_;
 };
 
 }  // namespace platform

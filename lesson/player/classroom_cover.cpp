@@ -30,8 +30,8 @@ const std::vector<ClassroomCover::HelpLine>& ClassroomCover::HelpLines()
 {
     const auto K = [](const char* spelling) { return QKeySequence(QString::fromLatin1(spelling)); };
     static const std::vector<HelpLine> lines{
-        {{K("PgDown"), K("Right"), K("Space"), K("Return"), K("Enter")}, nullptr, "下一步"},
-        {{K("PgUp"), K("Left"), K("Backspace")}, nullptr, "這一步的開頭；連按：上一步、上一題"},
+        {{K("PgDown"), K("Right"), K("Space"), K("Return"), K("Enter")}, "向左滑", "下一步"},
+        {{K("PgUp"), K("Left"), K("Backspace")}, "向右滑", "這一步的開頭；連按：上一步、上一題"},
         {{K("Home")}, nullptr, "同一題從頭再示範；連按：上一題"},
         {{K("P"), K("Pause"), QKeySequence(Qt::Key_MediaTogglePlayPause), QKeySequence(Qt::Key_MediaPlay),
           QKeySequence(Qt::Key_MediaPause)},

@@ -34,12 +34,21 @@ LessonKeys::LessonKeys(uf_Tarnby::TfMain& main, LessonPlayer& player, QuestionHi
 {
     Bind();
     main_.OnCoverClicked = [this] { Uncover(); };
+    // On a whiteboard, as on a tablet's pages: a stroke leftwards brings the
+    // next step, rightwards the one before.
+    main_.OnSwipe = [this](int direction) {
+        if (direction < 0)
+            history_.Next();
+        else
+            history_.Back();
+    };
 }
 
 LessonKeys::~LessonKeys()
 {
     main_.Keys().SetAnyKey({}, {});
     main_.OnCoverClicked = {};
+    main_.OnSwipe = {};
     cover_.Hide();
 }
 
