@@ -1,0 +1,66 @@
+#include "practice_answer.h"
+
+namespace uf_Tarnby {
+
+std::optional<int> DigitOf(QChar c)
+{
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return c.unicode() - u'0';
+    if (c.unicode() >= u'０' && c.unicode() <= u'９') return c.unicode() - u'０';
+    return std::nullopt;
+}
+
+PracticeAnswer::PracticeAnswer(TQuestion question)
+    : question_(question), columns_(DigitCount(question)), carries_(std::size_t(columns_ + 1), false)
+{
+}
+
+bool PracticeAnswer::Type(QChar c)
+{
+    const auto digit = DigitOf(c);
+    if (!digit || NextCell() >= Cells()) return false;
+    digits_.push_back(*digit);
+    return true;
+}
+
+bool PracticeAnswer::TakeBack()
+{
+    if (digits_.empty()) return false;
+    digits_.pop_back();
+    return true;
+}
+
+std::optional<TAnswer> PracticeAnswer::Value() const
+{
+    if (digits_.empty()) return std::nullopt;
+    TAnswer value = 0;
+    for (auto d = digits_.rbegin(); d != digits_.rend(); ++d) value = value * 10 + TAnswer(*d);
+    return value;
+}
+
+void PracticeAnswer::ToggleCarry(int column)
+{
+    if (column < 1 || column > columns_) return;
+    carries_[std::size_t(column)] = !carries_[std::size_t(column)];
+}
+
+bool PracticeAnswer::CarryAt(int column) const
+{
+    return column >= 1 && column <= columns_ && carries_[std::size_t(column)];
+}
+
+PracticeAnswer::Check PracticeAnswer::Mark() const
+{
+    const TAnswer sum = TAnswer(question_.n) + TAnswer(question_.m);
+    if (Value() == sum) return {true, std::nullopt};  // a 0 before the highest digit changes nothing
+    std::vector<int> right;
+    for (TAnswer s = sum; s > 0; s /= 10) right.push_back(int(s % 10));
+    if (right.empty()) right.push_back(0);
+    constexpr int kNone = -1;
+    for (std::size_t column = 0;; ++column) {
+        const int written = column < digits_.size() ? digits_[column] : kNone;
+        const int needed = column < right.size() ? right[column] : kNone;
+        if (written != needed) return {false, int(column)};
+    }
+}
+
+}  // namespace uf_Tarnby
