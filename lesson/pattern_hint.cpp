@@ -11,6 +11,12 @@ constexpr std::array<const char*, 9> kColumnNames{"個位", "十位", "百位", 
                                                   "十萬位", "百萬位", "千萬位", "億位"};
 }  // namespace
 
+QString ColumnName(int column)
+{
+    return column >= 0 && column < int(kColumnNames.size()) ? QString::fromUtf8(kColumnNames[std::size_t(column)])
+                                                            : QString::number(column + 1);
+}
+
 QString CarryHint(const QString& pattern)
 {
     QStringList carrying;

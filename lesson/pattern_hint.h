@@ -9,4 +9,7 @@ namespace uf_Tarnby {
 // last; "1" marks a column that carries. 「不用進位」 when none does.
 QString CarryHint(const QString& pattern);
 
+// A column's name as the class says it, the units 0: 個位, 十位, 百位 ...
+QString ColumnName(int column);
+
 }  // namespace uf_Tarnby

@@ -129,4 +129,16 @@ std::optional<TDeparture> FirstDeparture(TMethod method, const TQuestion& q)
     return std::nullopt;
 }
 
+std::optional<int> FirstWrongColumn(const TQuestion& q, TAnswer written)
+{
+    TAnswer right = TAnswer(q.n) + TAnswer(q.m);
+    if (written == right) return std::nullopt;
+    // Digit by digit from the units; a number that has run out of digits
+    // differs from one that has not.
+    for (int column = 0;; ++column, written /= 10, right /= 10) {
+        const bool writtenEnds = written == 0 && column > 0, rightEnds = right == 0 && column > 0;
+        if (writtenEnds != rightEnds || written % 10 != right % 10) return column;
+    }
+}
+
 }  // namespace uf_Tarnby

@@ -52,4 +52,9 @@ struct TDeparture {
 };
 std::optional<TDeparture> FirstDeparture(TMethod method, const TQuestion& q);
 
+// The first column, from the units, whose digit in a written answer is not the
+// sum's (a digit missing or one too many counts where it stands); nothing
+// when the answer is the sum.
+std::optional<int> FirstWrongColumn(const TQuestion& q, TAnswer written);
+
 }  // namespace uf_Tarnby

@@ -47,16 +47,6 @@ QString QuestionNumbers(const std::vector<std::size_t>& indexes)
     return numbers.join(U("、"));
 }
 
-// The answer's digits from the units up.
-std::vector<int> DigitsOf(TAnswer value)
-{
-    std::vector<int> digits;
-    do {
-        digits.push_back(int(value % 10));
-        value /= 10;
-    } while (value > 0);
-    return digits;
-}
 }  // namespace
 
 std::optional<TDeparture> WhereAstray(const MarkedAnswers& answers, std::size_t i)
@@ -64,13 +54,8 @@ std::optional<TDeparture> WhereAstray(const MarkedAnswers& answers, std::size_t 
     if (answers.MarkOf(i) != MarkedAnswers::Mark::Wrong) return std::nullopt;
     const TQuestion& q = answers.Answers()[i].question;
     if (const auto method = answers.MethodOf(i)) return FirstDeparture(*method, q);
-    const std::vector<int> pupil = DigitsOf(*answers.Answers()[i].answer);
-    const std::vector<int> right = DigitsOf(TAnswer(q.n) + TAnswer(q.m));
-    const int columns = DigitCount(q);
-    int column = 0;
-    while (column < columns - 1 && column < int(pupil.size()) && column < int(right.size()) &&
-           pupil[std::size_t(column)] == right[std::size_t(column)])
-        ++column;
+    // The walkthrough stops at a column: a digit beyond the highest counts there.
+    const int column = std::min(*FirstWrongColumn(q, *answers.Answers()[i].answer), DigitCount(q) - 1);
     return TDeparture{column, U("從這一位起，答案不對了")};
 }
 

@@ -50,17 +50,10 @@ bool PracticeAnswer::CarryAt(int column) const
 
 PracticeAnswer::Check PracticeAnswer::Mark() const
 {
-    const TAnswer sum = TAnswer(question_.n) + TAnswer(question_.m);
-    if (Value() == sum) return {true, std::nullopt};  // a 0 before the highest digit changes nothing
-    std::vector<int> right;
-    for (TAnswer s = sum; s > 0; s /= 10) right.push_back(int(s % 10));
-    if (right.empty()) right.push_back(0);
-    constexpr int kNone = -1;
-    for (std::size_t column = 0;; ++column) {
-        const int written = column < digits_.size() ? digits_[column] : kNone;
-        const int needed = column < right.size() ? right[column] : kNone;
-        if (written != needed) return {false, int(column)};
-    }
+    const auto value = Value();
+    if (!value) return {false, 0};  // nothing written: the units cell waits
+    const auto wrong = FirstWrongColumn(question_, *value);  // a 0 before the highest digit changes nothing
+    return {!wrong, wrong};
 }
 
 }  // namespace uf_Tarnby

@@ -1,5 +1,6 @@
 // tarnby-diagnose and tarnby-worksheet --diagnostic as a teacher runs them:
 // the report, the JSON, the test, and the exit codes of bad input.
+#include "../tool_run.h"
 #include "lesson/diagnosis/diagnostic_test.h"
 
 #include <QDir>
@@ -17,18 +18,8 @@ using namespace uf_Tarnby;
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
-struct ToolRun {
-    int exitCode = -1;
-    QString out, err;
-};
-ToolRun Tool(const QString& program, const QStringList& arguments)
-{
-    QProcess p;
-    p.start(program, arguments);
-    if (!p.waitForFinished(60000)) return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
+using tarnby::testing::Tool;
+using tarnby::testing::ToolRun;
 const QString kDiagnose = QStringLiteral(TARNBY_DIAGNOSE_TOOL);
 const QString kWorksheet = QStringLiteral(TARNBY_WORKSHEET_TOOL);
 

@@ -1,6 +1,7 @@
 // Worksheets: the PDF as poppler reads it back (the faces embedded, every
 // question and answer where a pupil and a teacher look), and tarnby-worksheet's
 // arguments and failures.
+#include "../tool_run.h"
 #include "lesson/own_questions/question_set_dialog.h"
 #include "lesson/worksheet/worksheet.h"
 #include "lesson/worksheet/worksheet_layout.h"
@@ -25,18 +26,8 @@ using namespace uf_Tarnby;
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
-struct ToolRun {
-    int exitCode = -1;
-    QString out, err;
-};
-ToolRun Tool(const QString& program, const QStringList& arguments)
-{
-    QProcess p;
-    p.start(program, arguments);
-    if (!p.waitForFinished(120000)) return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
+using tarnby::testing::Tool;
+using tarnby::testing::ToolRun;
 const QString kWorksheetTool = QStringLiteral(TARNBY_WORKSHEET_TOOL);
 
 // A word as pdftotext -bbox places it, in points from the page's top left.

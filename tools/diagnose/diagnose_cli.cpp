@@ -2,6 +2,8 @@
 
 #include "lesson/diagnosis/answers_file.h"
 #include "lesson/diagnosis/diagnostic_test.h"
+#include "lesson/pattern_hint.h"
+#include "tools/cli_number.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,21 +18,7 @@ using namespace uf_Tarnby;
 namespace {
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
-bool ParseNumber(const QString& text, qulonglong low, qulonglong high, qulonglong& out)
-{
-    bool ok = false;
-    const qulonglong v = text.toULongLong(&ok);
-    if (!ok || v < low || v > high || text.startsWith(QLatin1Char('+'))) return false;
-    out = v;
-    return true;
-}
 
-// The columns' names, the units first.
-QString ColumnName(int column)
-{
-    static const char* const names[] = {"個位", "十位", "百位", "千位", "萬位"};
-    return column >= 0 && column < int(std::size(names)) ? U(names[column]) : QString::number(column + 1);
-}
 
 QString MethodTitle(TMethod method) { return U(Entry(method).name) + U("（") + QLatin1String(Entry(method).id) + U("）"); }
 

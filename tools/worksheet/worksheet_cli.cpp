@@ -3,6 +3,7 @@
 #include "lesson/diagnosis/diagnostic_test.h"
 #include "lesson/pattern_buttons.h"
 #include "lesson/worksheet/worksheet.h"
+#include "tools/cli_number.h"
 
 #include <ostream>
 
@@ -11,14 +12,6 @@ namespace tarnby::worksheet {
 using namespace uf_Tarnby;
 
 namespace {
-bool ParseNumber(const QString& text, qulonglong low, qulonglong high, qulonglong& out)
-{
-    bool ok = false;
-    const qulonglong v = text.toULongLong(&ok);
-    if (!ok || v < low || v > high || text.startsWith(QLatin1Char('+'))) return false;
-    out = v;
-    return true;
-}
 
 // Every pattern button of a digit count, in the panel's order.
 QStringList PatternsOfDigitCount(int digits)
