@@ -57,15 +57,20 @@ LessonAssembly::LessonAssembly(platform::Runtime& runtime, platform::LessonClock
     history->showInPlace = [&set](SetPlace place, const std::function<void()>& show) { set.Revisit(place, show); };
     marking = std::make_unique<Marking>(*main, *player, random, places);
     ownQuestions->onMarkSet = [m = marking.get()](const uf_Tarnby::TQuestionSet& s) { m->OpenWith(s); };
-    player->onChanged = [strip = progress, marks = marks.get(), m = marking.get()] {
+    practice = std::make_unique<Practice>(*main, *player, *keys, *progress, *ownQuestions, random, places);
+    ownQuestions->onPractiseSet = [p = practice.get()](const uf_Tarnby::TQuestionSet& s) { p->Start(s.questions); };
+    player->onChanged = [strip = progress, marks = marks.get(), m = marking.get(), p = practice.get()] {
         strip->Update();
         marks->Update();
         m->Update();
+        p->Update();
     };
 }
 
 LessonAssembly::~LessonAssembly()
 {
+    player->onChanged = {};
+    practice.reset();
     keys.reset();
     history.reset();
     player->onChanged = {};

@@ -6,6 +6,7 @@
 #include "lesson/player/chosen_marks.h"
 #include "lesson/export/lesson_exporter.h"
 #include "lesson/marking/marking.h"
+#include "lesson/practice/practice.h"
 #include "lesson/player/lesson_keys.h"
 #include "lesson/player/lesson_player.h"
 #include "lesson/player/progress_strip.h"
@@ -57,6 +58,7 @@ struct LessonAssembly {
     std::unique_ptr<QuestionHistory> history;    // freed before the set it puts questions back in
     std::unique_ptr<OwnQuestions> ownQuestions;  // freed before the window its dialogs belong to
     std::unique_ptr<Marking> marking;            // the same
+    std::unique_ptr<Practice> practice;          // the pupils' turn; freed before the keys it lends
     std::unique_ptr<LessonKeys> keys;            // freed first: its rows call the player
 };
 

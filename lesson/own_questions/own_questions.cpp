@@ -83,6 +83,9 @@ QuestionSetDialog& OwnQuestions::Sets()
         sets_->onMark = [this](const TQuestionSet& set) {
             if (onMarkSet) onMarkSet(set);
         };
+        sets_->onPractise = [this](const TQuestionSet& set) {
+            if (onPractiseSet) onPractiseSet(set);
+        };
         ShowProgress();
     }
     return *sets_;

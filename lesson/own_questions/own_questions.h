@@ -43,6 +43,8 @@ public:
     SetInProgress& RunningSet() { return set_; }
     // Where the set window's 「批改…」 sends its set.
     std::function<void(const uf_Tarnby::TQuestionSet&)> onMarkSet;
+    // Where the set window's 「學生練習」 sends its set.
+    std::function<void(const uf_Tarnby::TQuestionSet&)> onPractiseSet;
 
     platform::TButton* EntryButton() const { return entryButton_; }
     platform::TButton* SetButton() const { return setButton_; }

@@ -123,12 +123,13 @@ QuestionSetDialog::QuestionSetDialog(std::function<std::uint32_t()> seedSource, 
     QPushButton* pdf = DialogButton("工作紙 PDF…", this);
     QPushButton* print = DialogButton("列印…", this);
     QPushButton* mark = DialogButton("批改…", this);
+    QPushButton* practise = DialogButton("學生練習", this);
     start_ = DialogButton("開始", this);
     start_->setDefault(true);
     QPushButton* close = DialogButton("關閉", this);
-    needSet_ = {save, pdf, print, mark, start_};
+    needSet_ = {save, pdf, print, mark, practise, start_};
     auto* fileRow = new QHBoxLayout;
-    for (QPushButton* b : {open, save, pdf, print, mark}) fileRow->addWidget(b);
+    for (QPushButton* b : {open, save, pdf, print, mark, practise}) fileRow->addWidget(b);
     fileRow->addStretch();
     fileRow->addWidget(start_);
     fileRow->addWidget(close);
@@ -149,6 +150,11 @@ QuestionSetDialog::QuestionSetDialog(std::function<std::uint32_t()> seedSource, 
     connect(save, &QPushButton::clicked, this, [this] { AskSave(); });
     connect(pdf, &QPushButton::clicked, this, [this] { AskWorksheet(); });
     connect(print, &QPushButton::clicked, this, [this] { AskPrint(); });
+    connect(practise, &QPushButton::clicked, this, [this] {
+        if (!set_ || !onPractise) return;
+        hide();  // the class looks at the grid
+        onPractise(*set_);
+    });
     connect(mark, &QPushButton::clicked, this, [this] {
         if (set_ && onMark) onMark(*set_);
     });

@@ -53,6 +53,8 @@ public:
     std::function<void(const uf_Tarnby::TQuestionSet&)> onStart;
     // Told with the set when the teacher asks to mark pupils' answers to it.
     std::function<void(const uf_Tarnby::TQuestionSet&)> onMark;
+    // Told with the set when the pupils are to practise it on the grid.
+    std::function<void(const uf_Tarnby::TQuestionSet&)> onPractise;
     // Asks whether typed, unsaved questions may be replaced by an opened file
     // (a question box; replaceable, tests answer it themselves).
     std::function<bool()> confirmReplace;

@@ -9,28 +9,14 @@ namespace tarnby {
 using namespace uf_Tarnby;
 
 namespace {
-constexpr double kGapToStrip = 4;  // the strip's own mark room follows, so the track stands clear
-// Read from the back of a room, yet no taller than the show-working button beside it.
-constexpr double kFontSize = 22;
 // How long the end of a set is said, in ms of lesson time.
 constexpr int kDoneShownFor = 3000;
 const char* const kDoneText = "題組完成";
 }  // namespace
 
 SetInProgress::SetInProgress(TfMain& main, LessonPlayer& player, ProgressStrip& strip, TObject* sender)
-    : main_(main), player_(player), strip_(strip), sender_(sender)
+    : main_(main), player_(player), sender_(sender), mark_(main, strip)
 {
-    // A quiet mark in the strip's colour, not part of the working: small, no glow.
-    label_ = new platform::TLabel(&main);
-    label_->SetParent(&main);
-    label_->SetStyledSettings(platform::ssStyle);
-    label_->SetFontFamily(QString::fromUtf8(platform::FontNames::InkFree));
-    label_->SetFontSize(kFontSize);
-    label_->SetFontColor(platform::TAlphaColors::Steelblue);
-    label_->SetHorzAlign(platform::TTextAlign::Leading);
-    label_->SetWordWrap(false);
-    label_->SetAutoSize(true);  // as wide as "3 / 6" or "12 / 200": the strip starts after it
-    label_->SetVisible(false);
 
     // One beat on the lesson clock, then it stands again: the notice goes with
     // the lesson's own time, so a trace or an export shows it for exactly as long.
@@ -111,22 +97,12 @@ void SetInProgress::ShowPosition()
     if (onProgress) onProgress();
     doneTimer_->SetEnabled(false);
     if (!set_ || position_ == 0) {
-        label_->SetVisible(false);
-        strip_.SetLeadingSpace(0);
+        mark_.Hide();
         return;
     }
     ShowText(QStringLiteral("%1 / %2").arg(position_).arg(set_->questions.size()));
 }
 
-void SetInProgress::ShowText(const QString& text)
-{
-    label_->SetText(text);
-    label_->SetVisible(true);
-    const double room = label_->Width() + kGapToStrip;
-    strip_.SetLeadingSpace(room);
-    // Where the strip would start without it (the grid's left edge, or right
-    // of the logo under a tall grid), on the strip's line.
-    label_->SetPosition(strip_.X() - room, strip_.Y() + (strip_.Height() - label_->Height()) / 2);
-}
+void SetInProgress::ShowText(const QString& text) { mark_.Show(text); }
 
 }  // namespace tarnby

@@ -13,6 +13,7 @@
 // the question on the grid from its record and never move the set on; the
 // question history's going back and forth takes the position with it.
 #include "lesson/player/question_history.h"
+#include "lesson/player/strip_mark.h"
 #include "lesson/questions/question_set.h"
 #include "lesson/uf_Tarnby.h"
 
@@ -50,7 +51,7 @@ public:
     // digit count is no leaving), and the set stands at its place: at its
     // position if it is this start's, else before the set's first question.
     void Revisit(SetPlace place, const std::function<void()>& show);
-    platform::TLabel* Label() const { return label_; }
+    platform::TLabel* Label() const { return mark_.Label(); }
     // Told whenever the position changes or the set ends.
     std::function<void()> onProgress;
 
@@ -62,9 +63,8 @@ private:
 
     uf_Tarnby::TfMain& main_;
     LessonPlayer& player_;
-    ProgressStrip& strip_;
     uf_Tarnby::TObject* sender_;
-    platform::TLabel* label_;
+    StripMark mark_;
     platform::TTimer* doneTimer_;
     std::optional<uf_Tarnby::TQuestionSet> set_;
     int position_ = 0;

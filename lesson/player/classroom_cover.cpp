@@ -47,6 +47,7 @@ const std::vector<ClassroomCover::HelpLine>& ClassroomCover::HelpLines()
         {{K("Ctrl+N")}, nullptr, "自訂題目"},
         {{K("Ctrl+S")}, nullptr, "匯出這一題"},
         {{K("Ctrl+M")}, nullptr, "批改學生的答案"},
+        {{K("Ctrl+L")}, "按「學生練習」", "學生練習：開始／結束"},
         {{K("Esc")}, nullptr, "關閉此卡／離開只看方格／離開全螢幕"},
         {{K("F1"), K("?"), K("Shift+?")}, nullptr, "此說明（按任何鍵關閉）"},
     };
@@ -106,7 +107,7 @@ void ClassroomCover::Paint(QPainter& painter, QRectF window) const
 
 void ClassroomCover::PaintHelpCard(QPainter& painter, QRectF window) const
 {
-    const auto& lines = HelpLines();
+    const auto& lines = ShownLines();
     const QFont titleFont = platform::MakeFont(U(platform::FontNames::Kai), kTitleSize);
     const QFont keysFont = platform::MakeFont(U(platform::FontNames::StyleDefault), kLineSize * 0.85);
     const QFont actionFont = platform::MakeFont(U(platform::FontNames::Kai), kLineSize);

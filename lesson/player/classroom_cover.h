@@ -29,6 +29,9 @@ public:
         const char* action;
     };
     static const std::vector<HelpLine>& HelpLines();
+    // The lines the card shows: the lesson's, or another mode's own (null: the lesson's).
+    void SetShownLines(const std::vector<HelpLine>* lines) { shownLines_ = lines; }
+    const std::vector<HelpLine>& ShownLines() const { return shownLines_ ? *shownLines_ : HelpLines(); }
     // A key as the card names it: "→", "空白鍵", "Ctrl+N".
     static QString ShownKey(QKeyCombination key);
     // A line's left-hand column: its keys' names, then its gesture.
@@ -40,6 +43,7 @@ private:
 
     platform::TForm& form_;
     Kind kind_ = Kind::None;
+    const std::vector<HelpLine>* shownLines_ = nullptr;
 };
 
 }  // namespace tarnby

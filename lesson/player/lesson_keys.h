@@ -25,6 +25,8 @@ public:
     // What any key does while the window is covered.
     void Uncover();
     ClassroomCover::Kind Covering() const { return cover_.Shown(); }
+    // The help card's lines while another mode has the keys (null: the lesson's).
+    void SetHelpLines(const std::vector<ClassroomCover::HelpLine>* lines) { cover_.SetShownLines(lines); }
 
 private:
     void Bind();

@@ -29,6 +29,7 @@ public:
     LessonKeys& keys() { return *lesson_->keys; }
     QuestionHistory& history() { return *lesson_->history; }
     Marking& marking() { return *lesson_->marking; }
+    Practice& practice() { return *lesson_->practice; }
 
     // The window's first activation (opening notice, one-digit option).
     void Activate();

@@ -1,0 +1,93 @@
+#include "practice_choice.h"
+
+#include "lesson/diagnosis/diagnostic_test.h"
+#include "lesson/dialog_parts.h"
+#include "lesson/questions/question_set.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace tarnby {
+
+namespace {
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+constexpr double kFontSize = 18;
+}  // namespace
+
+PracticeChoice::PracticeChoice(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(U("學生練習"));
+    setFont(DialogFont(kFontSize));
+    byPattern_ = new QRadioButton(U("進位模式"), this);
+    pattern_ = new QComboBox(this);
+    count_ = new QSpinBox(this);
+    count_->setRange(1, uf_Tarnby::kMaxSetQuestions);
+    count_->setValue(kDefaultCount);
+    count_->setSuffix(U(" 題"));
+    bySet_ = new QRadioButton(this);
+    byTest_ = new QRadioButton(U("診斷測驗"), this);
+    testDigits_ = new QSpinBox(this);
+    testDigits_->setRange(uf_Tarnby::kMinDiagnosticDigits, uf_Tarnby::kMaxDiagnosticDigits);
+    testDigits_->setValue(uf_Tarnby::kDefaultDiagnosticDigits);
+    testDigits_->setSuffix(U(" 位數"));
+    byPattern_->setChecked(true);
+
+    auto* patternRow = new QHBoxLayout;
+    patternRow->addWidget(byPattern_);
+    patternRow->addWidget(pattern_);
+    patternRow->addWidget(count_);
+    patternRow->addStretch();
+    auto* testRow = new QHBoxLayout;
+    testRow->addWidget(byTest_);
+    testRow->addWidget(testDigits_);
+    testRow->addWidget(new QLabel(U("%1 題，看出學生的算法").arg(uf_Tarnby::kDefaultDiagnosticQuestions), this));
+    testRow->addStretch();
+
+    QPushButton* start = DialogButton("開始", this);
+    start->setDefault(true);
+    QPushButton* cancel = DialogButton("取消", this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(start);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(U("練習甚麼？學生在方格上寫答案，錯了可以看提示。"), this));
+    layout->addLayout(patternRow);
+    layout->addWidget(bySet_);
+    layout->addLayout(testRow);
+    layout->addLayout(buttons);
+
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(start, &QPushButton::clicked, this, [this] {
+        accept();
+        if (onStart) onStart(Chosen());
+    });
+}
+
+void PracticeChoice::Offer(const QStringList& patterns, const QString& current, int setQuestions, int digits)
+{
+    pattern_->clear();
+    pattern_->addItems(patterns);
+    pattern_->setCurrentIndex(std::max(0, int(patterns.indexOf(current))));
+    bySet_->setText(setQuestions > 0 ? U("題組視窗的 %1 題").arg(setQuestions) : U("題組視窗的題目（未有題組）"));
+    bySet_->setEnabled(setQuestions > 0);
+    if (!bySet_->isEnabled() && bySet_->isChecked()) byPattern_->setChecked(true);
+    testDigits_->setValue(std::clamp(digits, uf_Tarnby::kMinDiagnosticDigits, uf_Tarnby::kMaxDiagnosticDigits));
+}
+
+PracticeChoice::Choice PracticeChoice::Chosen() const
+{
+    Choice c;
+    c.source = bySet_->isChecked() ? Source::Set : byTest_->isChecked() ? Source::Diagnostic : Source::Pattern;
+    c.pattern = pattern_->currentText();
+    c.count = count_->value();
+    c.digits = testDigits_->value();
+    return c;
+}
+
+}  // namespace tarnby

@@ -1,0 +1,43 @@
+#pragma once
+// 「學生練習」: what the pupils practise. Questions of one carry pattern of
+// the digit count in force (how many), the set in the set window, or a
+// diagnostic test (how many digits). 開始 hands the choice over.
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+
+class QComboBox;
+class QRadioButton;
+class QSpinBox;
+
+namespace tarnby {
+
+class PracticeChoice final : public QDialog {
+public:
+    enum class Source { Pattern, Set, Diagnostic };
+    struct Choice {
+        Source source = Source::Pattern;
+        QString pattern;
+        int count = 0;   // questions of the pattern
+        int digits = 0;  // of the diagnostic test
+    };
+    static constexpr int kDefaultCount = 10;
+
+    explicit PracticeChoice(QWidget* parent = nullptr);
+
+    // The patterns of the digit count in force (the one in force first
+    // chosen), and how many questions the set window holds (0: none offered).
+    void Offer(const QStringList& patterns, const QString& current, int setQuestions, int digits);
+    Choice Chosen() const;
+    std::function<void(const Choice&)> onStart;
+
+private:
+    QRadioButton* byPattern_;
+    QRadioButton* bySet_;
+    QRadioButton* byTest_;
+    QComboBox* pattern_;
+    QSpinBox* count_;
+    QSpinBox* testDigits_;
+};
+
+}  // namespace tarnby

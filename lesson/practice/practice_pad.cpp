@@ -1,0 +1,98 @@
+#include "practice_pad.h"
+
+#include <algorithm>
+
+namespace uf_Tarnby {
+
+namespace {
+constexpr double kGap = 6;
+constexpr double kRowGap = 8;          // below the strip's row
+constexpr double kClearOfCorner = 12;  // right of the logo and its caption
+constexpr double kDigitFontSize = 28;
+constexpr double kWordFontSize = 20;
+constexpr double kTakeBackWidth = 80;
+constexpr double kHintWidth = 80;
+constexpr double kCheckWidth = 120;
+const char* const kCheckText = "對答案";
+const char* const kNextText = "下一題";
+const char* const kSaveText = "儲存答案…";
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+}  // namespace
+
+PracticePad::PracticePad(TfMain& main) : main_(main)
+{
+    digits_.resize(10);
+    // As a phone's pad and a calculator's top row read: 1 first, 0 last.
+    for (int d : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}) {
+        const QChar c = QChar(u'0' + d);
+        digits_[std::size_t(d)] = NewKey(QString(c), kKeySize, kDigitFontSize, [this, c] {
+            if (onDigit) onDigit(c);
+        });
+    }
+    takeBack_ = NewKey(U("擦去"), kTakeBackWidth, kWordFontSize, [this] {
+        if (onTakeBack) onTakeBack();
+    });
+    hint_ = NewKey(U("提示"), kHintWidth, kWordFontSize, [this] {
+        if (onHint) onHint();
+    });
+    check_ = NewKey(U(kCheckText), kCheckWidth, kWordFontSize, [this] {
+        if (onCheck) onCheck();
+    });
+    SetVisible(false);
+}
+
+TButton* PracticePad::NewKey(const QString& text, double width, double fontSize, std::function<void()> press)
+{
+    auto* key = new TButton(&main_);
+    key->SetParent(&main_);
+    key->SetSize(width, kKeySize);
+    key->SetText(text);
+    key->SetFontSize(fontSize);
+    key->OnClick = [press = std::move(press)](TObject*) { press(); };
+    return key;
+}
+
+std::vector<TButton*> PracticePad::Keys() const
+{
+    std::vector<TButton*> keys;
+    for (int d : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}) keys.push_back(digits_[std::size_t(d)]);
+    keys.insert(keys.end(), {takeBack_, hint_, check_});
+    return keys;
+}
+
+void PracticePad::SetVisible(bool visible)
+{
+    visible_ = visible;
+    SetMode(mode_);
+    if (visible) Place();
+}
+
+bool PracticePad::Visible() const { return visible_; }
+
+void PracticePad::SetMode(Mode mode)
+{
+    mode_ = mode;
+    const bool writing = visible_ && mode == Mode::Writing;
+    for (TButton* key : Keys()) key->SetVisible(writing);
+    check_->SetVisible(visible_);
+    check_->SetText(U(mode == Mode::Writing ? kCheckText : mode == Mode::Done ? kNextText : kSaveText));
+}
+
+void PracticePad::Place()
+{
+    const TControl& button = *main_.btnShowCalculation;
+    const double top = button.Y() + button.Height() + kRowGap;
+    double width = -kGap;
+    for (TButton* key : Keys()) width += key->Width() + kGap;
+    double left = (main_.ClientWidth() - width) / 2;
+    for (const TControl* corner : {static_cast<const TControl*>(main_.logoMIRO), static_cast<const TControl*>(main_.txtMIRO)})
+        if (corner->Visible() && corner->Y() < top + kKeySize && corner->Y() + corner->Height() > top)
+            left = std::max(left, corner->X() + corner->Width() + kClearOfCorner);
+    for (TButton* key : Keys()) {
+        key->SetPosition(left, top);
+        left += key->Width() + kGap;
+    }
+}
+
+}  // namespace uf_Tarnby
