@@ -176,7 +176,7 @@ void Practice::Take(bool on)
         a.next = [this] { NextQuestion(); };
         a.escape = [this] { Escape(); };
         a.passAll = [this] { return lessonKeys_.Covering() != ClassroomCover::Kind::None; };
-        keys_ = std::make_unique<PracticeKeys>(*main_.Window(), std::move(a));
+        keys_ = std::make_unique<PracticeKeys>(main_, std::move(a));
         lessonKeys_.SetHelpLines(&PracticeKeys::HelpLines());
         lessonSwipe_ = main_.OnSwipe;
         main_.OnSwipe = [this](int direction) {
@@ -289,9 +289,11 @@ void Practice::Check()
     }
     if (!answer_->Value()) {
         sheet_->SetWord(U(kWriteFirst));  // nothing to check yet: no try counted
+        if (onChecked) onChecked(answer_->Question(), std::nullopt, false);
         return;
     }
     const PracticeAnswer::Check check = run_->Check(*answer_);
+    if (onChecked) onChecked(answer_->Question(), answer_->Value(), check.right);
     if (check.right) {
         stage_ = Stage::Right;
         sheet_->Show(&*answer_, PracticeSheet::Look::Right);

@@ -74,6 +74,9 @@ public:
     platform::TButton* EntryButton() const { return entry_; }
     platform::TLabel* PositionLabel() const { return mark_.Label(); }
     PracticeChoice& Choice();  // made on first use
+    // Told at each check of an answer: the question, the number written
+    // (nothing when nothing is: no try is counted then), right or not.
+    std::function<void(const uf_Tarnby::TQuestion&, std::optional<uf_Tarnby::TAnswer>, bool right)> onChecked;
     // Where SaveAnswers writes; by default a save dialog (empty: cancelled).
     std::function<QString(const QString& suggested)> chooseSavePath;
 

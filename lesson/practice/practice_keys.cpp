@@ -40,11 +40,13 @@ const std::vector<ClassroomCover::HelpLine>& PracticeKeys::HelpLines()
     return lines;
 }
 
-PracticeKeys::PracticeKeys(QWidget& window, Actions actions)
-    : window_(window), actions_(std::move(actions)), hadInputMethod_(window.testAttribute(Qt::WA_InputMethodEnabled))
+PracticeKeys::PracticeKeys(platform::TForm& form, Actions actions) : form_(form), actions_(std::move(actions))
 {
     // A Chinese input method sends its full-width digits as text, not keys.
-    window_.setAttribute(Qt::WA_InputMethodEnabled, true);
+    if (QWidget* window = form_.Window()) {
+        hadInputMethod_ = window->testAttribute(Qt::WA_InputMethodEnabled);
+        window->setAttribute(Qt::WA_InputMethodEnabled, true);
+    }
     // Installed after the window's key table: the application asks the
     // filter installed last first.
     if (qApp) qApp->installEventFilter(this);
@@ -53,7 +55,7 @@ PracticeKeys::PracticeKeys(QWidget& window, Actions actions)
 PracticeKeys::~PracticeKeys()
 {
     if (qApp) qApp->removeEventFilter(this);
-    window_.setAttribute(Qt::WA_InputMethodEnabled, hadInputMethod_);
+    if (QWidget* window = form_.Window()) window->setAttribute(Qt::WA_InputMethodEnabled, hadInputMethod_);
 }
 
 bool PracticeKeys::eventFilter(QObject* watched, QEvent* event)
@@ -61,7 +63,7 @@ bool PracticeKeys::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride && type != QEvent::InputMethod) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != &window_) return false;
+    if (!widget || !form_.Window() || widget->window() != form_.Window()) return false;
     if (actions_.passAll && actions_.passAll()) return false;
     if (type == QEvent::InputMethod) {
         bool any = false;

@@ -15,7 +15,6 @@
 #include <vector>
 
 class QKeyEvent;
-class QWidget;
 
 namespace tarnby {
 
@@ -28,8 +27,9 @@ public:
         // While true every key goes on to the lesson's table (a cover is shown).
         std::function<bool()> passAll;
     };
-    // Takes the keys of `window` (and the widgets in it) from now until freed.
-    PracticeKeys(QWidget& window, Actions actions);
+    // Takes the keys of the form's window (and the widgets in it) from now
+    // until freed; a form not yet shown has no window and no keys.
+    PracticeKeys(platform::TForm& form, Actions actions);
     ~PracticeKeys() override;
 
     // The help card's lines in practice: these keys, then the lesson's that keep their meaning.
@@ -42,9 +42,9 @@ private:
     // Whether the key is the pupils' turn's; runs it when `run`.
     bool Take(const QKeyEvent& key, bool run);
 
-    QWidget& window_;
+    platform::TForm& form_;
     Actions actions_;
-    bool hadInputMethod_;
+    bool hadInputMethod_ = false;
 };
 
 }  // namespace tarnby

@@ -391,3 +391,38 @@ TEST(Trace, WindowAndRatioSizeTheSnapshotsAndLeaveTheScheduleAlone)
 
 }  // namespace
 }  // namespace tarnby::testing
+
+namespace tarnby::testing {
+namespace {
+
+// The pupils' turn traced: the question's jobs as the lesson records them, then
+// what the pupil types, an answer line at each check.
+TEST(Trace, PracticeTracesThePupilsKeysAndEachCheck)
+{
+    const QStringList question{"--digits", "2", "--question", "58+67", "--speed", "100"};
+    const auto lesson = ParseLines(TraceOf(question));
+    QStringList keys;
+    const char* typed[] = {"Return", "5", "1", "Return", "Backspace", "2", "1", "Return"};
+    for (int i = 0; i < int(std::size(typed)); ++i)
+        keys += {QStringLiteral("--key"), QStringLiteral("%1=%2").arg(i + 1).arg(QString::fromLatin1(typed[i]))};
+    const auto practice = ParseLines(TraceOf(question + QStringList{"--practice"} + keys));
+    ASSERT_GE(practice.size(), lesson.size());
+    for (std::size_t i = 0; i < lesson.size(); ++i) ExpectSameLine(practice[i], lesson[i]);
+    std::vector<QJsonObject> answers;
+    for (const QJsonObject& line : practice)
+        if (line["event"] == QStringLiteral("answer")) answers.push_back(line);
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_TRUE(answers[0]["answer"].isNull()) << "Return on nothing written";
+    EXPECT_EQ(answers[1]["answer"].toInt(), 15);
+    EXPECT_FALSE(answers[1]["correct"].toBool());
+    EXPECT_EQ(answers[2]["answer"].toInt(), 125);
+    EXPECT_TRUE(answers[2]["correct"].toBool());
+    EXPECT_EQ(answers[2]["first"].toInt(), 58);
+    EXPECT_EQ(answers[2]["second"].toInt(), 67);
+
+    const trace::Parsed both = trace::ParseArguments(question + QStringList{"--practice", "--walkthrough"});
+    EXPECT_FALSE(both.options) << "the walkthrough is the pupil's to ask for";
+}
+
+}  // namespace
+}  // namespace tarnby::testing

@@ -122,6 +122,8 @@ TeacherSoak::Kind TeacherSoak::Act()
     std::uniform_int_distribution<int> percent(0, 999);
     std::uniform_int_distribution<int> anyAction(0, 1199);
     const int roll = anyAction(random_);
+    // While the pupils practise, half of what happens is theirs.
+    if (lesson_.practice().Practising() && roll % 2 == 0) return ActOnPractice();
     if (roll >= 1000) return ActOnPlayer(roll - 1000);
     if (WorkingPressAhead() && roll >= 486) {
         // The lesson plays towards its recorded show-working press: the wait makes it.
@@ -221,6 +223,7 @@ TeacherSoak::Kind TeacherSoak::Act()
         main.Keys().Press(QKeySequence(QString::fromLatin1(key)));
         return Kind::Other;
     }
+    if (roll < 560) return ActOnPractice();
     if (roll < 800) {
         WaitShort();
         return Kind::Wait;
@@ -231,6 +234,70 @@ TeacherSoak::Kind TeacherSoak::Act()
     }
     WaitUntilQuiet();
     return Kind::Wait;
+}
+
+TeacherSoak::Kind TeacherSoak::ActOnPractice()
+{
+    Practice& practice = lesson_.practice();
+    std::uniform_int_distribution<int> percent(0, 99);
+    if (!practice.Practising()) {
+        if (percent(random_) >= 15) {
+            WaitShort();
+            return Kind::Wait;
+        }
+        std::vector<QString> shown;
+        for (platform::TButton* b : lesson_.main().PatternButtons)
+            if (b->Parent() && b->Parent()->Visible()) shown.push_back(b->Text());
+        const QString pattern = shown[std::uniform_int_distribution<std::size_t>(0, shown.size() - 1)(random_)];
+        const int count = std::uniform_int_distribution<int>(1, 4)(random_);
+        Note("practise " + std::to_string(count) + " of " + Str(pattern));
+        rebuilding_ = true;
+        practice.StartPattern(pattern, count);
+        rebuilding_ = false;
+        ++figures_.questions;
+        return Kind::Replay;
+    }
+    // Whatever the pupil does may put the question back as presented (after a
+    // hint), play a walkthrough or present the next question.
+    rebuilding_ = true;
+    const int r = percent(random_);
+    const auto* answer = practice.Answer();
+    if (r < 40) {
+        const int d = std::uniform_int_distribution<int>(0, 9)(random_);
+        Note("pupil types " + std::to_string(d));
+        practice.Type(QChar(u'0' + d));
+    } else if (r < 48) {
+        Note("pupil takes a digit back");
+        practice.TakeBack();
+    } else if (r < 58 && answer && practice.CurrentStage() == Practice::Stage::Writing) {
+        // The right answer written out from the units, and checked.
+        const auto sum = static_cast<long long>(answer->Question().n) + answer->Question().m;
+        Note("pupil writes the right answer " + std::to_string(sum));
+        while (practice.Answer()->NextCell() > 0) practice.TakeBack();
+        const QString digits = QString::number(sum);
+        for (auto c = digits.rbegin(); c != digits.rend(); ++c) practice.Type(*c);
+        practice.Check();
+        ++figures_.practiceChecks;
+    } else if (r < 72) {
+        Note("pupil checks");
+        practice.Check();
+        ++figures_.practiceChecks;
+    } else if (r < 80) {
+        Note("pupil asks for a hint");
+        practice.Hint();
+    } else if (r < 85) {
+        const int column = std::uniform_int_distribution<int>(0, 6)(random_);
+        Note("pupil taps the carry place " + std::to_string(column));
+        practice.ToggleCarry(column);
+    } else if (r < 94) {
+        Note("next question");
+        practice.NextQuestion();
+    } else {
+        Note("practice left");
+        practice.Leave();
+    }
+    rebuilding_ = false;
+    return Kind::Replay;
 }
 
 bool TeacherSoak::WorkingPressAhead()

@@ -21,6 +21,7 @@ struct SoakFigures {
     long long quietChecks = 0;         // waits after which the lesson had nothing left to do
     long long seeks = 0;               // Next, Back, Home and jumps that rebuilt the lesson
     long long pauses = 0;
+    long long practiceChecks = 0;      // answers a random pupil checked in the pupils' turn
     double virtualSeconds = 0;
 };
 
@@ -49,6 +50,8 @@ private:
 
     Kind Act();
     Kind ActOnPlayer(int roll);
+    // The pupils' turn: begun now and then, and a random pupil at the board.
+    Kind ActOnPractice();
     void StartAnySet();
     bool Covered();
     void PressKey(const std::string& key);

@@ -51,9 +51,11 @@ TEST(Soak, RandomTeacherActionsKeepTheLessonSound)
     EXPECT_GT(f.quietChecks, 0);
     EXPECT_GT(f.seeks, 0);
     EXPECT_GT(f.pauses, 0);
+    EXPECT_GT(f.practiceChecks, 0);
     std::printf("soak: seed %u, %lld actions, %lld questions, %lld walkthroughs (%lld answers checked), "
-                "%lld seeks, %lld pauses, %lld jobs carried out, %.0f s of lesson time, peak memory %ld KiB\n",
-                seed, f.actions, f.questions, f.walkthroughs, f.answersChecked, f.seeks, f.pauses,
+                "%lld seeks, %lld pauses, %lld pupils' checks, %lld jobs carried out, %.0f s of lesson time, "
+                "peak memory %ld KiB\n",
+                seed, f.actions, f.questions, f.walkthroughs, f.answersChecked, f.seeks, f.pauses, f.practiceChecks,
                 f.jobsCarriedOut, f.virtualSeconds, PeakMemoryKiB());
 }
 

@@ -24,6 +24,8 @@ namespace tarnby::trace {
 
 using namespace uf_AnimationEffect;
 using uf_Tarnby::SpeedRange;
+using uf_Tarnby::TAnswer;
+using uf_Tarnby::TQuestion;
 
 namespace {
 
@@ -238,7 +240,7 @@ std::string JobLine(int j)
 std::string Usage()
 {
     return "Usage: tarnby-trace --digits D --question N+M [--speed V] [--walkthrough] [--snapshot T=FILE.png]...\n"
-           "                    [--key T=KEY]... [--window WxH] [--dpr R]\n"
+           "                    [--key T=KEY]... [--practice] [--window WxH] [--dpr R]\n"
            "Prints the job table that the question N+M records on D digits (and, with\n"
            "--walkthrough, that its walkthrough records) as JSON Lines, playing the real\n"
            "lesson on virtual time; --snapshot renders the window T seconds after the last\n"
@@ -249,6 +251,10 @@ std::string Usage()
            ". --key presses KEY (as QKeySequence spells\n"
            "it: PgDown, Space, Home, P, Z, F11, Ctrl+F, ...) in the window T seconds after the\n"
            "question's press; with any --key, snapshot times count from that press too.\n"
+           "--practice presents the question for the pupils' turn (on the addends' own digit\n"
+           "count): keys and snapshots count from the moment the answer row waits, digits write\n"
+           "the answer from the units leftwards, Backspace takes one back, Return checks and\n"
+           "prints an answer line; --walkthrough does not go with it.\n"
            "N and M have at most D digits each; V is from " +
            std::to_string(SpeedRange.fastest) + " to " + std::to_string(SpeedRange.slowest) + " (default " +
            std::to_string(SpeedRange.initial) +
@@ -302,6 +308,8 @@ Parsed ParseArguments(const QStringList& arguments)
             haveQuestion = true;
         } else if (a == QLatin1String("--walkthrough")) {
             o.walkthrough = true;
+        } else if (a == QLatin1String("--practice")) {
+            o.practice = true;
         } else if (a == QLatin1String("--snapshot")) {
             double t = 0;
             QString file;
@@ -333,6 +341,7 @@ Parsed ParseArguments(const QStringList& arguments)
     }
     if (!haveDigits) return fail("--digits is required");
     if (!haveQuestion) return fail("--question is required");
+    if (o.practice && o.walkthrough) return fail("--practice leaves the walkthrough to the pupil: no --walkthrough with it");
     if (const QSize pixels = DevicePixels(o.window, o.devicePixelRatio);
         pixels.width() > kLargestPicture.width() || pixels.height() > kLargestPicture.height())
         return fail(QStringLiteral("--window %1 at --dpr %2 makes snapshots of %3 pixels; the largest is %4")
@@ -375,6 +384,17 @@ platform::FileFailure WriteSnapshot(LessonHarness& lesson, const Options& option
     return platform::CommitSaveFile(picture);
 }
 
+// Plays the presentation until the pupil's answer row waits.
+bool WaitForAnswerRow(LessonHarness& lesson)
+{
+    while (lesson.practice().CurrentStage() == Practice::Stage::Presenting) {
+        const auto due = lesson.time().NextDueInRoom();
+        if (!due) return false;
+        lesson.time().AdvanceTo(*due);
+    }
+    return lesson.practice().CurrentStage() == Practice::Stage::Writing;
+}
+
 }  // namespace
 
 int Run(const Options& options, std::ostream& out, std::ostream& err)
@@ -386,7 +406,7 @@ int Run(const Options& options, std::ostream& out, std::ostream& err)
             return 1;
         }
     LessonHarness lesson(0);
-    const bool keyed = !options.keys.empty();
+    const bool keyed = !options.keys.empty() || options.practice;
     // Keys reach the lesson through its window, as on a desktop; the window
     // stands on a screen of its own size, so full screen keeps that size.
     auto keepWindowSize = [&] { lesson.main().SetWindowSize(options.window); };
@@ -397,13 +417,26 @@ int Run(const Options& options, std::ostream& out, std::ostream& err)
     lesson.SetSpeed(options.speed);
     lesson.AdvanceBy(0.1);  // the opening notice is on the grid
 
-    lesson.Present(options.n, options.m);
+    if (options.practice) {
+        lesson.practice().onChecked = [&out](const TQuestion& q, std::optional<TAnswer> answer, bool right) {
+            out << "{\"event\":\"answer\",\"first\":" << q.n << ",\"second\":" << q.m << ",\"answer\":"
+                << (answer ? std::to_string(*answer) : std::string("null")) << ",\"correct\":" << (right ? "true" : "false")
+                << "}\n";
+        };
+        lesson.practice().Start({{options.n, options.m}});
+    } else {
+        lesson.Present(options.n, options.m);
+    }
     int questionJobs = Animation_JobCounter;
     auto printQuestion = [&] {
         for (int j = 1; j <= questionJobs; ++j) out << JobLine(j) << '\n';
         out << "{\"event\":\"reveal\",\"interval\":" << lesson.main().timShowCalculation->Interval() << "}\n";
     };
     printQuestion();
+    if (options.practice && !WaitForAnswerRow(lesson)) {
+        err << "tarnby-trace: the answer row never came to wait for the pupil\n";
+        return 1;
+    }
     const double questionAt = lesson.time().Seconds();
     double pressedAt = questionAt;
     // Every later press prints what it records, whoever makes it: the
@@ -474,6 +507,7 @@ int Run(const Options& options, std::ostream& out, std::ostream& err)
     // taken the question away, and then no button comes back.
     if (keyed) clickWhenShown(lesson.time().Seconds() + 3600);
     lesson.player().onPressRecorded = {};
+    lesson.practice().onChecked = {};
     if (!out.flush()) {
         err << "tarnby-trace: cannot write the trace to standard output\n";
         return 1;

@@ -20,6 +20,9 @@ struct Options {
     int n = 0, m = 0;
     int speed = uf_Tarnby::SpeedRange.initial;
     bool walkthrough = false;
+    // The question is the pupils' to answer: keys are what the pupil types,
+    // counted from the moment the answer row waits.
+    bool practice = false;
     // Seconds after the last press (after the question's press when any key is
     // given), file.
     std::vector<std::pair<double, QString>> snapshots;
