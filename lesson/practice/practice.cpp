@@ -283,8 +283,9 @@ void Practice::Check()
     case Stage::Right:
     case Stage::Walkthrough: NextQuestion(); return;
     case Stage::Hint: GiveBack(); break;
-    case Stage::Writing:
-    case Stage::Wrong: break;
+    case Stage::Writing: break;
+    // The same answer checked again is no new try (a second press, a double tap).
+    case Stage::Wrong:
     default: return;
     }
     if (!answer_->Value()) {

@@ -179,6 +179,9 @@ TEST_F(PracticeTest, ReturnChecksOnlyWhatIsWritten)
     Press(kReturn);  // the units only: the tens is where it goes wrong
     EXPECT_EQ(practice().CurrentStage(), Stage::Wrong);
     EXPECT_EQ(practice().Sheet().WrongColumn(), 1);
+    Press(kReturn);  // pressed again on the same answer: no second try, no whole walkthrough
+    EXPECT_EQ(practice().CurrentStage(), Stage::Wrong);
+    EXPECT_FALSE(practice().Run()->WholeWalkthroughDue());
     Press(Digit('2'));  // writing again takes the mark away
     EXPECT_EQ(practice().CurrentStage(), Stage::Writing);
     EXPECT_EQ(practice().Sheet().WrongColumn(), std::nullopt);
