@@ -54,6 +54,14 @@ void FormWindow::SetFullScreen(bool on)
     }
 }
 
+QRect FormWindow::NormalGeometry() const
+{
+    if (isFullScreen() && normalGeometry_.isValid()) return normalGeometry_;
+    // Qt keeps the geometry from before the window manager maximised it.
+    if (isMaximized() || isFullScreen()) return normalGeometry().isValid() ? normalGeometry() : geometry();
+    return geometry();
+}
+
 void FormWindow::resizeEvent(QResizeEvent* event)
 {
     QGraphicsView::resizeEvent(event);
@@ -245,7 +253,10 @@ void TForm::Show()
         window_ = std::make_unique<FormWindow>(*this, scene_.get());
         window_->setWindowTitle(caption_);
         QSize size(ClientWidth(), ClientHeight());
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        if (openingGeometry_.isValid()) {
+            size = openingGeometry_.size();
+            window_->setGeometry(openingGeometry_);
+        } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
             size = OpeningSize(size, area.size());
             window_->resize(size);
@@ -262,6 +273,8 @@ void TForm::Show()
 }
 
 QWidget* TForm::Window() const { return window_.get(); }
+
+QRect TForm::NormalGeometry() const { return window_ ? window_->NormalGeometry() : QRect(); }
 
 void TForm::Close()
 {

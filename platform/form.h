@@ -9,6 +9,7 @@
 #include "key_map.h"
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QTransform>
 #include <functional>
@@ -47,6 +48,12 @@ public:
     // Opens the window, centred on the screen at the client size (shrunk to
     // fit a smaller screen) or full screen; it can be resized and maximised.
     void Show();
+    // Where the window first opens (its client area on the desktop) instead
+    // of centred at the client size; set before Show (window_memory.h).
+    void SetOpeningGeometry(QRect geometry) { openingGeometry_ = geometry; }
+    // The window's client area as it stands when neither full screen nor
+    // maximised: where it goes back to from either.
+    QRect NormalGeometry() const;
     QWidget* Window() const;
     void Close();
 
@@ -102,6 +109,7 @@ private:
     std::unique_ptr<FormWindow> window_;
     QString caption_;
     QSize windowSize_;  // empty: the client size
+    QRect openingGeometry_;  // empty: centred on the primary screen
     bool fullScreen_ = false;
     std::vector<TControl*> shownControls_;
     double shownMargin_ = 0;

@@ -19,6 +19,8 @@ public:
     // Full screen on the window's screen, and back to where it was. Without a
     // window manager (a bare X server) the window covers the screen itself.
     void SetFullScreen(bool on);
+    // The geometry it has, or goes back to, out of full screen and maximised.
+    QRect NormalGeometry() const;
 
 protected:
     bool event(QEvent* event) override;

@@ -97,14 +97,19 @@ LessonProgram::LessonProgram(const ProgramOptions& options)
     main = lesson->main;
     timeline = lesson->timeline;
     player = lesson->player.get();
-    main->SetFullScreen(options.fullScreen);
+    windowMemory = std::make_unique<platform::WindowMemory>(*main, &settings);
+    windowMemory->RestorePlace();
+    // --fullscreen wins over a window last closed out of full screen.
+    main->SetFullScreen(options.fullScreen || windowMemory->RememberedFullScreen());
     main->Show();
+    windowMemory->Watch();
     ownQuestions = lesson->ownQuestions.get();
     exporter = std::make_unique<uf_Tarnby::LessonExporter>(*main, lesson->places);
 }
 
 LessonProgram::~LessonProgram()
 {
+    windowMemory.reset();
     exporter.reset();
     lesson.reset();
 }

@@ -13,6 +13,7 @@
 #include "lesson/uf_Tarnby.h"
 #include "platform/file_places.h"
 #include "platform/realtime_driver.h"
+#include "platform/window_memory.h"
 
 #include <QLocale>
 #include <QSettings>
@@ -72,7 +73,8 @@ struct LessonProgram {
     LessonProgram(const LessonProgram&) = delete;
     LessonProgram& operator=(const LessonProgram&) = delete;
 
-    // What the program remembers between runs: the folders its dialogs last used.
+    // What the program remembers between runs: the folders its dialogs last
+    // used, the window's place, size and full screen.
     QSettings settings;
     platform::SteadyClock clock;
     platform::LessonClock lessonClock{clock};
@@ -85,6 +87,7 @@ struct LessonProgram {
     OwnQuestions* ownQuestions = nullptr;  // the lesson's
     std::unique_ptr<uf_Tarnby::LessonExporter> exporter;  // the window's 匯出
     LessonPlayer* player = nullptr;
+    std::unique_ptr<platform::WindowMemory> windowMemory;  // the main window's
 };
 
 }  // namespace tarnby
