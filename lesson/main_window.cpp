@@ -171,6 +171,7 @@ void TfMain::CreateControls()
     tbTime_Scale->SetMin(SpeedRange.fastest);
     tbTime_Scale->SetMax(SpeedRange.slowest);
     tbTime_Scale->SetValue(SpeedRange.initial);
+    tbTime_Scale->SetAccessibleName(U("速度"));  // its captions are the two words at its ends
 
     Label1 = NewCaption(this, 895, 48, QStringLiteral("fast                       slow"), TAlphaColors::Steelblue);
 

@@ -21,6 +21,11 @@ class TGlowEffect;
 class ControlItem;
 
 // The properties an animation can drive, resolved once from a property name.
+// What a screen reader or switch access is told a control is
+// (control_accessibility.h). Automatic: a button is a button, a track bar a
+// slider, another control that takes clicks a button, the rest nothing.
+enum class TAccessibleRole { Automatic, Hidden, Button, Slider, ProgressBar };
+
 enum class TAnimatedProperty { None, Opacity, FontSize, PositionX, PositionY, RotationAngle };
 TAnimatedProperty PropertyFromName(const QString& name);
 
@@ -60,6 +65,11 @@ public:
     const QString& Hint() const { return hint_; }
     void SetShowHint(bool on);
     bool ShowHint() const { return showHint_; }
+    TAccessibleRole AccessibleRole() const { return accessibleRole_; }
+    void SetAccessibleRole(TAccessibleRole role) { accessibleRole_ = role; }
+    // The name a screen reader says; by default the control's text, else its hint.
+    const QString& AccessibleName() const { return accessibleName_; }
+    void SetAccessibleName(const QString& name) { accessibleName_ = name; }
     // Puts this control behind its siblings.
     void SendToBack();
 
@@ -124,6 +134,8 @@ private:
     bool hitTest_ = true;
     QString hint_;
     bool showHint_ = false;
+    TAccessibleRole accessibleRole_ = TAccessibleRole::Automatic;
+    QString accessibleName_;
 };
 
 }  // namespace platform

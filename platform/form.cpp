@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "control_accessibility.h"
 #include "fonts.h"
 #include "form_window.h"
 #include "window_fit.h"
@@ -28,6 +29,7 @@ FormWindow::FormWindow(TForm& form, QGraphicsScene* scene) : QGraphicsView(scene
     setBackgroundBrush(Qt::white);  // the margins around the fitted form
     setMinimumSize(kSmallestWindow);
     keys_ = std::make_unique<KeyMapFilter>(*this, form_.Keys());
+    InstallControlAccessibility();
 }
 
 bool FormWindow::event(QEvent* event)

@@ -16,6 +16,7 @@ class TForm;
 class FormWindow final : public QGraphicsView {
 public:
     FormWindow(TForm& form, QGraphicsScene* scene);
+    TForm& Form() const { return form_; }
     // Full screen on the window's screen, and back to where it was. Without a
     // window manager (a bare X server) the window covers the screen itself.
     void SetFullScreen(bool on);

@@ -30,6 +30,8 @@ ProgressStrip::ProgressStrip(uf_Tarnby::TfMain& main, LessonPlayer& player)
     SetParent(&main);
     SetHitTest(true);
     SetVisible(false);
+    SetAccessibleRole(platform::TAccessibleRole::ProgressBar);
+    SetAccessibleName(QString::fromUtf8("課堂進度"));
     redraw_->SetEnabled(false);
     redraw_->SetInterval(kRedrawInterval);
     redraw_->SetOnTimer([this](platform::TObject*) { Update(); });
