@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need on Debian 12 (run as root);
+# Installs what building, running and testing need on Debian 12 (run as root),
+# the tests' desktops too (a Wayland compositor; a window manager and X tools);
 # further packages a script needs may be named as arguments.
 set -euo pipefail
 packages=(
@@ -9,6 +10,7 @@ packages=(
   libavcodec-dev libavformat-dev libavfilter-dev libswscale-dev libavutil-dev
   fonts-arphic-ukai fonts-arphic-uming fonts-noto-cjk fonts-comic-neue fonts-liberation2 fonts-dejavu-core
   xvfb xauth
+  qt6-wayland weston openbox xdotool x11-utils
   "$@"
 )
 missing=()
