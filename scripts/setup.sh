@@ -10,7 +10,7 @@ packages=(
   libavcodec-dev libavformat-dev libavfilter-dev libswscale-dev libavutil-dev
   fonts-arphic-ukai fonts-arphic-uming fonts-noto-cjk fonts-comic-neue fonts-liberation2 fonts-dejavu-core
   xvfb xauth
-  qt6-wayland weston openbox xdotool x11-utils
+  qt6-wayland weston openbox xdotool wmctrl x11-utils
   "$@"
 )
 missing=()

@@ -52,6 +52,8 @@ public:
     Background& operator=(const Background&) = delete;
 
     bool Running() { return process_.state() == QProcess::Running && !process_.waitForFinished(0); }
+    // Whether it has ended, or ends within the time given.
+    bool Ends(int timeoutMs) { return process_.state() == QProcess::NotRunning || process_.waitForFinished(timeoutMs); }
     QString Output() { return QString::fromLocal8Bit(process_.readAll()); }
     QProcess& Process() { return process_; }
 

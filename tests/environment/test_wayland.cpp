@@ -96,7 +96,7 @@ TEST_F(WaylandSession, TheProgramRunsNativelyAndItsWindowIsOnTheScreen)
     ASSERT_TRUE(shown) << "no lesson on the screen; the program said: " << program.Output().toStdString();
     EXPECT_EQ(shot.size(), QSize(1024, 768));
     // It keeps running: the lesson's first second, with its animations.
-    EXPECT_FALSE(program.Process().waitForFinished(1500)) << program.Output().toStdString();
+    EXPECT_FALSE(program.Ends(1500)) << program.Output().toStdString();
     EXPECT_TRUE(ShowsTheLesson(Screenshot()));
 }
 
