@@ -8,12 +8,23 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace tarnby::testing {
 namespace {
 
 constexpr const char* kSocket = "tarnby-test-wayland";
 
-class WaylandSession : public ::testing::Test {
+// How the session tells the program of the compositor: by the socket's name
+// alone, as a desktop's session does, or with Qt's platform named as well.
+struct SessionCase {
+    std::string name;
+    std::vector<std::pair<const char*, const char*>> set;
+};
+
+class WaylandSession : public ::testing::TestWithParam<SessionCase> {
 protected:
     void SetUp() override
     {
@@ -26,7 +37,7 @@ protected:
         QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
         env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_SOCKET"})
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_SOCKET", "XDG_SESSION_TYPE"})
             env.remove(QString::fromLatin1(name));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
@@ -75,14 +86,15 @@ bool ShowsTheLesson(const QImage& shot)
     return white > 0.3 && blue > 0.005;
 }
 
-TEST_F(WaylandSession, TheProgramRunsNativelyAndItsWindowIsOnTheScreen)
+TEST_P(WaylandSession, TheProgramRunsNativelyAndItsWindowIsOnTheScreen)
 {
     const QImage desktop = Screenshot();
     ASSERT_FALSE(desktop.isNull()) << Log().toStdString();
     EXPECT_FALSE(ShowsTheLesson(desktop)) << "the check sees the lesson only where it is";
 
     QProcessEnvironment programEnv = env;
-    programEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    for (const auto& [name, value] : GetParam().set)
+        programEnv.insert(QString::fromLatin1(name), QString::fromLatin1(value));
     Background program(QStringLiteral(TARNBY_PROGRAM), {}, programEnv);
     QImage shot;
     const bool shown = WaitFor(
@@ -99,6 +111,13 @@ TEST_F(WaylandSession, TheProgramRunsNativelyAndItsWindowIsOnTheScreen)
     EXPECT_FALSE(program.Ends(1500)) << program.Output().toStdString();
     EXPECT_TRUE(ShowsTheLesson(Screenshot()));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, WaylandSession,
+    ::testing::Values(SessionCase{"SocketAlone", {}},
+                      SessionCase{"WaylandDesktop", {{"XDG_SESSION_TYPE", "wayland"}}},
+                      SessionCase{"QtPlatformNamed", {{"QT_QPA_PLATFORM", "wayland"}}}),
+    [](const auto& testCase) { return testCase.param.name; });
 
 }  // namespace
 }  // namespace tarnby::testing
