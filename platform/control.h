@@ -20,12 +20,12 @@ class TFloatAnimation;
 class TGlowEffect;
 class ControlItem;
 
-// The properties an animation can drive, resolved once from a property name.
 // What a screen reader or switch access is told a control is
 // (control_accessibility.h). Automatic: a button is a button, a track bar a
 // slider, another control that takes clicks a button, the rest nothing.
 enum class TAccessibleRole { Automatic, Hidden, Button, Slider, ProgressBar };
 
+// The properties an animation can drive, resolved once from a property name.
 enum class TAnimatedProperty { None, Opacity, FontSize, PositionX, PositionY, RotationAngle };
 TAnimatedProperty PropertyFromName(const QString& name);
 

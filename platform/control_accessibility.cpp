@@ -111,7 +111,7 @@ public:
             s.invalid = true;
             return s;
         }
-        // A button held in: the pattern whose question is on the grid, the digit count in force.
+        // A button held in: the pattern whose question is on the grid.
         if (const auto* button = dynamic_cast<const TButton*>(control_)) s.pressed = button->Marked();
         return s;
     }
