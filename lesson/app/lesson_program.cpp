@@ -30,8 +30,8 @@ ProgramOptions ParseProgramOptions(const QStringList& arguments)
 
 LessonAssembly::LessonAssembly(platform::Runtime& runtime, platform::LessonClock& clock,
                                uf_Tarnby::RandomEngine& random, uf_Tarnby::TLessonSettings settings,
-                               platform::FilePlaces places)
-    : places(places)
+                               platform::FilePlaces filePlaces)
+    : places(filePlaces)
 {
     application = std::make_unique<platform::TApplication>(runtime);
     main = new uf_Tarnby::TfMain(application.get(), random, std::move(settings));

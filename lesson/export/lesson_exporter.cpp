@@ -63,7 +63,7 @@ QString SaveDialog(QWidget* parent, const QString& suggested, int& format, int& 
 
 }  // namespace
 
-LessonExporter::LessonExporter(TfMain& main, platform::FilePlaces places) : places(places), main_(main)
+LessonExporter::LessonExporter(TfMain& main, platform::FilePlaces filePlaces) : places(filePlaces), main_(main)
 {
     toolPath = ExportToolPath();
     button_ = new TButton(&main);
