@@ -11,12 +11,15 @@ namespace {
 // glow of a digit in an edge cell are not cut off.
 constexpr double kFocusMargin = 4;
 
-void ShowFocusView(TfMain& main, bool on)
+void ShowFocusView(TfMain& main, bool on, const std::vector<TControl*>& also)
 {
-    if (on)
-        main.ShowOnly({main.paneCAL_Left, main.btnShowCalculation}, kFocusMargin);
-    else
+    if (on) {
+        std::vector<TControl*> shown{main.paneCAL_Left, main.btnShowCalculation};
+        shown.insert(shown.end(), also.begin(), also.end());
+        main.ShowOnly(std::move(shown), kFocusMargin);
+    } else {
         main.ShowWhole();
+    }
     // The logo and its caption in the corner reach up into the row under a
     // tall grid: the focus view would show a cut-off piece of them.
     main.logoMIRO->SetVisible(!on);
@@ -28,12 +31,18 @@ bool TfMain::FocusView() const { return !ShownControls().empty() && ShownControl
 
 void TfMain::ToggleFullScreen() { SetFullScreen(!FullScreen()); }
 
-void TfMain::ToggleFocusView() { ShowFocusView(*this, !FocusView()); }
+void TfMain::ToggleFocusView() { ShowFocusView(*this, !FocusView(), focusViewAlso_); }
+
+void TfMain::SetFocusViewAlso(std::vector<TControl*> controls)
+{
+    focusViewAlso_ = std::move(controls);
+    if (FocusView()) ShowFocusView(*this, true, focusViewAlso_);
+}
 
 void TfMain::StepBackFromView()
 {
     if (FocusView())
-        ShowFocusView(*this, false);
+        ShowFocusView(*this, false, focusViewAlso_);
     else if (FullScreen())
         SetFullScreen(false);
 }

@@ -77,6 +77,9 @@ public:
     bool FocusView() const;
     // A double-click on the grid (form coordinates) enters or leaves the focus view.
     void GridDoubleClicked(QPointF at);
+    // Controls the focus view shows besides the grid and the row under it (the
+    // pupils' number pad while they practise); applied at once in the focus view.
+    void SetFocusViewAlso(std::vector<TControl*> controls);
 
     // The generator (generator.cpp).
     TNbrArray GenerateTWOnumbersUntilAdditionCondition(TObject* Sender, const QString& aCondition);
@@ -146,6 +149,7 @@ private:
     // timeline and puts the show-working button away, as a new question does.
     void ChooseDigitCount(int index);
     int digitCount_ = -1;  // the index laid out; -1 before the first
+    std::vector<TControl*> focusViewAlso_;
 
     RandomEngine& random_;
     TLessonSettings settings_;

@@ -192,6 +192,11 @@ void Practice::Take(bool on)
     entry_->SetMarked(on);
     pad_.SetVisible(on);
     sheet_->SetVisible(on);
+    // On a whiteboard the pupils keep their pad in the focus view.
+    std::vector<platform::TControl*> pad;
+    if (on)
+        for (platform::TButton* key : pad_.Keys()) pad.push_back(key);
+    main_.SetFocusViewAlso(std::move(pad));
 }
 
 void Practice::Leave()

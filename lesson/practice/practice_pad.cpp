@@ -87,7 +87,8 @@ void PracticePad::Place()
     for (TButton* key : Keys()) width += key->Width() + kGap;
     double left = (main_.ClientWidth() - width) / 2;
     for (const TControl* corner : {static_cast<const TControl*>(main_.logoMIRO), static_cast<const TControl*>(main_.txtMIRO)})
-        if (corner->Visible() && corner->Y() < top + kKeySize && corner->Y() + corner->Height() > top)
+        // Hidden in the focus view, the corner is kept clear all the same: the pad stays put.
+        if (corner->Y() < top + kKeySize && corner->Y() + corner->Height() > top)
             left = std::max(left, corner->X() + corner->Width() + kClearOfCorner);
     for (TButton* key : Keys()) {
         key->SetPosition(left, top);

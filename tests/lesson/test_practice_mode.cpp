@@ -293,6 +293,10 @@ TEST_F(PracticeTest, KeysThatChangeMeaningAndKeysThatKeepIt)
     EXPECT_TRUE(Written().empty());
 
     main().ToggleFocusView();
+    const QRectF shown = main().ShownRect();
+    for (TButton* key : practice().Pad().Keys())
+        EXPECT_TRUE(shown.contains(QRectF(key->X(), key->Y(), key->Width(), key->Height())))
+            << "the pad stays in the focus view";
     Press(kEscape);  // out of the focus view first
     EXPECT_FALSE(main().FocusView());
     EXPECT_TRUE(practice().Practising());
