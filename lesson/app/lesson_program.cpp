@@ -69,11 +69,10 @@ LessonAssembly::LessonAssembly(platform::Runtime& runtime, platform::LessonClock
 
 LessonAssembly::~LessonAssembly()
 {
-    player->onChanged = {};
+    player->onChanged = {};  // it tells the practice, the marking and the marks
     practice.reset();
     keys.reset();
     history.reset();
-    player->onChanged = {};
     marking.reset();
     ownQuestions.reset();
     marks.reset();

@@ -71,32 +71,34 @@ Practice::Practice(TfMain& main, LessonPlayer& player, LessonKeys& keys, Progres
 
     // Where the lesson would bring back the show-working button, the pupil's
     // turn begins instead.
-    main_.timShowCalculation->OnTimer = [this, reveal = main_.timShowCalculation->OnTimer](TObject* s) {
+    // The window's handlers outlive this object: they ask `alive` first.
+    std::weak_ptr<bool> alive = alive_;
+    main_.timShowCalculation->OnTimer = [this, alive, reveal = main_.timShowCalculation->OnTimer](TObject* s) {
         if (reveal) reveal(s);
-        if (Practising()) Revealed();
+        if (!alive.expired() && Practising()) Revealed();
     };
     // The teacher's own choice of pattern or digit count ends the pupils' turn.
     for (platform::TButton* button : main_.PatternButtons)
-        button->OnClick = [this, click = button->OnClick](TObject* s) {
-            Leave();
+        button->OnClick = [this, alive, click = button->OnClick](TObject* s) {
+            if (!alive.expired()) Leave();
             if (click) click(s);
         };
     for (platform::TLabel* option : main_.OptionLabels)
-        option->OnClick = [this, click = option->OnClick](TObject* s) {
+        option->OnClick = [this, alive, click = option->OnClick](TObject* s) {
             const int before = main_.DigitCountIndex();
             if (click) click(s);
-            if (!presenting_ && main_.DigitCountIndex() != before) Leave();
+            if (!alive.expired() && !presenting_ && main_.DigitCountIndex() != before) Leave();
         };
 
-    if (!chooseSavePath)
-        chooseSavePath = [this](const QString& suggested) {
-            return QFileDialog::getSaveFileName(main_.Window(), U("儲存練習答案"), suggested,
-                                                U("答案檔 (*.txt);;所有檔案 (*)"));
-        };
+    chooseSavePath = [this](const QString& suggested) {
+        return QFileDialog::getSaveFileName(main_.Window(), U("儲存練習答案"), suggested,
+                                            U("答案檔 (*.txt);;所有檔案 (*)"));
+    };
 }
 
 Practice::~Practice()
 {
+    alive_.reset();
     Take(false);
     main_.Keys().Remove(kPracticeKey);
 }

@@ -112,6 +112,7 @@ private:
     std::optional<uf_Tarnby::PracticeAnswer> answer_;
     std::optional<int> hinted_;     // the column the hint plays
     bool presenting_ = false;       // our own digit-count click is no leaving
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace tarnby
