@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <functional>
 #include <vector>
 
 namespace tarnby::bench {
@@ -102,26 +103,34 @@ struct PracticeLesson {
     }
 };
 
-void BM_PracticeKeyToPaintedCell(benchmark::State& state)
+// Writes a digit and takes it back in turn (`act(true)` writes), each until painted.
+void TimeWriteAndTakeBack(benchmark::State& state, PracticeLesson& p, const std::function<void(bool write)>& act)
 {
-    PracticeLesson p;
     std::vector<double> ms;
     bool write = true;
     for (auto _ : state) {
         const auto start = Clock::now();
-        if (write)
-            p.Key(Qt::Key_5, QStringLiteral("5"));
-        else
-            p.Key(Qt::Key_Backspace, QStringLiteral("\b"));
+        act(write);
         const bool painted = p.Painted();
         ms.push_back(Ms(start));
         if (!painted || p.lesson.practice().Answer()->Digits().size() != (write ? 1u : 0u)) {
-            state.SkipWithError("the key did not write or take back a painted digit");
+            state.SkipWithError("the digit was not written or taken back, or nothing was painted");
             break;
         }
         write = !write;
     }
     Report(state, ms);
+}
+
+void BM_PracticeKeyToPaintedCell(benchmark::State& state)
+{
+    PracticeLesson p;
+    TimeWriteAndTakeBack(state, p, [&p](bool write) {
+        if (write)
+            p.Key(Qt::Key_5, QStringLiteral("5"));
+        else
+            p.Key(Qt::Key_Backspace, QStringLiteral("\b"));
+    });
 }
 BENCHMARK(BM_PracticeKeyToPaintedCell)->Iterations(kPresses)->Unit(benchmark::kMillisecond);
 
@@ -129,20 +138,7 @@ void BM_PracticeTapToPaintedCell(benchmark::State& state)
 {
     PracticeLesson p;
     const uf_Tarnby::PracticePad& pad = p.lesson.practice().Pad();
-    std::vector<double> ms;
-    bool write = true;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        p.Click(write ? pad.DigitKey(5) : pad.TakeBackKey());
-        const bool painted = p.Painted();
-        ms.push_back(Ms(start));
-        if (!painted || p.lesson.practice().Answer()->Digits().size() != (write ? 1u : 0u)) {
-            state.SkipWithError("the tap did not write or take back a painted digit");
-            break;
-        }
-        write = !write;
-    }
-    Report(state, ms);
+    TimeWriteAndTakeBack(state, p, [&p, &pad](bool write) { p.Click(write ? pad.DigitKey(5) : pad.TakeBackKey()); });
 }
 BENCHMARK(BM_PracticeTapToPaintedCell)->Iterations(kPresses)->Unit(benchmark::kMillisecond);
 
