@@ -27,6 +27,12 @@ protected:
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"})
             env.remove(QString::fromLatin1(name));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));  // its own settings
+        // In the sanitizer build: the X keyboard library hands strndup a
+        // counted name with no terminating zero, which is correct C but fails
+        // the suite's strict string checks inside a system library.
+        if (env.contains(QStringLiteral("ASAN_OPTIONS")))
+            env.insert(QStringLiteral("ASAN_OPTIONS"),
+                       env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":strict_string_checks=0"));
 
         // The server picks a free display and writes its number on standard output.
         server = std::make_unique<Background>(

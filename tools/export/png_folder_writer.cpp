@@ -1,5 +1,5 @@
-// Numbered PNG pictures, written by Qt's PNG writer as tarnby-trace's
-// snapshots are, so a frame and a snapshot of the same moment are the same file.
+// Numbered PNG pictures, written by Qt's PNG writer at its fastest level: a
+// frame and tarnby-trace's snapshot of the same moment are the same picture.
 #include "export_error.h"
 #include "frame_picture.h"
 #include "frame_writer.h"
@@ -19,7 +19,7 @@ public:
 
     void Add(const QImage& image) override
     {
-        const QByteArray png = PngBytes(image);
+        const QByteArray png = PngBytes(image, PngEffort::Fast);
         QFile file(QDir(folder_).filePath(PngFrameName(frame_++)));
         if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.flush())
             throw WriteError(file, errno);
