@@ -28,10 +28,11 @@ void BM_QuestionRecording(benchmark::State& state)
 }
 BENCHMARK(BM_QuestionRecording)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// Argument 0: addition's "11111"; 1: subtraction's "01111", every borrow across the columns.
 void BM_WalkthroughRecording(benchmark::State& state)
 {
     LessonHarness lesson(1);
-    PrepareFiveDigitLesson(lesson, kDefaultSpeed);
+    PrepareFiveDigitLesson(lesson, kDefaultSpeed, uf_Tarnby::kOperations[std::size_t(state.range(0))]);
     int walkthroughJobs = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -46,7 +47,7 @@ void BM_WalkthroughRecording(benchmark::State& state)
     }
     state.counters["jobs"] = walkthroughJobs;
 }
-BENCHMARK(BM_WalkthroughRecording)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_WalkthroughRecording)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 }  // namespace tarnby::bench

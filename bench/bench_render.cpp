@@ -21,15 +21,16 @@ namespace {
 
 constexpr std::uint32_t kSeed = 1;
 
-const BusiestFrame& Busiest()
+const BusiestFrame& Busiest(uf_Tarnby::TOperation op = uf_Tarnby::TOperation::Addition)
 {
-    static const BusiestFrame busiest = FindBusiestFrame(kSeed, kDefaultSpeed);
-    return busiest;
+    static const BusiestFrame addition = FindBusiestFrame(kSeed, kDefaultSpeed);
+    static const BusiestFrame subtraction = FindBusiestFrame(kSeed, kDefaultSpeed, uf_Tarnby::TOperation::Subtraction);
+    return op == uf_Tarnby::TOperation::Subtraction ? subtraction : addition;
 }
 
-void Describe(benchmark::State& state)
+void Describe(benchmark::State& state, uf_Tarnby::TOperation op = uf_Tarnby::TOperation::Addition)
 {
-    const BusiestFrame& b = Busiest();
+    const BusiestFrame& b = Busiest(op);
     state.counters["frame"] = b.frame;
     state.counters["at_s"] = b.seconds;
     state.counters["labels"] = b.onScreen.labels;
@@ -38,13 +39,14 @@ void Describe(benchmark::State& state)
 }
 
 // The previous frame is rendered at the size measured, as a window of that size would have.
-std::unique_ptr<LessonHarness> LessonAtBusiestFrame(QSize size)
+std::unique_ptr<LessonHarness> LessonAtBusiestFrame(QSize size,
+                                                    uf_Tarnby::TOperation op = uf_Tarnby::TOperation::Addition)
 {
     auto lesson = std::make_unique<LessonHarness>(kSeed);
-    PrepareFiveDigitLesson(*lesson, kDefaultSpeed);
+    PrepareFiveDigitLesson(*lesson, kDefaultSpeed, op);
     PlayAllCarryQuestion(*lesson);
     lesson->ShowWorking();
-    PlayWalkthroughTo(*lesson, Busiest().frame, size);
+    PlayWalkthroughTo(*lesson, Busiest(op).frame, size);
     return lesson;
 }
 
@@ -59,6 +61,24 @@ void BM_RenderBusiestFrameRepeated(benchmark::State& state)
     Describe(state);
 }
 BENCHMARK(BM_RenderBusiestFrameRepeated)
+    ->Args({1024, 768})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The same for the subtraction lesson's busiest frame ("01111": every borrow
+// across the columns, its marks staying to the end), beside addition's.
+void BM_RenderBusiestSubtractionFrameRepeated(benchmark::State& state)
+{
+    const QSize size(int(state.range(0)), int(state.range(1)));
+    auto lesson = LessonAtBusiestFrame(size, uf_Tarnby::TOperation::Subtraction);
+    for (auto _ : state) {
+        QImage image = lesson->main().RenderToImage(size);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    Describe(state, uf_Tarnby::TOperation::Subtraction);
+}
+BENCHMARK(BM_RenderBusiestSubtractionFrameRepeated)
     ->Args({1024, 768})
     ->Args({1920, 1080})
     ->Unit(benchmark::kMillisecond)

@@ -6,17 +6,20 @@ namespace tarnby::bench {
 
 using namespace platform;
 
-void PrepareFiveDigitLesson(LessonHarness& lesson, double speed)
+void PrepareFiveDigitLesson(LessonHarness& lesson, double speed, uf_Tarnby::TOperation op)
 {
     lesson.Activate();
     lesson.time().RunUntilIdle(60);  // the opening notice has faded in
+    lesson.ChooseOperation(op);
     lesson.ChooseDigits(kFiveDigits);
     lesson.SetSpeed(speed);
 }
 
 bool PlayAllCarryQuestion(LessonHarness& lesson)
 {
-    return lesson.PressPattern(kAllCarryPattern) && lesson.WaitForShowWorkingButton(600);
+    const bool subtraction = lesson.main().Operation() == uf_Tarnby::TOperation::Subtraction;
+    return lesson.PressPattern(subtraction ? kAllBorrowPattern : kAllCarryPattern) &&
+           lesson.WaitForShowWorkingButton(600);
 }
 
 bool Running(LessonHarness& lesson) { return !lesson.time().runtime().Idle(); }
@@ -54,10 +57,10 @@ Nanoseconds FrameTime(Nanoseconds pressedAt, int frame)
 }
 }  // namespace
 
-BusiestFrame FindBusiestFrame(std::uint32_t seed, double speed)
+BusiestFrame FindBusiestFrame(std::uint32_t seed, double speed, uf_Tarnby::TOperation op)
 {
     LessonHarness lesson(seed);
-    PrepareFiveDigitLesson(lesson, speed);
+    PrepareFiveDigitLesson(lesson, speed, op);
     PlayAllCarryQuestion(lesson);
     lesson.ShowWorking();
     const Nanoseconds pressedAt = lesson.time().clock().Elapsed();

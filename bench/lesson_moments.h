@@ -11,6 +11,8 @@
 namespace tarnby::bench {
 
 inline const QString kAllCarryPattern = QStringLiteral("11111");
+// The subtraction lesson's busiest: every column but the highest borrows.
+inline const QString kAllBorrowPattern = QStringLiteral("01111");
 inline constexpr int kFiveDigits = 5;
 inline constexpr double kFramesPerSecond = 60.0;
 inline constexpr double kDefaultSpeed = uf_Tarnby::SpeedRange.initial;
@@ -18,8 +20,10 @@ inline constexpr double kFastestSpeed = uf_Tarnby::SpeedRange.fastest;
 
 // Activates the window, lets the opening notice play out, chooses five digits
 // and the speed: the lesson stands ready for a pattern press.
-void PrepareFiveDigitLesson(LessonHarness& lesson, double speed);
-// Presses "11111" and waits for the show-working button; false if it never came.
+void PrepareFiveDigitLesson(LessonHarness& lesson, double speed,
+                            uf_Tarnby::TOperation op = uf_Tarnby::TOperation::Addition);
+// Presses "11111" ("01111" in the subtraction lesson) and waits for the
+// show-working button; false if it never came.
 bool PlayAllCarryQuestion(LessonHarness& lesson);
 // Whether anything is still scheduled (a walkthrough runs until nothing is).
 bool Running(LessonHarness& lesson);
@@ -41,7 +45,8 @@ struct BusiestFrame {
     double walkthroughSeconds = 0;
     OnScreen onScreen;
 };
-BusiestFrame FindBusiestFrame(std::uint32_t seed, double speed);
+BusiestFrame FindBusiestFrame(std::uint32_t seed, double speed,
+                              uf_Tarnby::TOperation op = uf_Tarnby::TOperation::Addition);
 
 // A lesson standing at a frame of its walkthrough (frame 0 = the press), on
 // virtual time; when a size is given, the frame before it was rendered at that

@@ -14,3 +14,22 @@ inline constexpr double kCarryMarkSize = kDigitSize / 2;
 inline constexpr double kCarryMarkTop = 1.7;
 
 }  // namespace uf_Tarnby::column_form
+
+namespace uf_Tarnby::column_form {
+
+// A borrow mark: a value written small over the minuend's digit, level 1
+// just above it and level 2 above that, centred this many boxes over the
+// digit's centre (level 0 is the digit itself).
+inline constexpr double kBorrowMarkSize = kDigitSize / 2;
+inline constexpr double kBorrowLevelRise[] = {0, 0.62, 1.0};
+// The ten that arrives, a little smaller, written this far left of the
+// centre of the value it joins and this far up.
+inline constexpr double kReceivedTenSize = kDigitSize * 0.4;
+inline constexpr double kReceivedTenLeft[] = {0.36, 0.2, 0.2};
+inline constexpr double kReceivedTenRise = 0.18;
+// The stroke that crosses a value out: its length (a digit's, a mark's) and slant.
+inline constexpr double kStrikeLength = 0.62;
+inline constexpr double kMarkStrikeLength = 0.4;
+inline constexpr double kStrikeAngle = -60;
+
+}  // namespace uf_Tarnby::column_form

@@ -121,16 +121,22 @@ void TfMain::CreateControls()
     NumberingGlowEffect->SetOpacity(0.9);
     NumberingGlowEffect->SetEnabled(false);
 
-    // Stacked as the window was designed: four, five, three, two, one digits.
-    for (int index : {3, 4, 2, 1, 0}) {
-        auto* panel = new TPanel(this);
-        panel->SetParent(this);
-        panel->SetPosition(kPatternPanelLoadX, kPatternPanelY);
-        panel->SetSize(PatternPanelLoadSizes[index].width, PatternPanelLoadSizes[index].height);
-        panel->SetHitTest(false);
-        PatternPanels[index] = panel;
+    // Stacked as the window was designed: four, five, three, two, one digits;
+    // the other operations' panels above them, hidden until chosen.
+    for (TOperation op : kOperations) {
+        for (int index : {3, 4, 2, 1, 0}) {
+            auto* panel = new TPanel(this);
+            panel->SetParent(this);
+            panel->SetPosition(kPatternPanelLoadX, kPatternPanelY);
+            panel->SetSize(PatternPanelLoadSizes[index].width, PatternPanelLoadSizes[index].height);
+            panel->SetHitTest(false);
+            if (op != operation_) panel->SetVisible(false);
+            OperationPanels[std::size_t(op)][index] = panel;
+        }
     }
+    PatternPanels = OperationPanels[std::size_t(operation_)];
     CreatePatternButtons();
+    CreateOperationButtons();
 
     paneCAL_Left = new TPanel(this);
     paneCAL_Left->SetParent(this);
@@ -183,17 +189,20 @@ void TfMain::CreateControls()
 
 void TfMain::CreatePatternButtons()
 {
-    for (const TPatternButtonPlace& place : PatternButtonPlaces) {
-        auto* button = new TButton(this);
-        button->SetParent(PatternPanels[place.panel]);
-        button->SetPosition(place.x, place.y);
-        button->SetSize(place.width, place.height);
-        button->SetText(U(place.pattern));
-        button->SetTag(10101010);
-        button->SetHint(CarryHint(button->Text()));
-        button->SetShowHint(true);
-        button->OnClick = [this](TObject* s) { GenerateNumberAndDisplayFormula(s); };
-        PatternButtons.push_back(button);
+    for (TOperation op : kOperations) {
+        const QString word = QString::fromUtf8(FactsOf(op).patternWord);
+        for (const TPatternButtonPlace& place : PatternButtonPlacesOf(op)) {
+            auto* button = new TButton(this);
+            button->SetParent(OperationPanels[std::size_t(op)][place.panel]);
+            button->SetPosition(place.x, place.y);
+            button->SetSize(place.width, place.height);
+            button->SetText(U(place.pattern));
+            button->SetTag(10101010);
+            button->SetHint(PatternHint(button->Text(), word));
+            button->SetShowHint(true);
+            button->OnClick = [this](TObject* s) { GenerateNumberAndDisplayFormula(s); };
+            PatternButtons.push_back(button);
+        }
     }
 }
 
@@ -201,7 +210,8 @@ void TfMain::FormActivate(TObject*)
 {
     if (Tag() != 0) return;
     SetTag(1);
-    for (TPanel* panel : PatternPanels) panel->SetPosition(kPatternPanelLoadX, kPatternPanelY);
+    for (const auto& panels : OperationPanels)
+        for (TPanel* panel : panels) panel->SetPosition(kPatternPanelLoadX, kPatternPanelY);
     logoMIRO->SetPosition(kCornerMargin, ClientHeight() - logoMIRO->Height() - kCornerMargin);
     txtMIRO->SetPosition(logoMIRO->X() + logoMIRO->Width() + kCornerMargin,
                          ClientHeight() - txtMIRO->Height() - kCornerMargin);
@@ -233,7 +243,9 @@ void TfMain::ApplyDigitCount(int index)
     digitCount_ = index;
     const TDigitCountOption& row = DigitCountOptions[index];
     digitCountIndex_ = index;
-    txtDescription->SetText(U(row.description));
+    txtDescription->SetText(operation_ == TOperation::Addition
+                                ? U(row.description)
+                                : U(row.caption) + U(FactsOf(operation_).name));
     BoxSize = row.boxSize;
     nfSize = BoxSize * 3.0 / 4.0;
     ddDelta = BoxSize / 4.0;

@@ -2,7 +2,10 @@
 // The carry-pattern buttons of the five digit-count panels: where each stands
 // and what it says. A pattern has one character per column, the highest column
 // first; "1" marks a column that carries.
+#include "lesson/column_method/operation.h"
+
 #include <array>
+#include <span>
 
 namespace uf_Tarnby {
 
@@ -14,6 +17,10 @@ struct TPatternButtonPlace {
 
 inline constexpr int kPatternButtonCount = 58;
 extern const std::array<TPatternButtonPlace, kPatternButtonCount> PatternButtonPlaces;
+// The subtraction lesson's: "1" marks a column that borrows (subtraction/).
+inline constexpr int kBorrowButtonCount = 31;
+extern const std::array<TPatternButtonPlace, kBorrowButtonCount> BorrowButtonPlaces;
+std::span<const TPatternButtonPlace> PatternButtonPlacesOf(TOperation op);
 
 // The panels' sizes before a digit count shows one of them.
 struct TPanelSize {

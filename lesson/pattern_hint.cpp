@@ -17,14 +17,16 @@ QString ColumnName(int column)
                                                             : QString::number(column + 1);
 }
 
-QString CarryHint(const QString& pattern)
+QString CarryHint(const QString& pattern) { return PatternHint(pattern, QString::fromUtf8("進位")); }
+
+QString PatternHint(const QString& pattern, const QString& word)
 {
     QStringList carrying;
     // The last character is the units: read from the end.
     for (qsizetype k = 0; k < pattern.size() && k < qsizetype(kColumnNames.size()); ++k)
         if (pattern[pattern.size() - 1 - k] == QLatin1Char('1')) carrying << QString::fromUtf8(kColumnNames[k]);
-    if (carrying.isEmpty()) return QString::fromUtf8("不用進位");
-    return carrying.join(QString::fromUtf8("、")) + QString::fromUtf8("進位");
+    if (carrying.isEmpty()) return QString::fromUtf8("不用") + word;
+    return carrying.join(QString::fromUtf8("、")) + word;
 }
 
 }  // namespace uf_Tarnby

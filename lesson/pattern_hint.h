@@ -8,6 +8,8 @@ namespace uf_Tarnby {
 // A pattern has one character per column, the highest first and the units
 // last; "1" marks a column that carries. 「不用進位」 when none does.
 QString CarryHint(const QString& pattern);
+// The same for any operation's word for a marked column: 「退位」 for subtraction.
+QString PatternHint(const QString& pattern, const QString& word);
 
 // A column's name as the class says it, the units 0: 個位, 十位, 百位 ...
 QString ColumnName(int column);

@@ -3,6 +3,8 @@
 // the timer that brings back the show-working button.
 #include "uf_Tarnby.h"
 
+#include "lesson/subtraction/borrow_pattern.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -29,6 +31,12 @@ QString SenderText(TObject* Sender)
 }
 }  // namespace
 
+TNbrArray TfMain::GenerateTWOnumbersUntilAdditionCondition(TObject*, const QString& aCondition)
+{
+    if (operation_ == TOperation::Subtraction) return DrawSubtractionForPattern(aCondition, random_);
+    return DrawAddendsForPattern(aCondition, random_);
+}
+
 void TfMain::GenerateNumberAndDisplayFormula(TObject* Sender)
 {
     const TNbrArray pair = GenerateTWOnumbersUntilAdditionCondition(Sender, SenderText(Sender));
@@ -41,17 +49,23 @@ void TfMain::PresentQuestion(TObject* Sender, int N, int M)
     if (OnPresentingQuestion) OnPresentingQuestion(Sender, N, M);
     btnShowCalculation->SetVisible(false);
     timShowCalculation->SetEnabled(false);
-    const long long Ans = static_cast<long long>(N) + M;
+    const long long Ans = ResultOf(operation_, N, M);
     const double vWidth = paneCAL_Left->Width();
     CommonN = N;
     CommonM = M;
+    CommonOperation = operation_;
     int pp = std::max(Digits(N) + 1, Digits(M) + 1);
     pp = std::max(pp, Digits(Ans));
     CommonIntegerAddition(paneCAL_Left, 3.0 * BoxSize, 0, N, M);
     const double t0 = fAnimation->JobSchedule_StartTime;
-    fAnimation->Formula_Addition_Horizontal_TransformTo_Vertical(
-        paneCAL_Left, 3.0 * BoxSize, 0, vWidth - pp * BoxSize, 0, vWidth, t0, kTransformDuration, aFontName,
-        nfSize, {double(N), double(M)});
+    if (operation_ == TOperation::Subtraction)
+        fAnimation->Formula_Subtraction_Horizontal_TransformTo_Vertical(
+            paneCAL_Left, 3.0 * BoxSize, 0, FactsOf(operation_).topRow * BoxSize, vWidth, aFontName, nfSize,
+            {double(N), double(M)});
+    else
+        fAnimation->Formula_Addition_Horizontal_TransformTo_Vertical(
+            paneCAL_Left, 3.0 * BoxSize, 0, vWidth - pp * BoxSize, 0, vWidth, t0, kTransformDuration, aFontName,
+            nfSize, {double(N), double(M)});
     fAnimation->AddJobScheduleTime(kTransformLength);
     const double T = fAnimation->JobSchedule_StartTime;
     fAnimation->Start();
@@ -65,10 +79,15 @@ void TfMain::CommonIntegerAddition(TObject* Sender, double hLeft, double hTop, i
 {
     ResetAndClear(Sender);
     const double jTime = fAnimation->JobSchedule_StartTime;
-    fAnimation->Create_AdditionFormula_Animation(paneCAL_Left, hLeft, hTop, jTime, kFormulaDuration,
-                                                 {double(NN), double(MM)}, aFontName, nfSize,
-                                                 TAlphaColors::Black, BoxSize, BoxSize, TTextAlign::Center,
-                                                 TTextAlign::Center);
+    if (operation_ == TOperation::Subtraction)
+        fAnimation->Create_SubtractionFormula_Animation(paneCAL_Left, hLeft, hTop, jTime, kFormulaDuration,
+                                                        {double(NN), double(MM)}, aFontName, nfSize,
+                                                        TAlphaColors::Black);
+    else
+        fAnimation->Create_AdditionFormula_Animation(paneCAL_Left, hLeft, hTop, jTime, kFormulaDuration,
+                                                     {double(NN), double(MM)}, aFontName, nfSize,
+                                                     TAlphaColors::Black, BoxSize, BoxSize, TTextAlign::Center,
+                                                     TTextAlign::Center);
     fAnimation->AddJobScheduleTime(kFormulaLength);
 }
 

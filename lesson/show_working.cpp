@@ -9,7 +9,10 @@ void TfMain::ShowCalculation(TObject*)
     btnShowCalculation->SetVisible(false);
     timShowCalculation->SetEnabled(false);
     fAnimation->JobSchedule_StartTime = 0;
-    CommonIntegerAddition_InVertical(paneCAL_Left, paneCAL_Left->Width(), CommonN, CommonM);
+    if (CommonOperation == TOperation::Subtraction)
+        CommonIntegerSubtraction_InVertical(paneCAL_Left, paneCAL_Left->Width(), CommonN, CommonM);
+    else
+        CommonIntegerAddition_InVertical(paneCAL_Left, paneCAL_Left->Width(), CommonN, CommonM);
     fAnimation->Start();
     if (OnLessonRecorded) OnLessonRecorded();
 }

@@ -3,6 +3,7 @@
 // buttons, the exercise-book grid, the question and its column walkthrough.
 // The lesson never draws or animates anything itself: it computes positions,
 // texts and times and records jobs on the timeline (TfAnimation).
+#include "lesson/column_method/operation.h"
 #include "lesson/speed_range.h"
 #include "timeline/uf_AnimationEffect.h"
 
@@ -81,19 +82,28 @@ public:
     // pupils' number pad while they practise); applied at once in the focus view.
     void SetFocusViewAlso(std::vector<TControl*> controls);
 
-    // The generator (generator.cpp).
+    // The lesson's operation (operation_choice.cpp): 加法 or 減法, each with its
+    // own pattern panels. Choosing the other one clears the grid and the
+    // timeline as a new digit count does.
+    TOperation Operation() const { return operation_; }
+    void ChooseOperation(TOperation op);
+
+    // The generators (addition/, subtraction/): a pair for the pattern in the
+    // lesson's operation, {-1, -1} when it is no pattern.
     TNbrArray GenerateTWOnumbersUntilAdditionCondition(TObject* Sender, const QString& aCondition);
 
     // The question (question.cpp).
     void GenerateNumberAndDisplayFormula(TObject* Sender);
-    // Everything a pattern button does once the two addends are drawn.
+    // Everything a pattern button does once the two numbers are drawn, in the
+    // lesson's operation.
     void PresentQuestion(TObject* Sender, int N, int M);
     void CommonIntegerAddition(TObject* Sender, double hLeft, double hTop, int NN, int MM);
     void ResetAndClear(TObject* Sender);
     void ClearComponents(TObject* Sender);
 
-    // The walkthrough (walkthrough.cpp) and its button (show_working.cpp).
+    // The walkthroughs (addition/, subtraction/) and their button (show_working.cpp).
     void CommonIntegerAddition_InVertical(TObject* Sender, double vWidth, int NN, int MM);
+    void CommonIntegerSubtraction_InVertical(TObject* Sender, double vWidth, int NN, int MM);
     void ShowCalculation(TObject* Sender);
     void timShowCalculationTimer(TObject* Sender);
 
@@ -107,8 +117,12 @@ public:
     std::array<TLabel*, kDigitCounts> OptionLabels;  // btnNumbering1, Label5 ... Label8
     TLabel*& btnNumbering1 = OptionLabels[0];
     TGlowEffect* NumberingGlowEffect;
-    std::array<TPanel*, kDigitCounts> PatternPanels;  // p1display ... p5display
+    // The pattern panels of the lesson's operation (p1display ... p5display),
+    // and every operation's; the buttons of every operation.
+    std::array<TPanel*, kDigitCounts> PatternPanels;
+    std::array<std::array<TPanel*, kDigitCounts>, kOperationCount> OperationPanels;
     std::vector<TButton*> PatternButtons;
+    std::array<TButton*, kOperationCount> OperationButtons;
     TPanel* paneCAL_Left;
     TButton* btnShowCalculation;
     TLabel* txtDescription;
@@ -124,6 +138,7 @@ public:
     QString aFontName;
     int CommonN = 0;
     int CommonM = 0;
+    TOperation CommonOperation = TOperation::Addition;  // the question's on the grid
 
     TfAnimation* fAnimation = nullptr;
 
@@ -141,6 +156,8 @@ public:
 private:
     void CreateControls();
     void CreatePatternButtons();
+    void CreateOperationButtons();
+    void ShowOperation(TOperation op);
     // The window's keys (window_keys.cpp).
     void BindWindowKeys();
     // Lays the window out for a digit count (index 0..4).
@@ -154,6 +171,7 @@ private:
     RandomEngine& random_;
     TLessonSettings settings_;
     int digitCountIndex_ = 0;
+    TOperation operation_ = TOperation::Addition;
 };
 
 }  // namespace uf_Tarnby

@@ -46,6 +46,14 @@ void TfAnimation::Create_AdditionFormula_Animation(TControl* Sender, double aLef
     CreateFormula(Sender, aLeft, aTop, aStart, aDuration, aNbr, aFontName, aFontSize, aFontColor, SignAddition);
 }
 
+void TfAnimation::Create_SubtractionFormula_Animation(TControl* Sender, double aLeft, double aTop, double aStart,
+                                                      double aDuration, const TNbrArray& aNbr,
+                                                      const QString& aFontName, double aFontSize,
+                                                      TAlphaColor aFontColor)
+{
+    CreateFormula(Sender, aLeft, aTop, aStart, aDuration, aNbr, aFontName, aFontSize, aFontColor, SignSubtraction);
+}
+
 void TfAnimation::Create_MultipleFormula_Animation(TControl* Sender, double aLeft, double aTop, double aStart,
                                                    double aDuration, const TNbrArray& aNbr,
                                                    const QString& aFontName, double aFontSize,

@@ -28,7 +28,7 @@ constexpr double kRuleHeight = 2;
 
 void TfAnimation::TransformToVertical(TControl* Sender, double aLeft, double aTop, double aNewTop, double aWidth,
                                       const QString& aFontName, double aFontSize, const TNbrArray& aNbr,
-                                      const QString& sign, double answer)
+                                      const QString& sign, double answer, double rowsTop)
 {
     const double t0 = JobSchedule_StartTime;
     const double B = BoxSize;
@@ -54,11 +54,11 @@ void TfAnimation::TransformToVertical(TControl* Sender, double aLeft, double aTo
     for (qsizetype i = 0; i < L1; ++i)
         copy(N1.mid(i, 1), aLeft + double(i) * B, aTop, aFontSize, kFirstNumber, aWidth - double(L1 - i) * B,
              aNewTop);
-    copy(sign, aLeft + double(L1) * B, 0, 3 * B / 4, kSign, aWidth - double(pp) * B, B);
+    copy(sign, aLeft + double(L1) * B, 0, 3 * B / 4, kSign, aWidth - double(pp) * B, rowsTop + B);
     for (qsizetype i = 0; i < L2; ++i)
         copy(N2.mid(i, 1), aLeft + double(L1 + 1 + i) * B, 0, 3 * B / 4, kSecondNumber,
-             aWidth - double(L2 - i) * B, B);
-    Create_Rectangle_Animation(Sender, aWidth - double(pp) * B, 2 * B - 0.5, t0 + kRuleStart, kRuleDuration,
+             aWidth - double(L2 - i) * B, rowsTop + B);
+    Create_Rectangle_Animation(Sender, aWidth - double(pp) * B, rowsTop + 2 * B - 0.5, t0 + kRuleStart, kRuleDuration,
                                TAlphaColors::Black, double(pp) * B, kRuleHeight);
 }
 
@@ -73,6 +73,19 @@ void TfAnimation::Formula_Addition_Horizontal_TransformTo_Vertical(TControl* Sen
     }
     TransformToVertical(Sender, aLeft, aTop, aNewTop, aWidth, aFontName, aFontSize, aNbr, SignAddition,
                         aNbr[0] + aNbr[1]);
+}
+
+void TfAnimation::Formula_Subtraction_Horizontal_TransformTo_Vertical(TControl* Sender, double aLeft, double aTop,
+                                                                      double aNewTop, double aWidth,
+                                                                      const QString& aFontName, double aFontSize,
+                                                                      const TNbrArray& aNbr)
+{
+    if (aNbr.size() < 2) {
+        ShowMessage(runtime(), kNotSufficient);
+        return;
+    }
+    TransformToVertical(Sender, aLeft, aTop, aNewTop, aWidth, aFontName, aFontSize, aNbr, SignSubtraction,
+                        aNbr[0] - aNbr[1], aNewTop);
 }
 
 void TfAnimation::Formula_Multiple_Horizontal_TransformTo_Vertical(TControl* Sender, double aLeft, double aTop,

@@ -37,7 +37,7 @@ inline constexpr int Animation_JobType_isCreateGlowEffect = 208;
 inline constexpr int Animation_JobType_isHideGlowEffect = 209;
 
 inline const QString SignAddition = QStringLiteral("+");
-inline const QString SignSubtraction = QStringLiteral("-");
+inline const QString SignSubtraction = QString(QChar(0x2212));  // the minus sign, as wide as "+"
 inline const QString SignMultiple = QStringLiteral("x");
 inline const QString SignDivision = QString(QChar(0x00F7));
 
@@ -176,6 +176,9 @@ public:
                                           double aDuration, const TNbrArray& aNbr, const QString& aFontName,
                                           double aFontSize, TAlphaColor aFontColor, double aWidth, double aHeight,
                                           TTextAlign aHorzAlign, TTextAlign aVertAlign);
+    void Create_SubtractionFormula_Animation(TControl* Sender, double aLeft, double aTop, double aStart,
+                                             double aDuration, const TNbrArray& aNbr, const QString& aFontName,
+                                             double aFontSize, TAlphaColor aFontColor);
     void Create_MultipleFormula_Animation(TControl* Sender, double aLeft, double aTop, double aStart,
                                           double aDuration, const TNbrArray& aNbr, const QString& aFontName,
                                           double aFontSize, TAlphaColor aFontColor, double aWidth, double aHeight,
@@ -191,6 +194,11 @@ public:
                                                           double aStart, double aDuration,
                                                           const QString& aFontName, double aFontSize,
                                                           const TNbrArray& aNbr);
+    // The subtraction's column form stands one row lower than the addition's:
+    // the row above the minuend holds the borrow marks.
+    void Formula_Subtraction_Horizontal_TransformTo_Vertical(TControl* Sender, double aLeft, double aTop,
+                                                             double aNewTop, double aWidth, const QString& aFontName,
+                                                             double aFontSize, const TNbrArray& aNbr);
     void Formula_Multiple_Horizontal_TransformTo_Vertical(TControl* Sender, double aLeft, double aTop,
                                                           double aNewLeft, double aNewTop, double aWidth,
                                                           double aStart, double aDuration,
@@ -206,9 +214,11 @@ private:
     void CreateFormula(TControl* Sender, double aLeft, double aTop, double aStart, double aDuration,
                        const TNbrArray& aNbr, const QString& aFontName, double aFontSize, TAlphaColor aFontColor,
                        const QString& sign);
+    // The first number goes to aNewTop; the sign, the second number and the
+    // rule to the rows under `rowsTop`.
     void TransformToVertical(TControl* Sender, double aLeft, double aTop, double aNewTop, double aWidth,
                              const QString& aFontName, double aFontSize, const TNbrArray& aNbr,
-                             const QString& sign, double answer);
+                             const QString& sign, double answer, double rowsTop = 0);
 
     double animationStartTime_ = 0;  // days, as Now gives them
     Nanoseconds startStamp_ = 0;     // the same moment on the monotonic clock

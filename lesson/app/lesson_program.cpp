@@ -44,13 +44,17 @@ LessonAssembly::LessonAssembly(platform::Runtime& runtime, platform::LessonClock
     keys = std::make_unique<LessonKeys>(*main, *player, *history);
     // A new digit count clears the question: the player lets it go, and the
     // strip follows the grid to its new place.
-    for (platform::TLabel* option : main->OptionLabels)
-        option->OnClick = [this, click = option->OnClick](platform::TObject* s) {
+    // So does the other operation.
+    auto forgetWhenCleared = [this](platform::TNotifyEvent click) {
+        return [this, click](platform::TObject* s) {
             if (click) click(s);
             if (main->paneCAL_Left->Controls().empty()) player->Forget();
             progress->Update();
             marks->Update();
         };
+    };
+    for (platform::TLabel* option : main->OptionLabels) option->OnClick = forgetWhenCleared(option->OnClick);
+    for (platform::TButton* button : main->OperationButtons) button->OnClick = forgetWhenCleared(button->OnClick);
     ownQuestions = std::make_unique<OwnQuestions>(*main, random, *player, *progress, places);
     SetInProgress& set = ownQuestions->RunningSet();
     history->placeNow = [&set] { return set.Place(); };

@@ -4,7 +4,12 @@
 
 namespace uf_Tarnby {
 
-bool Explains(TMethod method, const TQuestion& q, TAnswer answer) { return PupilAnswer(method, q) == answer; }
+bool Explains(TMethod method, const TQuestion& q, TAnswer answer)
+{
+    // The catalogue's wrong ways are ways of adding: a difference is right or unexplained.
+    if (q.op != TOperation::Addition) return method == TMethod::Correct && answer == TAnswer(AnswerOf(q));
+    return PupilAnswer(method, q) == answer;
+}
 
 TDiagnosis Diagnose(const std::vector<TPupilAnswer>& answers)
 {

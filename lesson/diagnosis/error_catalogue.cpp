@@ -131,7 +131,7 @@ std::optional<TDeparture> FirstDeparture(TMethod method, const TQuestion& q)
 
 std::optional<int> FirstWrongColumn(const TQuestion& q, TAnswer written)
 {
-    TAnswer right = TAnswer(q.n) + TAnswer(q.m);
+    TAnswer right = TAnswer(AnswerOf(q));
     if (written == right) return std::nullopt;
     // Digit by digit from the units; a number that has run out of digits
     // differs from one that has not.

@@ -32,7 +32,9 @@ platform::TButton* NewButton(TfMain& main, const char* caption, SideButtonRow ro
 void PresentOwnQuestion(TfMain& main, const TQuestion& question, TObject* sender)
 {
     const int digits = DigitCount(question);
-    // The digit-count option's own handler, as the teacher's click on it.
+    // The operation's and the digit-count option's own handlers, as the
+    // teacher's clicks on them.
+    if (main.Operation() != question.op) main.OperationButtons[std::size_t(question.op)]->Click();
     main.OptionLabels[digits - 1]->Click();
     main.PresentQuestion(sender, question.n, question.m);
 }
@@ -94,6 +96,7 @@ QuestionSetDialog& OwnQuestions::Sets()
 void OwnQuestions::OpenEntry()
 {
     QuestionEntryDialog& entry = Entry();
+    entry.SetOperation(main_.Operation());
     entry.Clear();
     entry.open();  // window-modal; the lesson stays as it is until a question is accepted
 }

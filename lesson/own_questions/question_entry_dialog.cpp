@@ -34,12 +34,12 @@ QLineEdit* AddendField(QWidget* parent)
 QuestionEntryDialog::QuestionEntryDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(U("自訂題目"));
-    auto* prompt = new QLabel(U("輸入兩個加數（每個一至五位）："), this);
-    prompt->setFont(Chinese(20));
+    prompt_ = new QLabel(this);
+    prompt_->setFont(Chinese(20));
     first_ = AddendField(this);
     second_ = AddendField(this);
-    auto* plus = new QLabel(QStringLiteral("+"), this);
-    plus->setFont(Digits(30));
+    sign_ = new QLabel(this);
+    sign_->setFont(Digits(30));
     reading_ = new QLabel(this);
     reading_->setFont(Chinese(20));
     reading_->setStyleSheet(QStringLiteral("color: navy"));
@@ -61,17 +61,26 @@ QuestionEntryDialog::QuestionEntryDialog(QWidget* parent) : QDialog(parent)
 
     auto* grid = new QGridLayout;
     grid->addWidget(first_, 0, 1);
-    grid->addWidget(plus, 1, 0, Qt::AlignRight);
+    grid->addWidget(sign_, 1, 0, Qt::AlignRight);
     grid->addWidget(second_, 1, 1);
     grid->addWidget(message_, 0, 2, 2, 1);  // beside the fields
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(prompt);
+    layout->addWidget(prompt_);
     layout->addLayout(grid);
     layout->addWidget(reading_);
     layout->addWidget(buttons);
 
     connect(first_, &QLineEdit::textChanged, this, [this] { Check(); });
     connect(second_, &QLineEdit::textChanged, this, [this] { Check(); });
+    SetOperation(op_);
+}
+
+void QuestionEntryDialog::SetOperation(TOperation op)
+{
+    op_ = op;
+    sign_->setText(ShownSign(op));
+    prompt_->setText(op == TOperation::Addition ? U("輸入兩個加數（每個一至五位）：")
+                                                : U("輸入被減數和減數（每個一至五位）："));
     Check();
 }
 
@@ -90,6 +99,7 @@ void QuestionEntryDialog::Check()
     if (second_->text().trimmed().isEmpty()) {
         if (const auto parts = SplitPastedQuestion(first_->text()); parts && !parts->second.isEmpty()) {
             splitting_ = true;
+            if (parts->op != op_) SetOperation(parts->op);
             first_->setText(parts->first);
             second_->setText(parts->second);
             second_->setFocus();
@@ -97,7 +107,7 @@ void QuestionEntryDialog::Check()
             splitting_ = false;
         }
     }
-    const TEntryCheck check = CheckOwnQuestion(first_->text(), second_->text());
+    const TEntryCheck check = CheckOwnQuestion(first_->text(), second_->text(), op_);
     question_ = check.question;
     accept_->setEnabled(question_.has_value());
     const bool untouched = first_->text().isEmpty() && second_->text().isEmpty();
@@ -108,7 +118,7 @@ void QuestionEntryDialog::Check()
         const int digits = DigitCount(*question_);
         reading_->setText(U(DigitCountOptions[digits - 1].caption) + U("　") + CarryPatternCaption(*question_));
     } else {
-        reading_->setText(U("進位："));
+        reading_->setText(U(FactsOf(op_).patternWord) + U("："));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The own-question entry (自訂題目): two addend fields, the digit count and the
+// The own-question entry (自訂題目): two number fields (addends, or a minuend
+// and a subtrahend), the digit count and the
 // carry pattern shown as the teacher types, a short message beside a field
 // that is wrong, and an accept button enabled only for a question. Enter
 // accepts, Esc cancels.
@@ -29,16 +30,23 @@ public:
 
     // Empties the fields for the next question.
     void Clear();
+    // The operation the fields are read in (the lesson's when the dialog
+    // opens); a question pasted with the other sign changes it.
+    void SetOperation(uf_Tarnby::TOperation op);
+    uf_Tarnby::TOperation Operation() const { return op_; }
 
 private:
     void Check();
     QLineEdit* first_;
     QLineEdit* second_;
+    QLabel* prompt_;
+    QLabel* sign_;
     QLabel* reading_;
     QLabel* message_;
     QPushButton* accept_;
     std::optional<uf_Tarnby::TQuestion> question_;
     bool splitting_ = false;
+    uf_Tarnby::TOperation op_ = uf_Tarnby::TOperation::Addition;
 };
 
 }  // namespace tarnby

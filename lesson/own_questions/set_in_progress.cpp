@@ -38,6 +38,12 @@ SetInProgress::SetInProgress(TfMain& main, LessonPlayer& player, ProgressStrip& 
             if (click) click(s);
             if (!presenting_ && main_.DigitCountIndex() != before) Leave();
         };
+    for (platform::TButton* button : main_.OperationButtons)
+        button->OnClick = [this, click = button->OnClick](TObject* s) {
+            const auto before = main_.Operation();
+            if (click) click(s);
+            if (!presenting_ && main_.Operation() != before) Leave();
+        };
 }
 
 SetInProgress::~SetInProgress() { player_.nextQuestion = {}; }

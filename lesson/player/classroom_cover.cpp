@@ -41,6 +41,7 @@ const std::vector<ClassroomCover::HelpLine>& ClassroomCover::HelpLines()
         {{K("B"), K(".")}, nullptr, "黑畫面（按任何鍵返回）"},
         {{K("W"), K(",")}, nullptr, "白畫面（按任何鍵返回）"},
         {{K("1"), K("2"), K("3"), K("4"), K("5")}, nullptr, "一位數至五位數"},
+        {{K("+"), K("Shift++"), K("-")}, nullptr, "加法／減法"},
         {{K("F5"), K("F11"), K("Ctrl+F")}, nullptr, "全螢幕（F11、Ctrl+F：開／關）"},
         {{K("Z")}, "按兩下方格", "只看方格"},
         {{}, "按一下進度條", "跳到那一步"},

@@ -63,6 +63,7 @@ void LessonPlayer::QuestionPressed(uf_Tarnby::TObject* sender, int N, int M)
     LessonRecord record;
     record.N = N;
     record.M = M;
+    record.operation = main_.Operation();
     record.digitIndex = main_.DigitCountIndex();
     record.speed = main_.tbTime_Scale->Value();
     // Only the window's pattern buttons name a pattern: a question of one's own
@@ -146,6 +147,7 @@ void LessonPlayer::Rebuild(Nanoseconds target, BeforeDue before)
     timeline_.timStepByStep->SetEnabled(false);
     main_.timShowCalculation->SetEnabled(false);
     MoveClockTo(0);
+    if (main_.Operation() != r.operation) main_.OperationButtons[std::size_t(r.operation)]->Click();
     if (main_.DigitCountIndex() != r.digitIndex) main_.OptionLabels[r.digitIndex]->Click();
     {
         SpeedForReplay speed(*main_.tbTime_Scale, r.speed);
@@ -426,8 +428,8 @@ void LessonPlayer::PresentNextQuestion()
     }
     platform::TButton* button = PatternButtonFor(lastPattern_);
     if (!button) {
-        // The all-carry pattern of the digit count in force: "1" in every column.
-        button = PatternButtonFor(QString(main_.DigitCountIndex() + 1, QLatin1Char('1')));
+        // The busiest pattern of the digit count in force: every column at work.
+        button = PatternButtonFor(uf_Tarnby::BusiestPattern(main_.Operation(), main_.DigitCountIndex() + 1));
     }
     if (button) button->Click();
 }

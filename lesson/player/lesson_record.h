@@ -2,6 +2,7 @@
 // What a replay of the present question needs, kept from the presses that made
 // it: the addends are never drawn again, and the speed and digit count are the
 // ones in force at the question's press.
+#include "lesson/column_method/operation.h"
 #include "platform/clock.h"
 
 #include <QString>
@@ -12,6 +13,7 @@ namespace tarnby {
 
 struct LessonRecord {
     int N = 0, M = 0;
+    uf_Tarnby::TOperation operation = uf_Tarnby::TOperation::Addition;
     int digitIndex = 0;     // the digit-count option (0 = one digit)
     double speed = 0;       // the speed slider's value at the press
     QString pattern;        // the pattern button pressed; empty when none was

@@ -3,6 +3,7 @@
 #include "lesson/file_failure_text.h"
 #include "lesson/file_kinds.h"
 #include "lesson/diagnosis/diagnostic_test.h"
+#include "lesson/subtraction/borrow_pattern.h"
 #include "lesson/own_questions/own_questions.h"
 #include "lesson/own_questions/question_set_dialog.h"
 #include "lesson/player/lesson_player.h"
@@ -89,6 +90,12 @@ Practice::Practice(TfMain& main, LessonPlayer& player, LessonKeys& keys, Progres
             if (click) click(s);
             if (!alive.expired() && !presenting_ && main_.DigitCountIndex() != before) Leave();
         };
+    for (platform::TButton* button : main_.OperationButtons)
+        button->OnClick = [this, alive, click = button->OnClick](TObject* s) {
+            const auto before = main_.Operation();
+            if (click) click(s);
+            if (!alive.expired() && !presenting_ && main_.Operation() != before) Leave();
+        };
 
     chooseSavePath = [this](const QString& suggested) {
         return QFileDialog::getSaveFileName(main_.Window(), U("儲存練習答案"), suggested,
@@ -148,9 +155,12 @@ void Practice::StartPattern(const QString& pattern, int count)
 {
     std::vector<TQuestion> questions;
     for (int i = 0; i < count; ++i) {
-        const TNbrArray pair = DrawAddendsForPattern(pattern, random_);
+        // The lesson's operation: its panel offered the pattern.
+        const TOperation op = main_.Operation();
+        const TNbrArray pair = op == TOperation::Subtraction ? DrawSubtractionForPattern(pattern, random_)
+                                                             : DrawAddendsForPattern(pattern, random_);
         if (pair.size() < 2 || pair[0] < 0) return;  // not a pattern: nothing starts
-        questions.push_back({pair[0], pair[1]});
+        questions.push_back({pair[0], pair[1], op});
     }
     Start(std::move(questions));
 }

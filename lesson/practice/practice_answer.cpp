@@ -39,7 +39,7 @@ std::optional<TAnswer> PracticeAnswer::Value() const
 
 void PracticeAnswer::ToggleCarry(int column)
 {
-    if (column < 1 || column > columns_) return;
+    if (!HasCarryPlaces() || column < 1 || column > columns_) return;
     carries_[std::size_t(column)] = !carries_[std::size_t(column)];
 }
 

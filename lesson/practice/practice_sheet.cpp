@@ -20,7 +20,6 @@ const QColor kPlaceLine = ToQColor(TAlphaColors::LightSteelblue);
 const QColor kWordInk = ToQColor(TAlphaColors::Steelblue);
 const QColor kCardInk = ToQColor(TAlphaColors::Navy);
 const QColor kCardBorder = ToQColor(TAlphaColors::LightSteelblue);
-constexpr double kAnswerRow = 2;        // in boxes from the grid's top
 constexpr double kCursorLineWidth = 3;
 constexpr double kPlaceSide = 0.34;     // of a box: the dashed square a carry goes in, under the rule
 constexpr double kWordGap = 6;          // below the answer row
@@ -79,7 +78,7 @@ void PracticeSheet::Place()
         const QRectF place = CarryPlace(target->Column());
         target->SetPosition(place.x(), place.y());
         target->SetSize(place.width(), place.height());
-        target->SetVisible(answer_ && look_ != Look::Right && target->Column() <= columns);
+        target->SetVisible(answer_ && answer_->HasCarryPlaces() && look_ != Look::Right && target->Column() <= columns);
     }
     Repaint();
 }
@@ -107,7 +106,9 @@ void PracticeSheet::SetCard(std::vector<QString> lines)
 QRectF PracticeSheet::AnswerCell(int column) const
 {
     const double b = BoxSize;
-    return {Width() - (column + 1) * b, kAnswerRow * b, b, b};
+    // Two rows under the column form's first number, as the walkthrough writes it.
+    const TOperation op = answer_ ? answer_->Question().op : TOperation::Addition;
+    return {Width() - (column + 1) * b, (FactsOf(op).topRow + 2) * b, b, b};
 }
 
 QRectF PracticeSheet::CarryPlace(int column) const
@@ -151,7 +152,7 @@ void PracticeSheet::PaintAnswer(QPainter& painter) const
     for (int i = 0; i < int(digits.size()); ++i)
         DrawText(painter, ink, main_.nfSize, AnswerCell(i), Qt::AlignCenter, QString::number(digits[std::size_t(i)]));
     const double markSize = column_form::kCarryMarkSize * b;
-    for (int column = 1; column < answer.Cells(); ++column) {
+    for (int column = 1; answer.HasCarryPlaces() && column < answer.Cells(); ++column) {
         const QRectF place = CarryPlace(column);
         if (answer.CarryAt(column)) {
             painter.setPen(kPencil);

@@ -8,13 +8,18 @@ namespace {
 constexpr char16_t kFullWidthZero = u'０';
 constexpr char16_t kFullWidthNine = u'９';
 constexpr char16_t kFullWidthPlus = u'＋';
+constexpr char16_t kFullWidthMinus = u'－';
+constexpr char16_t kMinusSign = u'\u2212';
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
-QString FieldName(int field) { return field == 1 ? U("第一個加數") : U("第二個加數"); }
+QString FieldName(int field, TOperation op)
+{
+    return U(field == 1 ? FactsOf(op).firstName : FactsOf(op).secondName);
+}
 
-// One addend, already normalised.
-TEntryCheck CheckAddend(const QString& text, int field, int& value)
+// One number, already normalised.
+TEntryCheck CheckAddend(const QString& text, int field, TOperation op, int& value)
 {
     TEntryCheck c;
     auto fail = [&](TEntryFault fault, const QString& message) {
@@ -23,13 +28,13 @@ TEntryCheck CheckAddend(const QString& text, int field, int& value)
         c.message = message;
         return c;
     };
-    if (text.isEmpty()) return fail(TEntryFault::Empty, U("請輸入") + FieldName(field));
+    if (text.isEmpty()) return fail(TEntryFault::Empty, U("請輸入") + FieldName(field, op));
     for (QChar ch : text)
         if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
-            return fail(TEntryFault::NotDigits, FieldName(field) + U("只可以有數字"));
-    if (text.size() > kMaxAddendDigits) return fail(TEntryFault::TooLong, FieldName(field) + U("最多五位"));
+            return fail(TEntryFault::NotDigits, FieldName(field, op) + U("只可以有數字"));
+    if (text.size() > kMaxAddendDigits) return fail(TEntryFault::TooLong, FieldName(field, op) + U("最多五位"));
     if (text.size() > 1 && text[0] == QLatin1Char('0'))
-        return fail(TEntryFault::LeadingZero, FieldName(field) + U("不可以 0 開頭"));
+        return fail(TEntryFault::LeadingZero, FieldName(field, op) + U("不可以 0 開頭"));
     value = text.toInt();
     return c;
 }
@@ -46,21 +51,25 @@ QString NormalizeEntry(const QString& text)
             out += QChar(u'0' + (c - kFullWidthZero));
         else if (c == kFullWidthPlus)
             out += QLatin1Char('+');
+        else if (c == kFullWidthMinus || c == kMinusSign)
+            out += QLatin1Char('-');
         else
             out += ch;
     }
     return out;
 }
 
-std::optional<std::pair<QString, QString>> SplitPastedQuestion(const QString& text)
+std::optional<TPastedQuestion> SplitPastedQuestion(const QString& text)
 {
     const QString t = NormalizeEntry(text);
-    const qsizetype plus = t.indexOf(QLatin1Char('+'));
-    if (plus < 0) return std::nullopt;
-    return std::make_pair(t.left(plus), t.mid(plus + 1));
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        for (TOperation op : kOperations)
+            if (t[i] == QLatin1Char(FactsOf(op).typedSign)) return TPastedQuestion{t.left(i), t.mid(i + 1), op};
+    }
+    return std::nullopt;
 }
 
-TEntryCheck CheckOwnQuestion(const QString& first, const QString& second)
+TEntryCheck CheckOwnQuestion(const QString& first, const QString& second, TOperation op)
 {
     QString a = NormalizeEntry(first);
     QString b = NormalizeEntry(second);
@@ -68,20 +77,28 @@ TEntryCheck CheckOwnQuestion(const QString& first, const QString& second)
         TEntryCheck c;
         c.fault = TEntryFault::Empty;
         c.faultyField = 1;
-        c.message = U("請輸入兩個加數");
+        c.message = op == TOperation::Addition ? U("請輸入兩個加數") : U("請輸入被減數和減數");
         return c;
     }
     if (b.isEmpty()) {
         if (const auto parts = SplitPastedQuestion(a)) {
             a = parts->first;
             b = parts->second;
+            op = parts->op;
         }
     }
     int n = 0, m = 0;
-    if (TEntryCheck c = CheckAddend(a, 1, n); c.fault != TEntryFault::None) return c;
-    if (TEntryCheck c = CheckAddend(b, 2, m); c.fault != TEntryFault::None) return c;
+    if (TEntryCheck c = CheckAddend(a, 1, op, n); c.fault != TEntryFault::None) return c;
+    if (TEntryCheck c = CheckAddend(b, 2, op, m); c.fault != TEntryFault::None) return c;
+    if (!IsColumnQuestion(op, n, m)) {
+        TEntryCheck c;
+        c.fault = TEntryFault::Negative;
+        c.faultyField = 2;
+        c.message = U("減數不可以大過被減數");
+        return c;
+    }
     TEntryCheck ok;
-    ok.question = TQuestion{n, m};
+    ok.question = TQuestion{n, m, op};
     return ok;
 }
 
@@ -92,17 +109,17 @@ TEntryCheck CheckQuestionText(const QString& text)
         TEntryCheck c;
         c.fault = NormalizeEntry(text).isEmpty() ? TEntryFault::Empty : TEntryFault::MissingAddend;
         c.faultyField = 1;
-        c.message = U("請寫成「4573+2869」");
+        c.message = U("請寫成「4573+2869」或「702-258」");
         return c;
     }
     if (parts->second.isEmpty()) {
         TEntryCheck c;
         c.fault = TEntryFault::MissingAddend;
         c.faultyField = 2;
-        c.message = U("請輸入第二個加數");
+        c.message = U("請輸入") + FieldName(2, parts->op);
         return c;
     }
-    return CheckOwnQuestion(parts->first, parts->second);
+    return CheckOwnQuestion(parts->first, parts->second, parts->op);
 }
 
 int DigitCount(const TQuestion& q)
@@ -110,22 +127,18 @@ int DigitCount(const TQuestion& q)
     return int(std::max(QString::number(q.n).size(), QString::number(q.m).size()));
 }
 
-QString CarryPattern(const TQuestion& q)
+QString CarryPattern(const TQuestion& q) { return ColumnPatternOf(q.op, q.n, q.m); }
+
+QString CarryPatternCaption(const TQuestion& q)
 {
-    const int columns = DigitCount(q);
-    QString pattern(columns, QLatin1Char('0'));
-    int n = q.n, m = q.m, carry = 0;
-    for (int k = columns - 1; k >= 0; --k) {
-        carry = (n % 10 + m % 10 + carry) >= 10 ? 1 : 0;
-        if (carry) pattern[k] = QLatin1Char('1');
-        n /= 10;
-        m /= 10;
-    }
-    return pattern;
+    return U(FactsOf(q.op).patternWord) + U("：") + CarryPattern(q);
 }
 
-QString CarryPatternCaption(const TQuestion& q) { return U("進位：") + CarryPattern(q); }
+QString QuestionText(const TQuestion& q)
+{
+    return QString::number(q.n) + QLatin1Char(FactsOf(q.op).typedSign) + QString::number(q.m);
+}
 
-QString QuestionText(const TQuestion& q) { return QString::number(q.n) + QLatin1Char('+') + QString::number(q.m); }
+long long AnswerOf(const TQuestion& q) { return ResultOf(q.op, q.n, q.m); }
 
 }  // namespace uf_Tarnby

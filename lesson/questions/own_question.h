@@ -3,6 +3,8 @@
 // teacher really types them (full-width digits from a Chinese input method,
 // spaces, "4573+2869" pasted into one field), and the carry pattern the sum
 // makes, in the pattern buttons' notation.
+#include "lesson/column_method/operation.h"
+
 #include <QString>
 #include <optional>
 
@@ -11,8 +13,11 @@ namespace uf_Tarnby {
 // The largest addend the lesson shows: the five-digit option's.
 inline constexpr int kMaxAddendDigits = 5;
 
+// Two numbers and the operation between them: addends, or a minuend and a
+// subtrahend no larger than it.
 struct TQuestion {
     int n = 0, m = 0;
+    TOperation op = TOperation::Addition;
     friend bool operator==(const TQuestion&, const TQuestion&) = default;
 };
 
@@ -24,6 +29,7 @@ enum class TEntryFault {
     TooLong,        // more than five digits
     LeadingZero,    // "0123"
     MissingAddend,  // one addend only
+    Negative,       // a subtrahend larger than the minuend
 };
 
 struct TEntryCheck {
@@ -33,27 +39,35 @@ struct TEntryCheck {
     QString message;      // short Traditional Chinese, empty when the entry is a question
 };
 
-// Full-width digits and plus signs to ASCII; every kind of space removed.
+// Full-width digits, plus and minus signs (and the minus sign U+2212) to
+// ASCII; every kind of space removed.
 QString NormalizeEntry(const QString& text);
 
-// "4573+2869" (or "４５７３ ＋ ２８６９") into its two sides; nothing when the
-// text holds no plus sign.
-std::optional<std::pair<QString, QString>> SplitPastedQuestion(const QString& text);
+// "4573+2869" (or "４５７３ ＋ ２８６９", "702−258") into its two sides and its
+// operation; nothing when the text holds no sign.
+struct TPastedQuestion {
+    QString first, second;
+    TOperation op = TOperation::Addition;
+};
+std::optional<TPastedQuestion> SplitPastedQuestion(const QString& text);
 
-// Two addend fields. A first field that holds a whole pasted question while
-// the second is empty is read as that question.
-TEntryCheck CheckOwnQuestion(const QString& first, const QString& second);
-// One line holding a whole question, "N+M".
+// Two number fields of the operation. A first field that holds a whole pasted
+// question while the second is empty is read as that question, whatever its
+// operation.
+TEntryCheck CheckOwnQuestion(const QString& first, const QString& second, TOperation op = TOperation::Addition);
+// One line holding a whole question, "N+M" or "N-M".
 TEntryCheck CheckQuestionText(const QString& text);
 
-// The digit count of a question: the longer addend's.
+// The digit count of a question: the longer number's.
 int DigitCount(const TQuestion& q);
-// One character per column, the highest first: "1" where the column carries,
-// the carry that comes in counted ("95+5" is "11").
+// One character per column, the highest first: "1" where the column carries
+// (the carry that comes in counted: "95+5" is "11") or borrows ("702-258" is "011").
 QString CarryPattern(const TQuestion& q);
-// "進位：0110", as the entry shows it.
+// "進位：0110" or "退位：011", as the entry shows it.
 QString CarryPatternCaption(const TQuestion& q);
-// "4573+2869"
+// "4573+2869", "702-258"
 QString QuestionText(const TQuestion& q);
+// What the question comes to.
+long long AnswerOf(const TQuestion& q);
 
 }  // namespace uf_Tarnby

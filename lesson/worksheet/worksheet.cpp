@@ -3,6 +3,7 @@
 #include "worksheet_layout.h"
 
 #include "lesson/column_form.h"
+#include "lesson/subtraction/borrow_pattern.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
 
@@ -13,7 +14,9 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <numbers>
 
 namespace uf_Tarnby {
 
@@ -123,12 +126,16 @@ public:
         };
         number_(q.n, 0, Qt::black);
         number_(q.m, 1, Qt::black);
-        Text(kDigitFont, 1.3 * digit, box(across, 1), Qt::AlignCenter, QStringLiteral("+"), Qt::black);
+        Text(kDigitFont, 1.3 * digit, box(across, 1), Qt::AlignCenter, ShownSign(q.op), Qt::black);
         // The rule under the addends and the line under the answer.
         Line({left, y0 + 2 * b}, {left + across * b, y0 + 2 * b}, 6, Qt::black);
         Line({left, y0 + 3 * b}, {left + across * b, y0 + 3 * b}, 4, Qt::black);
         if (!withAnswer) return;
-        number_(static_cast<long long>(q.n) + q.m, 2, Color(TAlphaColors::Blue));
+        number_(AnswerOf(q), 2, Color(TAlphaColors::Blue));
+        if (q.op == TOperation::Subtraction) {
+            BorrowMarks(q, b, [&](int fromRight) { return box(fromRight, 0); });
+            return;
+        }
         // Carry marks where the walkthrough leaves them: on the boundary with
         // the column carried into, just under the rule. The highest column's
         // carry is the answer's leading digit instead.
@@ -143,6 +150,44 @@ public:
     }
 
 private:
+    // The borrow marks where the walkthrough leaves them: each value crossed
+    // out with a short stroke and its new value written small above it, the
+    // ten that arrives small beside the value it joins. `minuendBox` is the
+    // minuend's box of a column (1 the units).
+    template <class BoxOf>
+    void BorrowMarks(const TQuestion& q, double b, BoxOf minuendBox)
+    {
+        const QColor red = Color(TAlphaColors::Red);
+        std::vector<int> level(std::size_t(DigitCount(q)) + 1, 0);
+        auto centre = [&](int column, int atLevel) {
+            const QRectF cell = minuendBox(column + 1);
+            return QPointF(cell.center().x(), cell.center().y() - column_form::kBorrowLevelRise[atLevel] * b);
+        };
+        for (const TSubtractionColumn& col : WorkSubtraction(q.n, q.m)) {
+            for (const TBorrowMark& m : col.marks) {
+                const int shown = level[std::size_t(m.column)];
+                const double length =
+                    (shown == 0 ? column_form::kStrikeLength : column_form::kMarkStrikeLength) * b;
+                const QPointF c = centre(m.column, shown);
+                // The stroke rises to the right, as the screen's turns by the same angle.
+                const double rad = column_form::kStrikeAngle * std::numbers::pi / 180;
+                const QPointF half(std::cos(rad) * length / 2, std::sin(rad) * length / 2);
+                Line(c - half, c + half, 3, red);
+                const QPointF at = centre(m.column, m.level);
+                Text(kDigitFont, column_form::kBorrowMarkSize * b, {at.x() - b / 2, at.y() - b / 2, b, b},
+                     Qt::AlignCenter, QString::number(m.value), red);
+                level[std::size_t(m.column)] = m.level;
+            }
+            if (col.receivesTen) {
+                const int at = col.receivingLevel;
+                const QPointF c = centre(col.column, at) -
+                                  QPointF(column_form::kReceivedTenLeft[at] * b, column_form::kReceivedTenRise * b);
+                Text(kDigitFont, column_form::kReceivedTenSize * b, {c.x() - b / 2, c.y() - b / 2, b, b},
+                     Qt::AlignCenter, QStringLiteral("1"), red);
+            }
+        }
+    }
+
     // Each caption, then a line to write on: the name's long, the class's and
     // the pupil's number short, all within the page's margins.
     void NameLine(double y)

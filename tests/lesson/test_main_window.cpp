@@ -65,7 +65,16 @@ TEST_F(LessonTest, FiveDigitsPutsTheButtonAt587)
 TEST_F(LessonTest, EachPanelOffersItsPatternsAndAllButtonsStartAQuestion)
 {
     std::array<int, 5> perPanel{};
+    std::array<int, 5> perBorrowPanel{};
     for (platform::TButton* b : main().PatternButtons) {
+        // The subtraction lesson's panels: 2^(D-1) patterns, the highest column never borrowing.
+        const auto& borrowPanels = main().OperationPanels[1];
+        if (const auto at = std::find(borrowPanels.begin(), borrowPanels.end(), b->Parent()); at != borrowPanels.end()) {
+            ++perBorrowPanel[std::size_t(at - borrowPanels.begin())];
+            EXPECT_EQ(b->Text().size(), at - borrowPanels.begin() + 1);
+            EXPECT_EQ(b->Text()[0], QLatin1Char('0'));
+            continue;
+        }
         for (int i = 0; i < 5; ++i)
             if (b->Parent() == main().PatternPanels[i]) ++perPanel[i];
         EXPECT_EQ(b->Text().size(), [&] {
@@ -76,6 +85,7 @@ TEST_F(LessonTest, EachPanelOffersItsPatternsAndAllButtonsStartAQuestion)
         EXPECT_EQ(b->Tag(), 10101010);
     }
     EXPECT_EQ(perPanel, (std::array<int, 5>{2, 4, 8, 16, 28}));
+    EXPECT_EQ(perBorrowPanel, (std::array<int, 5>{1, 2, 4, 8, 16}));
     // The five-digit panel leaves out four three-carry patterns.
     lesson.Activate();
     lesson.ChooseDigits(5);

@@ -79,7 +79,19 @@ TEST(OwnQuestionEntry, OneLineQuestions)
     EXPECT_EQ(CheckQuestionText(U("4573")).fault, TEntryFault::MissingAddend);
     EXPECT_EQ(CheckQuestionText(U("4573+")).fault, TEntryFault::MissingAddend);
     EXPECT_EQ(CheckQuestionText(U("1+2+3")).fault, TEntryFault::NotDigits);
-    EXPECT_EQ(CheckQuestionText(U("4573-2869")).fault, TEntryFault::MissingAddend);
+    // Subtraction as a teacher types it: ASCII, the minus sign, full width.
+    const TQuestion sub{702, 258, uf_Tarnby::TOperation::Subtraction};
+    for (const char* text : {"702-258", "702 − 258", "７０２－２５８", " 702－258 "})
+        EXPECT_EQ(CheckQuestionText(U(text)).question, sub) << text;
+    EXPECT_EQ(CheckQuestionText(U("345-345")).question, (TQuestion{345, 345, uf_Tarnby::TOperation::Subtraction}));
+    const auto negative = CheckQuestionText(U("258-702"));
+    EXPECT_EQ(negative.fault, TEntryFault::Negative);
+    EXPECT_EQ(negative.faultyField, 2);
+    EXPECT_EQ(CheckQuestionText(U("702-")).fault, TEntryFault::MissingAddend);
+    EXPECT_EQ(CheckQuestionText(U("7-2-1")).fault, TEntryFault::NotDigits);
+    EXPECT_EQ(uf_Tarnby::QuestionText(sub), U("702-258"));
+    EXPECT_EQ(uf_Tarnby::CarryPatternCaption(sub), U("退位：011"));
+    EXPECT_EQ(uf_Tarnby::AnswerOf(sub), 444);
 }
 
 TEST(CarryPattern, ColumnsThatCarryCountingTheCarryIn)

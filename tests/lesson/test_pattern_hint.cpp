@@ -1,6 +1,8 @@
 // The pattern buttons' tooltips: which columns carry, in words, the units
 // being the pattern's last character.
 #include "lesson_fixture.h"
+#include "lesson/subtraction/borrow_pattern.h"
+#include <algorithm>
 #include "lesson/pattern_hint.h"
 #include "lesson/questions/own_question.h"
 
@@ -38,11 +40,20 @@ TEST_F(LessonTest, EveryPatternButtonsHintSaysWhereItsQuestionsCarry)
     uf_Tarnby::RandomEngine random(11);
     for (const platform::TButton* button : main().PatternButtons) {
         SCOPED_TRACE(button->Text().toStdString());
-        const uf_Tarnby::TNbrArray pair = uf_Tarnby::DrawAddendsForPattern(button->Text(), random);
-        const QString carries = uf_Tarnby::CarryPattern(uf_Tarnby::TQuestion{pair[0], pair[1]});
+        // Each operation's panels: a button's question marks the columns its hint names.
+        const bool subtraction =
+            std::count(main().OperationPanels[1].begin(), main().OperationPanels[1].end(), button->Parent()) > 0;
+        const auto op = subtraction ? uf_Tarnby::TOperation::Subtraction : uf_Tarnby::TOperation::Addition;
+        const uf_Tarnby::TNbrArray pair = subtraction ? uf_Tarnby::DrawSubtractionForPattern(button->Text(), random)
+                                                      : uf_Tarnby::DrawAddendsForPattern(button->Text(), random);
+        const QString marked = uf_Tarnby::CarryPattern(uf_Tarnby::TQuestion{pair[0], pair[1], op});
         EXPECT_TRUE(button->ShowHint());
-        EXPECT_EQ(button->Hint(), uf_Tarnby::CarryHint(carries));
+        EXPECT_EQ(button->Hint(), subtraction ? uf_Tarnby::PatternHint(marked, QString::fromUtf8("退位"))
+                                              : uf_Tarnby::CarryHint(marked));
     }
+    EXPECT_EQ(uf_Tarnby::PatternHint(QStringLiteral("011"), QString::fromUtf8("退位")),
+              QString::fromUtf8("個位、十位退位"));
+    EXPECT_EQ(uf_Tarnby::PatternHint(QStringLiteral("000"), QString::fromUtf8("退位")), QString::fromUtf8("不用退位"));
 }
 
 }  // namespace

@@ -222,6 +222,29 @@ TEST_F(PracticeTest, RightTurnsBlueAndWrongIsMarkedGently)
     EXPECT_FALSE(practice().Sheet().Word().isEmpty()) << "praise";
 }
 
+// A difference is written in the subtraction's answer row (one row lower than
+// a sum's), no longer than its minuend, with no carry places; the walkthrough's
+// hint shows the borrow.
+TEST_F(PracticeTest, ADifferenceIsWrittenInItsOwnAnswerRowWithoutCarryPlaces)
+{
+    const TQuestion q{702, 258, uf_Tarnby::TOperation::Subtraction};
+    StartOn({q});
+    EXPECT_EQ(main().Operation(), uf_Tarnby::TOperation::Subtraction);
+    const PracticeSheet& sheet = practice().Sheet();
+    EXPECT_DOUBLE_EQ(sheet.AnswerCell(0).top(), 3 * uf_AnimationEffect::BoxSize);
+    EXPECT_EQ(practice().Answer()->Cells(), 3);
+    for (char d : {'4', '4', '4', '1'}) Press(Digit(d));  // the fourth digit finds no cell
+    EXPECT_EQ(Written(), (std::vector<int>{4, 4, 4}));
+    Press(kCarryKey);
+    EXPECT_FALSE(practice().Answer()->CarryAt(1));
+    for (const platform::TControl* c : sheet.Controls()) EXPECT_FALSE(c->Visible()) << "a carry place to tap";
+    Press(kReturn);
+    EXPECT_EQ(practice().CurrentStage(), Stage::Right);
+    const QImage image = Picture();
+    for (int column = 0; column < 3; ++column)
+        EXPECT_GT(Count(image, OnImage(sheet.AnswerCell(column)), QColor(Qt::blue), 90), 10) << column;
+}
+
 // The hint plays the wrong column's part and stands where the straight
 // walkthrough stands at that column's stop; then the pupil writes again from it.
 TEST_F(PracticeTest, TheHintEndsAsTheWalkthroughAtThatColumnsStop)

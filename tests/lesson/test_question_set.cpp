@@ -68,7 +68,7 @@ TEST(QuestionSetFile, RefusesFilesThatAreNotSetsNamingTheLines)
     } cases[] = {
         {B("4573+2869\nabc\n58+67\n123456+1\n# ok\n012+3\n7+\n"), TSetFault::BadLines, {2, 4, 6, 7}},
         {B("1+1\n\n\n4573 2869\n"), TSetFault::BadLines, {4}},
-        {B("3-1\n"), TSetFault::BadLines, {1}},
+        {B("1-3\n"), TSetFault::BadLines, {1}},  // a negative difference
         {B("# nothing but a comment\n\n"), TSetFault::NoQuestions, {}},
         {B(""), TSetFault::NoQuestions, {}},
         {QByteArray("1+1\n\0\x01\x02", 7), TSetFault::NotText, {}},

@@ -2,6 +2,7 @@
 // lesson's tables, the argument checks, and snapshots.
 #include "lesson_fixture.h"
 #include "support/hostile_files.h"
+#include "lesson/subtraction/borrow_pattern.h"
 #include "trace/trace.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <set>
 #include <sstream>
 
 namespace tarnby::testing {
@@ -102,7 +104,7 @@ TEST(Trace, FiveDigitsAtSpeedEightScalesEveryTime)
 {
     const auto slow = ParseLines(TraceOf({"--digits", "5", "--question", "99999+11111", "--speed", "100"}));
     const auto fast = ParseLines(TraceOf({"--digits", "5", "--question", "99999+11111", "--speed", "8"}));
-    ASSERT_EQ(slow.size(), 11u + 67u + 1u);
+    ASSERT_EQ(slow.size(), 1u + 11u + 67u + 1u);  // the question line, its jobs, the reveal
     ASSERT_EQ(fast.size(), slow.size());
     for (std::size_t i = 0; i + 1 < slow.size(); ++i) {
         EXPECT_NEAR(fast[i]["start"].toDouble(), 0.08 * slow[i]["start"].toDouble(), 1e-12);
@@ -111,6 +113,41 @@ TEST(Trace, FiveDigitsAtSpeedEightScalesEveryTime)
         }
     }
     EXPECT_EQ(fast.back()["interval"].toInt(), 1729);
+}
+
+// Every question prints its line first; a pattern draws as its button does,
+// the same for the same seed.
+TEST(Trace, APatternDrawsItsQuestionAndEveryQuestionIsNamedFirst)
+{
+    std::set<std::pair<int, int>> drawn;
+    for (const char* seed : {"1", "2", "3", "4"}) {
+        const QStringList arguments{"--digits", "3", "--pattern", "011", "--operation", "subtraction", "--seed", seed};
+        const std::string text = TraceOf(arguments);
+        EXPECT_EQ(text, TraceOf(arguments)) << seed;
+        const auto lines = ParseLines(text);
+        ASSERT_FALSE(lines.empty());
+        const QJsonObject& q = lines.front();
+        EXPECT_EQ(q["event"].toString(), QStringLiteral("question"));
+        EXPECT_EQ(q["operation"].toString(), QStringLiteral("-"));
+        const int a = q["first"].toInt(), b = q["second"].toInt();
+        EXPECT_EQ(uf_Tarnby::BorrowPattern(a, b), QStringLiteral("011")) << a << "-" << b;
+        drawn.insert({a, b});
+        EXPECT_EQ(lines[1]["job"].toInt(), 1);
+    }
+    EXPECT_GT(drawn.size(), 1u);  // the seed matters
+
+    // A question that a key presents (Next once the lesson is over) is named too.
+    const auto lines = ParseLines(TraceOf({"--digits", "3", "--question", "702-258", "--walkthrough", "--speed", "8",
+                                           "--key", "600=PgDown"}));
+    std::vector<QJsonObject> questions;
+    for (const QJsonObject& line : lines)
+        if (line["event"].toString() == QStringLiteral("question")) questions.push_back(line);
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_EQ(questions[0]["first"].toInt(), 702);
+    EXPECT_EQ(questions[0]["second"].toInt(), 258);
+    EXPECT_EQ(questions[1]["operation"].toString(), QStringLiteral("-"));
+    EXPECT_EQ(uf_Tarnby::BorrowPattern(questions[1]["first"].toInt(), questions[1]["second"].toInt()),
+              QStringLiteral("011"));  // the busiest pattern of three digits, as no pattern was pressed
 }
 
 TEST(Trace, BadArgumentsAreNamed)
@@ -123,6 +160,13 @@ TEST(Trace, BadArgumentsAreNamed)
         {"--digits", "1", "--question", "-1+2"},
         {"--digits", "1", "--question", "1+99999999999"},
         {"--digits", "2", "--question", "123+4"},  // wider than the grid lays out
+        {"--digits", "3", "--question", "258-702"},  // a negative difference
+        {"--digits", "3", "--question", "7+5", "--operation", "subtraction"},
+        {"--digits", "3", "--pattern", "110", "--operation", "subtraction"},  // the highest column borrows
+        {"--digits", "2", "--pattern", "011"},  // not a two-digit pattern
+        {"--digits", "3", "--pattern", "011", "--question", "1+2"},
+        {"--digits", "3", "--pattern", "011", "--operation", "division"},
+        {"--digits", "3", "--pattern", "011", "--seed", "-1"},
         {"--digits", "2", "--question", "12+100"},
         {"--digits", "1", "--question", "1+2", "--speed", "7"},
         {"--digits", "1", "--question", "1+2", "--snapshot", "x=/tmp/a.png"},
@@ -298,7 +342,8 @@ TEST(TraceTool, HelpIsAnsweredOnStandardOutput)
 {
     const ToolRun run = RunTool(QStringLiteral(TARNBY_TRACE_TOOL), {"--help"});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(run.out.startsWith("Usage: tarnby-trace --digits D --question N+M")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.startsWith("Usage: tarnby-trace --digits D (--question N+M | --question A-B | --pattern P"))
+        << run.out.toStdString();
     EXPECT_TRUE(run.out.contains("--snapshot"));
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
 }

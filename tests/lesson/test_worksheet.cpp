@@ -398,6 +398,34 @@ TEST_F(WorksheetPdf, RenderedPagesShowAnswersInkOnlyOnTheKey)
     EXPECT_GT(count(key, red), 3);       // the carry marks
 }
 
+// A subtraction's key shows its borrow marks in red over the minuend: the
+// pupils' page has none, and a subtraction without a borrow has none either.
+TEST_F(WorksheetPdf, TheKeyOfASubtractionShowsItsBorrowMarks)
+{
+    auto redOnKey = [&](const uf_Tarnby::TQuestion& q, const QString& name) {
+        const QString pdf = dir.filePath(name + QStringLiteral(".pdf"));
+        EXPECT_FALSE(WriteWorksheetPdf({{q}, {}}, pdf));
+        EXPECT_EQ(Tool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
+                                                   pdf, dir.filePath(name)})
+                      .exitCode,
+                  0);
+        const QImage key(dir.filePath(name + QStringLiteral("-2.png")));
+        const QImage sheet(dir.filePath(name + QStringLiteral("-1.png")));
+        EXPECT_FALSE(key.isNull());
+        int keyRed = 0, sheetRed = 0;
+        auto red = [](QColor c) { return c.red() - c.green() > 150 && c.red() - c.blue() > 150; };
+        for (int y = 0; y < key.height(); ++y)
+            for (int x = 0; x < key.width(); ++x) keyRed += red(key.pixelColor(x, y));
+        for (int y = 0; y < sheet.height(); ++y)
+            for (int x = 0; x < sheet.width(); ++x) sheetRed += red(sheet.pixelColor(x, y));
+        EXPECT_EQ(sheetRed, 0) << name.toStdString();
+        return keyRed;
+    };
+    const auto sub = uf_Tarnby::TOperation::Subtraction;
+    EXPECT_GT(redOnKey({702, 258, sub}, QStringLiteral("borrow")), 30);  // 6, 10, 9, the ten and three strokes
+    EXPECT_EQ(redOnKey({789, 123, sub}, QStringLiteral("noborrow")), 0);
+}
+
 TEST(WorksheetTool, BadArgumentsGetOneLineNamingThemAndExit2)
 {
     const struct {

@@ -1,6 +1,7 @@
 #include "teacher_soak.h"
 
 #include "lesson/app/lesson_program.h"
+#include "lesson/questions/own_question.h"
 
 #include <algorithm>
 #include <cmath>
@@ -144,6 +145,18 @@ TeacherSoak::Kind TeacherSoak::Act()
             PressAnyPattern();
         return Kind::Press;
     }
+    if (roll < 250 && roll >= 240) {
+        // The other lesson: 加法 or 減法, by its key or its button.
+        const auto op = percent(random_) < 500 ? uf_Tarnby::TOperation::Addition : uf_Tarnby::TOperation::Subtraction;
+        Note(std::string("choose ") + (op == uf_Tarnby::TOperation::Addition ? "addition" : "subtraction"));
+        const bool change = op != main.Operation();
+        if (!Covered() && percent(random_) < 500)
+            PressKey(op == uf_Tarnby::TOperation::Addition ? "+" : "-");
+        else
+            lesson_.ChooseOperation(op);
+        if (main.Operation() != op) Fail("the lesson's operation did not follow the choice");
+        return change ? Kind::NewDigitCount : Kind::Other;
+    }
     if (roll < 260) {
         std::uniform_int_distribution<int> digits(1, uf_Tarnby::kDigitCounts);
         const int d = digits(random_);
@@ -158,9 +171,10 @@ TeacherSoak::Kind TeacherSoak::Act()
     if (roll < 350) {
         const bool visible = main.btnShowCalculation->Visible();
         const int before = Animation_JobCounter;
-        const Walkthrough w{main.CommonN, main.CommonM, double(BoxSize), main.paneCAL_Left->Width(), before + 1, 0};
+        const Walkthrough w{main.CommonN,       main.CommonM, double(BoxSize), main.paneCAL_Left->Width(),
+                            before + 1,         0,            main.CommonOperation};
         Note(std::string("show working (button ") + (visible ? "visible" : "hidden") + ") for " +
-             std::to_string(w.N) + "+" + std::to_string(w.M));
+             Str(uf_Tarnby::QuestionText({w.N, w.M, w.op})));
         lesson_.ShowWorking();
         if (Animation_JobCounter > before) {
             ++figures_.walkthroughs;
@@ -373,7 +387,7 @@ void TeacherSoak::TakeReplayedLesson()
     // The walkthrough stands on the board again once its press is replayed.
     if (r.workingAt && *r.workingAt <= p.Position() && Animation_JobCounter < maxAnimationJob)
         walkthroughs_.push_back({r.N, r.M, double(uf_Tarnby::DigitCountOptions[std::size_t(r.workingDigitIndex)].boxSize),
-                                 lesson_.main().paneCAL_Left->Width(), 0, Animation_JobCounter});
+                                 lesson_.main().paneCAL_Left->Width(), 0, Animation_JobCounter, r.operation});
 }
 
 // A set of the teacher's own questions, two to six, each addend one to five
@@ -622,8 +636,10 @@ void TeacherSoak::CheckFinishedWalkthroughs()
 void TeacherSoak::CheckAnswer(const Walkthrough& w)
 {
     ++figures_.answersChecked;
-    const QString sum = QString::number(static_cast<long long>(w.N) + w.M);
+    const QString sum = QString::number(uf_Tarnby::ResultOf(w.op, w.N, w.M));
     const int L = int(sum.size());
+    const double answerTop = (uf_Tarnby::FactsOf(w.op).topRow + 2) * w.B;
+    const std::string question = Str(uf_Tarnby::QuestionText({w.N, w.M, w.op}));
     auto shownInBlue = [&](const QString& text, double x, double y) {
         for (platform::TControl* c : lesson_.main().paneCAL_Left->Controls()) {
             auto* l = dynamic_cast<platform::TLabel*>(c);
@@ -635,13 +651,11 @@ void TeacherSoak::CheckAnswer(const Walkthrough& w)
     };
     for (int k = 1; k <= L; ++k) {
         const QString digit = sum.mid(L - k, 1);
-        if (!shownInBlue(digit, w.W - k * w.B, 2 * w.B))
-            Fail("after the walkthrough of " + std::to_string(w.N) + "+" + std::to_string(w.M) +
-                 " the answer row lacks a blue " + Str(digit) + " in column " + std::to_string(k));
+        if (!shownInBlue(digit, w.W - k * w.B, answerTop))
+            Fail("after the walkthrough of " + question + " the answer row lacks a blue " + Str(digit) + " in column " + std::to_string(k));
         const QString closing = sum.mid(k - 1, 1);
-        if (!shownInBlue(closing, (k + 2) * w.B, 2 * w.B))
-            Fail("after the walkthrough of " + std::to_string(w.N) + "+" + std::to_string(w.M) +
-                 " the answer statement lacks a blue " + Str(closing) + " in place " + std::to_string(k));
+        if (!shownInBlue(closing, (k + 2) * w.B, answerTop))
+            Fail("after the walkthrough of " + question + " the answer statement lacks a blue " + Str(closing) + " in place " + std::to_string(k));
     }
 }
 

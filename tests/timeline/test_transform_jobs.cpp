@@ -220,6 +220,24 @@ TEST_F(TransformJobs, CopiesStartOverTheHorizontalFormulaCharacterForCharacter)
     }
 }
 
+// A subtraction's column form stands as a whole on its top row: the minuend
+// there, the minus sign and the subtrahend a row under it, the rule under them.
+TEST_F(TransformJobs, ASubtractionStandsWholeOnItsTopRowWithTheMinusSign)
+{
+    const int first = Animation_JobCounter + 1;
+    anim->Formula_Subtraction_Horizontal_TransformTo_Vertical(panel, 192, 0, 64, kWidth, kInk, 48, {702, 58});
+    const Copy seven = CopyOf(first, 0), sign = CopyOf(first, 3), five = CopyOf(first, 4);
+    EXPECT_DOUBLE_EQ(seven.moveY->StopValue(), 64.0);
+    EXPECT_EQ(sign.label->Text(), QString(QChar(0x2212)));
+    EXPECT_DOUBLE_EQ(sign.moveY->StopValue(), 128.0);
+    EXPECT_DOUBLE_EQ(five.moveY->StopValue(), 128.0);
+    // Three columns and the sign's: the rule spans four boxes, under the subtrahend.
+    TRectangle* rule = Animation_Rectangle[Animation_JobCounter];
+    ASSERT_NE(rule, nullptr);
+    EXPECT_DOUBLE_EQ(rule->Y(), 64 + 128 - 0.5);
+    EXPECT_DOUBLE_EQ(rule->Width(), 4 * 64.0);
+}
+
 TEST_F(TransformJobs, FirstNumberUsesTheGivenTopRowAndSizeTheRestSitBelowAtThreeQuarters)
 {
     const int first = Animation_JobCounter + 1;

@@ -1,6 +1,7 @@
 #include "export_options.h"
 
 #include "export_error.h"
+#include "lesson/questions/own_question.h"
 #include "lesson/questions/question_set.h"
 
 #include <QRegularExpression>
@@ -47,7 +48,8 @@ int DigitsOf(qlonglong v) { return v < 10 ? 1 : 1 + DigitsOf(v / 10); }
 
 std::string Usage()
 {
-    return "usage: tarnby-export --digits D (--pattern P [--seed S] | --question N+M | --set FILE)\n"
+    return "usage: tarnby-export --digits D (--pattern P [--seed S] [--operation subtraction] | --question N+M |\n"
+           "                    --question A-B | --set FILE)\n"
            "                     [--speed V] [--no-walkthrough] [--size WxH] [--focus] [--fps F]\n"
            "                     [--still T|end] [--progress] --out FILE.mp4|FILE.webm|FILE.gif|FOLDER/|FILE.png\n";
 }
@@ -57,6 +59,7 @@ Parsed ParseArguments(const std::vector<QString>& arguments)
     Options o;
     bool haveSize = false, haveFps = false, haveStill = false;
     QString pattern;
+    auto operation = uf_Tarnby::TOperation::Addition;
     std::optional<QuestionSource> given;
     QString setFile;
     auto fail = [](const QString& what) { return Parsed{std::nullopt, what.toStdString()}; };
@@ -81,11 +84,18 @@ Parsed ParseArguments(const std::vector<QString>& arguments)
             if (!value() || !ParseInt(v, 0, UINT_MAX, number)) return fail("--seed needs an integer from 0 to 4294967295");
             o.seed = std::uint32_t(number);
         } else if (a == QLatin1String("--question")) {
-            const QStringList parts = value() ? v.split(QLatin1Char('+')) : QStringList{};
+            const auto parts = value() ? uf_Tarnby::SplitPastedQuestion(v) : std::nullopt;
             qlonglong n = 0, m = 0;
-            if (parts.size() != 2 || !ParseInt(parts[0], 0, 99999, n) || !ParseInt(parts[1], 0, 99999, m))
-                return fail("--question needs N+M with two whole numbers of at most five digits");
-            given = QuestionSource{{}, int(n), int(m)};
+            if (!parts || !ParseInt(parts->first, 0, 99999, n) || !ParseInt(parts->second, 0, 99999, m))
+                return fail("--question needs N+M or A-B with two whole numbers of at most five digits");
+            if (!uf_Tarnby::IsColumnQuestion(parts->op, n, m))
+                return fail("--question " + v + ": the subtrahend is larger than the minuend");
+            given = QuestionSource{{}, int(n), int(m), 0, parts->op};
+        } else if (a == QLatin1String("--operation")) {
+            if (!value() || (v != QLatin1String("addition") && v != QLatin1String("subtraction")))
+                return fail("--operation needs addition or subtraction");
+            operation = v == QLatin1String("subtraction") ? uf_Tarnby::TOperation::Subtraction
+                                                          : uf_Tarnby::TOperation::Addition;
         } else if (a == QLatin1String("--set")) {
             if (!value() || v.isEmpty()) return fail("--set needs a question-set file");
             setFile = v;
@@ -133,7 +143,9 @@ Parsed ParseArguments(const std::vector<QString>& arguments)
                             .arg(pattern)
                             .arg(pattern.size())
                             .arg(o.digits));
-        o.questions.push_back({pattern, 0, 0, o.digits});
+        if (!uf_Tarnby::IsOfferedPattern(operation, pattern))
+            return fail("--pattern " + pattern + ": the highest column never borrows in a subtraction");
+        o.questions.push_back({pattern, 0, 0, o.digits, operation});
     } else if (o.seed) {
         return fail("--seed goes with --pattern only");
     }
@@ -180,7 +192,7 @@ void LoadSet(Options& o)
         if (o.digits && digits > o.digits)
             throw ArgumentError("--set " + o.setFile.toStdString() + ": " + std::to_string(q.n) + "+" +
                                 std::to_string(q.m) + " has more digits than --digits " + std::to_string(o.digits));
-        o.questions.push_back({{}, q.n, q.m, o.digits ? o.digits : digits});
+        o.questions.push_back({{}, q.n, q.m, o.digits ? o.digits : digits, q.op});
     }
 }
 

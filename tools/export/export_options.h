@@ -4,6 +4,8 @@
 #include "platform/window_fit.h"
 
 #include <QSize>
+#include "lesson/column_method/operation.h"
+
 #include <QString>
 #include <optional>
 #include <string>
@@ -13,11 +15,13 @@ namespace tarnby::exporting {
 
 enum class Format { Mp4, WebM, Gif, PngFolder, Still };
 
-// One question of the export: drawn from a carry pattern, or given as N + M.
+// One question of the export: drawn from a carry or borrow pattern, or given
+// as N + M or A - B.
 struct QuestionSource {
-    QString pattern;  // empty when the addends are given
+    QString pattern;  // empty when the numbers are given
     int n = 0, m = 0;
     int digits = 0;   // the digit count it is shown on
+    uf_Tarnby::TOperation op = uf_Tarnby::TOperation::Addition;
 };
 
 struct Options {

@@ -14,6 +14,7 @@ LessonPlayer::LessonPlayer(const Options& options, std::uint32_t seed)
     // The same preparation as tarnby-trace, so that frames match its snapshots.
     lesson_->main().SetWindowSize(options.size);
     lesson_->Activate();
+    lesson_->ChooseOperation(options.questions.at(0).op);
     lesson_->ChooseDigits(options.questions.at(0).digits);
     if (options.focus) lesson_->main().ToggleFocusView();  // the grid and the row under it, as Z shows them
     lesson_->SetSpeed(options.speed);
@@ -32,6 +33,8 @@ void LessonPlayer::Press(const QuestionSource& question)
     // as the window's set player does.
     if (question_ > 0 && question.digits != options_.questions[question_ - 1].digits)
         lesson_->ChooseDigits(question.digits);
+    // A set may mix + and -: the question's own lesson, as presenting it switches in the window.
+    lesson_->ChooseOperation(question.op);
     if (question.pattern.isEmpty()) {
         lesson_->Present(question.n, question.m);
     } else if (!lesson_->PressPattern(question.pattern)) {

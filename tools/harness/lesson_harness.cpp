@@ -21,6 +21,11 @@ void LessonHarness::AdvanceLessonTo(platform::Nanoseconds lessonMoment)
 
 void LessonHarness::Activate() { main_->Activate(); }
 
+void LessonHarness::ChooseOperation(uf_Tarnby::TOperation op)
+{
+    if (main_->Operation() != op) main_->OperationButtons[std::size_t(op)]->Click();
+}
+
 void LessonHarness::ChooseDigits(int digits)
 {
     if (digits >= 1 && digits <= uf_Tarnby::kDigitCounts) main_->OptionLabels[digits - 1]->Click();

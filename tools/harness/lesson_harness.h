@@ -33,12 +33,15 @@ public:
 
     // The window's first activation (opening notice, one-digit option).
     void Activate();
+    // Clicks the lesson's operation (加法, 減法).
+    void ChooseOperation(uf_Tarnby::TOperation op);
     // Clicks the digit-count option of 1..5 digits.
     void ChooseDigits(int digits);
     void SetSpeed(double value);
     // Presses the pattern button with this caption on the visible panel.
     bool PressPattern(const QString& pattern);
-    // Presents N + M as a pattern button would, with these addends.
+    // Presents N + M (N - M in the subtraction lesson) as a pattern button
+    // would, with these numbers.
     void Present(int N, int M);
     // Clicks the show-working button, visible or not.
     void ShowWorking();

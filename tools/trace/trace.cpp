@@ -1,6 +1,7 @@
 #include "trace.h"
 
 #include "harness/lesson_harness.h"
+#include "lesson/questions/own_question.h"
 #include "platform/safe_files.h"
 #include "platform/window_fit.h"
 
@@ -26,6 +27,12 @@ using namespace uf_AnimationEffect;
 using uf_Tarnby::SpeedRange;
 using uf_Tarnby::TAnswer;
 using uf_Tarnby::TQuestion;
+using uf_Tarnby::TOperation;
+using uf_Tarnby::TfMain;
+using uf_Tarnby::FactsOf;
+using uf_Tarnby::IsColumnQuestion;
+using uf_Tarnby::IsOfferedPattern;
+using uf_Tarnby::QuestionText;
 
 namespace {
 
@@ -239,8 +246,12 @@ std::string JobLine(int j)
 
 std::string Usage()
 {
-    return "Usage: tarnby-trace --digits D --question N+M [--speed V] [--walkthrough] [--snapshot T=FILE.png]...\n"
-           "                    [--key T=KEY]... [--practice] [--window WxH] [--dpr R]\n"
+    return "Usage: tarnby-trace --digits D (--question N+M | --question A-B | --pattern P [--seed S])\n"
+           "                    [--operation addition|subtraction] [--speed V] [--walkthrough]\n"
+           "                    [--snapshot T=FILE.png]... [--key T=KEY]... [--practice] [--window WxH] [--dpr R]\n"
+           "--pattern draws the question as the pattern button P of D digits draws it (a carry\n"
+           "pattern, or with --operation subtraction a borrow pattern), seeded with S (default 1).\n"
+           "Every question prints a question line before its jobs.\n"
            "Prints the job table that the question N+M records on D digits (and, with\n"
            "--walkthrough, that its walkthrough records) as JSON Lines, playing the real\n"
            "lesson on virtual time; --snapshot renders the window T seconds after the last\n"
@@ -284,6 +295,7 @@ Parsed ParseArguments(const QStringList& arguments)
         return {std::nullopt, {}, true};
     Options o;
     bool haveDigits = false, haveQuestion = false;
+    std::optional<TOperation> questionOperation, namedOperation;
     auto fail = [](const QString& what) { return Parsed{std::nullopt, what.toStdString()}; };
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
@@ -302,10 +314,24 @@ Parsed ParseArguments(const QStringList& arguments)
                                 .arg(SpeedRange.fastest)
                                 .arg(SpeedRange.slowest));
         } else if (a == QLatin1String("--question")) {
-            const QStringList parts = value(v) ? v.split(QLatin1Char('+')) : QStringList{};
-            if (parts.size() != 2 || !ParseInt(parts[0], 0, INT_MAX, o.n) || !ParseInt(parts[1], 0, INT_MAX, o.m))
-                return fail("--question needs N+M with two non-negative integers");
+            const auto parts = value(v) ? uf_Tarnby::SplitPastedQuestion(v) : std::nullopt;
+            if (!parts || !ParseInt(parts->first, 0, INT_MAX, o.n) || !ParseInt(parts->second, 0, INT_MAX, o.m))
+                return fail("--question needs N+M or A-B with two non-negative integers");
+            questionOperation = parts->op;
             haveQuestion = true;
+        } else if (a == QLatin1String("--pattern")) {
+            if (!value(v) || v.isEmpty()) return fail("--pattern needs a pattern such as 0110");
+            o.pattern = v;
+        } else if (a == QLatin1String("--seed")) {
+            if (!value(v) || !ParseInt(v, 0, INT_MAX, o.seed)) return fail("--seed needs a whole number from 0");
+        } else if (a == QLatin1String("--operation")) {
+            if (!value(v)) return fail("--operation needs addition or subtraction");
+            if (v == QLatin1String("addition"))
+                namedOperation = TOperation::Addition;
+            else if (v == QLatin1String("subtraction"))
+                namedOperation = TOperation::Subtraction;
+            else
+                return fail("--operation " + v + ": the operations are addition and subtraction");
         } else if (a == QLatin1String("--walkthrough")) {
             o.walkthrough = true;
         } else if (a == QLatin1String("--practice")) {
@@ -340,7 +366,14 @@ Parsed ParseArguments(const QStringList& arguments)
         }
     }
     if (!haveDigits) return fail("--digits is required");
-    if (!haveQuestion) return fail("--question is required");
+    if (haveQuestion == !o.pattern.isEmpty()) return fail("one of --question and --pattern is required, not both");
+    if (questionOperation && namedOperation && questionOperation != namedOperation)
+        return fail("--question's sign and --operation name different operations");
+    o.operation = questionOperation.value_or(namedOperation.value_or(TOperation::Addition));
+    if (!o.pattern.isEmpty() && (o.pattern.size() != o.digits || !IsOfferedPattern(o.operation, o.pattern)))
+        return fail("--pattern " + o.pattern + " is not a pattern the " + QString::number(o.digits) +
+                    "-digit " + (o.operation == TOperation::Subtraction ? "subtraction" : "addition") +
+                    " panel offers");
     if (o.practice && o.walkthrough) return fail("--practice leaves the walkthrough to the pupil: no --walkthrough with it");
     if (const QSize pixels = DevicePixels(o.window, o.devicePixelRatio);
         pixels.width() > kLargestPicture.width() || pixels.height() > kLargestPicture.height())
@@ -349,12 +382,13 @@ Parsed ParseArguments(const QStringList& arguments)
                         .arg(o.devicePixelRatio)
                         .arg(SizeText(pixels))
                         .arg(SizeText(kLargestPicture)));
-    // Wider addends would be drawn over the grid's other columns.
+    const QString question = QuestionText({o.n, o.m, o.operation});
+    // Wider numbers would be drawn over the grid's other columns.
     if (QString::number(o.n).size() > o.digits || QString::number(o.m).size() > o.digits)
-        return fail(QStringLiteral("--question %1+%2 has more digits than --digits %3")
-                        .arg(o.n)
-                        .arg(o.m)
-                        .arg(o.digits));
+        return fail(QStringLiteral("--question %1 has more digits than --digits %2").arg(question).arg(o.digits));
+    // The grid writes no negative difference (its highest column would borrow).
+    if (!IsColumnQuestion(o.operation, o.n, o.m))
+        return fail("--question " + question + ": the subtrahend is larger than the minuend");
     return {o, {}};
 }
 
@@ -405,7 +439,7 @@ int Run(const Options& options, std::ostream& out, std::ostream& err)
             err << "tarnby-trace: cannot write " << file.toStdString() << ": " << problem << '\n';
             return 1;
         }
-    LessonHarness lesson(0);
+    LessonHarness lesson(std::uint32_t(options.seed));
     const bool keyed = !options.keys.empty() || options.practice;
     // Keys reach the lesson through its window, as on a desktop; the window
     // stands on a screen of its own size, so full screen keeps that size.
@@ -413,6 +447,7 @@ int Run(const Options& options, std::ostream& out, std::ostream& err)
     if (keyed) lesson.main().Show();
     keepWindowSize();
     lesson.Activate();
+    lesson.ChooseOperation(options.operation);
     lesson.ChooseDigits(options.digits);
     lesson.SetSpeed(options.speed);
     lesson.AdvanceBy(0.1);  // the opening notice is on the grid
@@ -423,12 +458,20 @@ int Run(const Options& options, std::ostream& out, std::ostream& err)
                 << (answer ? std::to_string(*answer) : std::string("null")) << ",\"correct\":" << (right ? "true" : "false")
                 << "}\n";
         };
-        lesson.practice().Start({{options.n, options.m}});
+        lesson.practice().Start({{options.n, options.m, options.operation}});
+    } else if (!options.pattern.isEmpty()) {
+        if (!lesson.PressPattern(options.pattern)) {
+            err << "tarnby-trace: the pattern button " << options.pattern.toStdString() << " is not on the panel\n";
+            return 1;
+        }
     } else {
         lesson.Present(options.n, options.m);
     }
     int questionJobs = Animation_JobCounter;
     auto printQuestion = [&] {
+        const TfMain& main = lesson.main();
+        out << "{\"event\":\"question\",\"first\":" << main.CommonN << ",\"second\":" << main.CommonM
+            << ",\"operation\":\"" << FactsOf(main.CommonOperation).typedSign << "\"}\n";
         for (int j = 1; j <= questionJobs; ++j) out << JobLine(j) << '\n';
         out << "{\"event\":\"reveal\",\"interval\":" << lesson.main().timShowCalculation->Interval() << "}\n";
     };

@@ -1,6 +1,7 @@
 #pragma once
 // The lesson trace: the job table of one question (and its walkthrough) as
 // JSON Lines, and snapshots of the window at chosen moments.
+#include "lesson/column_method/operation.h"
 #include "lesson/speed_range.h"
 
 #include <QKeySequence>
@@ -18,6 +19,11 @@ namespace tarnby::trace {
 struct Options {
     int digits = 0;
     int n = 0, m = 0;
+    uf_Tarnby::TOperation operation = uf_Tarnby::TOperation::Addition;
+    // The question drawn as this pattern button draws it, from a random
+    // source seeded so; empty when --question gives the numbers.
+    QString pattern;
+    int seed = 1;
     int speed = uf_Tarnby::SpeedRange.initial;
     bool walkthrough = false;
     // The question is the pupils' to answer: keys are what the pupil types,

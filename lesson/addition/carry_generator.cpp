@@ -1,5 +1,5 @@
 // Two addends whose column addition carries exactly where a pattern says.
-#include "uf_Tarnby.h"
+#include "lesson/uf_Tarnby.h"
 
 #include <stdexcept>
 
@@ -30,11 +30,6 @@ int ColumnCarry(QChar c)
     return c.unicode() - '0';
 }
 }  // namespace
-
-TNbrArray TfMain::GenerateTWOnumbersUntilAdditionCondition(TObject*, const QString& aCondition)
-{
-    return DrawAddendsForPattern(aCondition, random_);
-}
 
 TNbrArray DrawAddendsForPattern(const QString& aCondition, RandomEngine& random)
 {

@@ -2,22 +2,19 @@
 // one call: working lines under the rule, the result digit gliding into the
 // answer row, carry marks on the column boundaries, and the closing answer
 // statement in the margin, underlined twice.
-#include "uf_Tarnby.h"
+#include "lesson/uf_Tarnby.h"
 
 #include "lesson/column_form.h"
+#include "lesson/column_method/walkthrough_parts.h"
 
 #include <algorithm>
 
 namespace uf_Tarnby {
 
 using namespace uf_AnimationEffect;
+using namespace column_method;
 
 namespace {
-constexpr double kLabelDuration = 1.8;
-constexpr double kLongGlow = 2.8;
-constexpr double kShift = 3;  // px a fresh copy steps off the digit it copies
-constexpr double kHighlightOpacity = 0.2;
-const QString kWorkingFont = QString::fromUtf8(FontNames::InkFree);
 const QString kPlus = QStringLiteral("+");
 const QString kEquals = QStringLiteral("=");
 
@@ -27,58 +24,12 @@ int DigitOf(long long value, int k)
     for (int i = 1; i < k; ++i) value /= 10;
     return int(value % 10);
 }
-
-// Records through the timeline and hands back what the call made, or nothing
-// when the table had no room left.
-class Recorder {
-public:
-    Recorder(TfAnimation& timeline, TControl* panel) : timeline_(timeline), panel_(panel) {}
-
-    TLabel* Label(const QString& text, double left, double top, double start, double size, TAlphaColor color,
-                  const QString& font = kWorkingFont)
-    {
-        lastLabelJob_ = timeline_.Create_Label_Animation(panel_, left, top, start, kLabelDuration, text, font,
-                                                         size, color, BoxSize, BoxSize, TTextAlign::Center,
-                                                         TTextAlign::Center);
-        return lastLabelJob_ ? Animation_Label[lastLabelJob_] : nullptr;
-    }
-    int LastLabelJob() const { return lastLabelJob_; }
-
-    int Glow(TLabel* label, double start, double duration = kLabelDuration)
-    {
-        if (!label) return 0;
-        return timeline_.AddGlowEffect(label, TAlphaColors::Gold, start, duration);
-    }
-
-    // Steps a fresh copy a little off the digit it stands over.
-    void Nudge(TControl* c, double start)
-    {
-        if (c) timeline_.MoveXY_ExistLabelAnimation(c, c->X() + kShift, c->Y() + kShift, start, 0.8);
-    }
-    void Move(TControl* c, double left, double top, double start, double duration)
-    {
-        if (c) timeline_.MoveXY_ExistLabelAnimation(c, left, top, start, duration);
-    }
-    void Size(TControl* c, double size, double start, double duration)
-    {
-        if (c) timeline_.ChangeLabelSize(c, size, start, duration);
-    }
-    void Colour(TControl* c, TAlphaColor color, double start, double duration)
-    {
-        if (c) timeline_.ChangeLabelColor(c, color, start, duration);
-    }
-
-private:
-    TfAnimation& timeline_;
-    TControl* panel_;
-    int lastLabelJob_ = 0;
-};
 }  // namespace
 
 void TfMain::CommonIntegerAddition_InVertical(TObject*, double vWidth, int NN, int MM)
 {
     TfAnimation& timeline = *fAnimation;
-    Recorder rec(timeline, paneCAL_Left);
+    WalkthroughRecorder rec(timeline, paneCAL_Left, QString::fromUtf8(FontNames::InkFree));
     const double B = BoxSize;
     const long long sum = static_cast<long long>(NN) + MM;
     const int pp = int(std::max(QString::number(NN).size(), QString::number(MM).size()));
@@ -101,15 +52,7 @@ void TfMain::CommonIntegerAddition_InVertical(TObject*, double vWidth, int NN, i
         if (rec.LastLabelJob()) HideGrp.push_back(rec.LastLabelJob());
     };
 
-    // The highlight: translucent, behind the digits, shown at once when due.
-    const int zr = timeline.Create_Rectangle_Animation(paneCAL_Left, W - B, 0, jTime, kLabelDuration,
-                                                       TAlphaColors::Yellow, B, 3 * B);
-    TRectangle* highlight = zr ? Animation_Rectangle[zr] : nullptr;
-    if (highlight) {
-        if (Animation_Opacity[zr]) Animation_Opacity[zr]->SetParent(nullptr);
-        highlight->SetOpacity(kHighlightOpacity);
-        highlight->SendToBack();
-    }
+    TRectangle* highlight = RecordHighlight(timeline, paneCAL_Left, W - B, 0, B, 3 * B, jTime);
 
     for (int k = 1; k <= pp; ++k) {
         // Digits by place value, which is their position when both addends
@@ -237,37 +180,9 @@ void TfMain::CommonIntegerAddition_InVertical(TObject*, double vWidth, int NN, i
     }
 
     // The closing answer statement: "=" and the sum in the margin, underlined twice.
-    double t = jTime;
     W = paneCAL_Left->Width();
-    const QString answer = QString::number(sum);
-    const int L = int(answer.size());
-    double& closingEnd = WalkthroughPhases.closingEnd;
-    auto noteEnd = [&](double end) { closingEnd = std::max(closingEnd, end); };
-    if (highlight) timeline.Hide_Label_Animation(highlight, t, 3.8);
-    noteEnd(t + 3.8);
-    TLabel* equals = rec.Label(kEquals, 2 * B, 2 * B, t, 0.75 * B, TAlphaColors::Red, aFontName);
-    rec.Colour(equals, TAlphaColors::Black, t + 4.0, 0.9);
-    noteEnd(t + 4.0);
-    advance(3.0);
-    t = jTime;
-    for (int j = 1; j <= L; ++j) {
-        TLabel* digit = rec.Label(answer.mid(j - 1, 1), W - L * B + (j - 1) * B, 2 * B, t, 0.75 * B,
-                                  TAlphaColors::Red, aFontName);
-        const int glow = rec.Glow(digit, t, kLongGlow);
-        rec.Nudge(digit, t + 0.1);
-        rec.Move(digit, (j + 2) * B, 2 * B, t + 3.0, kLongGlow);
-        rec.Colour(digit, TAlphaColors::Blue, t + 6.0, kLongGlow);
-        timeline.HideGlowEffect(glow, t + 8.5);
-        noteEnd(t + 8.5);
-    }
-    advance(6.0);
-    t = jTime;
-    timeline.Create_Rectangle_Animation(paneCAL_Left, 3 * B, 3 * B, t, kLabelDuration, TAlphaColors::Black, L * B, 2);
-    timeline.Create_Rectangle_Animation(paneCAL_Left, 3 * B, 3.1 * B, t + 1.0, kLabelDuration, TAlphaColors::Black,
-                                        L * B, 2);
-    timeline.Create_Rectangle_Animation(paneCAL_Left, 2 * B, 4 * B, t + 3.0, kLongGlow, TAlphaColors::Black,
-                                        W - 2 * B, 3);
-    noteEnd(t + 3.0 + kLongGlow);
+    RecordClosingStatement(rec, highlight, QString::number(sum), aFontName, W, {2 * B, 3 * B, 3.1 * B, 4 * B},
+                           WalkthroughPhases);
 }
 
 }  // namespace uf_Tarnby

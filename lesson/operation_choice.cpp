@@ -1,0 +1,71 @@
+// The lesson's operation: two buttons in the header row, 加法 and 減法, the
+// chosen one held in, and keys for them ("+" and "-", from the main keys or
+// the keypad). Each operation has its own pattern panels and heading; the
+// digit count stays as it is.
+#include "uf_Tarnby.h"
+
+namespace uf_Tarnby {
+
+namespace {
+constexpr double kChoiceX = 690;
+constexpr double kChoiceY = 62;
+constexpr double kChoiceWidth = 80;
+constexpr double kChoiceHeight = 40;
+constexpr double kChoiceFontSize = 20;
+
+struct OperationKey {
+    const char* key;
+    TOperation op;
+};
+const OperationKey kOperationKeys[] = {
+    {"+", TOperation::Addition},  {"Shift++", TOperation::Addition},
+    {"-", TOperation::Subtraction},
+};
+}  // namespace
+
+void TfMain::CreateOperationButtons()
+{
+    for (TOperation op : kOperations) {
+        auto* button = new TButton(this);
+        button->SetParent(this);
+        button->SetPosition(kChoiceX + int(op) * kChoiceWidth, kChoiceY);
+        button->SetSize(kChoiceWidth, kChoiceHeight);
+        button->SetFontSize(kChoiceFontSize);
+        button->SetText(QString::fromUtf8(FactsOf(op).name));
+        button->SetHint(QString::fromUtf8(FactsOf(op).title) + QStringLiteral("（") +
+                        QChar::fromLatin1(FactsOf(op).typedSign) + QStringLiteral("）"));
+        button->SetShowHint(true);
+        button->SetMarked(op == operation_);
+        button->OnClick = [this, op](TObject*) { ChooseOperation(op); };
+        OperationButtons[std::size_t(op)] = button;
+    }
+    for (const OperationKey& row : kOperationKeys)
+        // The button's click, so whatever the program hangs on the button follows a key too.
+        Keys().Add(QKeySequence(QString::fromLatin1(row.key)),
+                   [this, op = row.op] { OperationButtons[std::size_t(op)]->Click(); });
+}
+
+void TfMain::ChooseOperation(TOperation op)
+{
+    if (op == operation_) return;
+    // The old question is not this lesson's: gone, with its working.
+    btnShowCalculation->SetVisible(false);
+    timShowCalculation->SetEnabled(false);
+    if (fAnimation) ResetAndClear(this);
+    ShowOperation(op);
+}
+
+void TfMain::ShowOperation(TOperation op)
+{
+    operation_ = op;
+    for (TOperation other : kOperations) {
+        OperationButtons[std::size_t(other)]->SetMarked(other == op);
+        if (other != op)
+            for (TPanel* panel : OperationPanels[std::size_t(other)]) panel->SetVisible(false);
+    }
+    PatternPanels = OperationPanels[std::size_t(op)];
+    Label2->SetText(QString::fromUtf8(FactsOf(op).title));
+    if (digitCount_ >= 0) ApplyDigitCount(digitCount_);
+}
+
+}  // namespace uf_Tarnby
