@@ -141,8 +141,8 @@ TeacherSoak::Kind TeacherSoak::Act()
     if (roll < 170) {
         if (percent(random_) < 60)
             StartAnySet();
-        else
-            PressAnyPattern();
+        else if (!PressAnyPattern())
+            return Kind::Other;
         return Kind::Press;
     }
     if (roll < 250 && roll >= 240) {
@@ -410,7 +410,7 @@ void TeacherSoak::StartAnySet()
     ++figures_.questions;
 }
 
-void TeacherSoak::PressAnyPattern()
+bool TeacherSoak::PressAnyPattern()
 {
     uf_Tarnby::TfMain& main = lesson_.main();
     std::uniform_int_distribution<int> percent(0, 99);
@@ -426,7 +426,7 @@ void TeacherSoak::PressAnyPattern()
             Note("press " + Str(pattern));
             if (!lesson_.PressPattern(pattern)) Fail("a shown pattern button could not be pressed");
             ++figures_.questions;
-            return;
+            return true;
         }
     }
     std::uniform_int_distribution<std::size_t> pick(0, main.PatternButtons.size() - 1);
@@ -434,7 +434,9 @@ void TeacherSoak::PressAnyPattern()
     Note("press " + Str(b->Text()) + " (panel " + (b->Parent() && b->Parent()->Visible() ? "shown" : "hidden") +
          ")");
     b->Click();
+    if (!uf_Tarnby::IsOfferedPattern(main.Operation(), b->Text())) return false;
     ++figures_.questions;
+    return true;
 }
 
 void TeacherSoak::WaitShort()

@@ -60,7 +60,9 @@ private:
     bool WorkingPressAhead();
     // After a rebuild: what the board holds again.
     void TakeReplayedLesson();
-    void PressAnyPattern();
+    // False when the button's pattern is not one the lesson's operation draws
+    // (another operation's hidden panel): nothing is presented then.
+    bool PressAnyPattern();
     void WaitShort();
     void WaitMedium();
     void WaitUntilQuiet();
