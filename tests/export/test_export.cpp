@@ -222,6 +222,22 @@ TEST(Export, FramesAreTheTraceSnapshotsOfTheSameMoments)
     EXPECT_GT(Psnr(media.picked[1].second, walkthroughShot), 35);
 }
 
+// A subtraction exports as the trace pictures it: the same question, the same moment.
+TEST(Export, ASubtractionsStillIsTheTraceSnapshot)
+{
+    QTemporaryDir dir;
+    const QStringList question = {"--digits", "3", "--question", "702-258", "--speed", "8"};
+    ASSERT_EQ(Export(question + QStringList{"--size", "1024x768", "--still", "1.5", "--out", dir.filePath("still.png")}).code, 0);
+    const QImage shot = Snapshot(question, 1.5, dir.filePath("s.png"));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(QImage(dir.filePath("still.png")).convertToFormat(shot.format()), shot);
+    // A borrow pattern draws a subtraction.
+    const Parsed parsed = ParseArguments({"--digits", "3", "--pattern", "011", "--operation", "subtraction",
+                                          "--out", "a.mp4"});
+    ASSERT_TRUE(parsed.options.has_value()) << parsed.error;
+    EXPECT_EQ(parsed.options->questions.at(0).op, uf_Tarnby::TOperation::Subtraction);
+}
+
 TEST(Export, BadArgumentsAreNamedInOneLine)
 {
     const QStringList lesson = {"--digits", "2", "--pattern", "01"};
@@ -233,6 +249,9 @@ TEST(Export, BadArgumentsAreNamedInOneLine)
         {{"--digits", "2", "--pattern", "011", "--out", "a.mp4"}, "--pattern"},
         {{"--digits", "2", "--pattern", "01", "--question", "1+2", "--out", "a.mp4"}, "--question"},
         {{"--digits", "1", "--question", "12+3", "--out", "a.mp4"}, "--question"},
+        {{"--digits", "1", "--question", "5-9", "--out", "a.mp4"}, "--question"},  // below 0
+        {{"--digits", "3", "--pattern", "110", "--operation", "subtraction", "--out", "a.mp4"}, "--pattern"},
+        {{"--digits", "3", "--pattern", "011", "--operation", "division", "--out", "a.mp4"}, "--operation"},
         {lesson + QStringList{"--speed", "7", "--out", "a.mp4"}, "--speed"},
         {lesson + QStringList{"--size", "1920", "--out", "a.mp4"}, "--size"},
         {lesson + QStringList{"--size", "99999x10", "--out", "a.mp4"}, "--size"},
