@@ -229,13 +229,16 @@ void TfMain::FormActivate(TObject*)
 
 void TfMain::ChooseDigitCount(int index)
 {
-    if (index != digitCount_) {
-        // The old question does not fit the new grid: gone, with its working.
-        btnShowCalculation->SetVisible(false);
-        timShowCalculation->SetEnabled(false);
-        if (fAnimation) ResetAndClear(this);
-    }
+    // The old question does not fit the new grid.
+    if (index != digitCount_) ClearQuestion();
     ApplyDigitCount(index);
+}
+
+void TfMain::ClearQuestion()
+{
+    btnShowCalculation->SetVisible(false);
+    timShowCalculation->SetEnabled(false);
+    if (fAnimation) ResetAndClear(this);
 }
 
 void TfMain::ApplyDigitCount(int index)

@@ -48,10 +48,7 @@ void TfMain::CreateOperationButtons()
 void TfMain::ChooseOperation(TOperation op)
 {
     if (op == operation_) return;
-    // The old question is not this lesson's: gone, with its working.
-    btnShowCalculation->SetVisible(false);
-    timShowCalculation->SetEnabled(false);
-    if (fAnimation) ResetAndClear(this);
+    ClearQuestion();  // the old question is not this lesson's
     ShowOperation(op);
 }
 

@@ -157,6 +157,9 @@ private:
     void CreateControls();
     void CreatePatternButtons();
     void CreateOperationButtons();
+    // The question goes from the grid and the timeline, with its working and
+    // the show-working button's return (a new digit count, the other lesson).
+    void ClearQuestion();
     void ShowOperation(TOperation op);
     // The window's keys (window_keys.cpp).
     void BindWindowKeys();

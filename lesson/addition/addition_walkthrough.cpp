@@ -171,12 +171,8 @@ void TfMain::CommonIntegerAddition_InVertical(TObject*, double vWidth, int NN, i
         }
 
         // Phase 6: the working fades out.
-        for (int z : HideGrp)
-            if (TLabel* label = Animation_Label[z]) timeline.Hide_Label_Animation(label, jHide, kLabelDuration);
-        HideGrp.clear();
-        advance(4.0);
-        WalkthroughPhases.columnEnds.push_back(jTime);
-        WalkthroughPhases.columnLastJobs.push_back(Animation_JobCounter);
+        EndColumn(rec, HideGrp, jHide, 4.0, WalkthroughPhases);
+        jTime = timeline.JobSchedule_StartTime;
     }
 
     // The closing answer statement: "=" and the sum in the margin, underlined twice.

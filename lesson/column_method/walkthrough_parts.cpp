@@ -71,6 +71,18 @@ TRectangle* RecordHighlight(TfAnimation& timeline, TControl* panel, double left,
     return highlight;
 }
 
+void EndColumn(WalkthroughRecorder& rec, std::vector<int>& working, double hideAt, double length,
+               TWalkthroughPhases& phases)
+{
+    TfAnimation& timeline = rec.Timeline();
+    for (int z : working)
+        if (TLabel* label = Animation_Label[z]) timeline.Hide_Label_Animation(label, hideAt, kLabelDuration);
+    working.clear();
+    timeline.AddJobScheduleTime(length);
+    phases.columnEnds.push_back(timeline.JobSchedule_StartTime);
+    phases.columnLastJobs.push_back(Animation_JobCounter);
+}
+
 void RecordClosingStatement(WalkthroughRecorder& rec, TRectangle* highlight, const QString& answer,
                             const QString& answerFont, double W, const TClosingRows& rows,
                             TWalkthroughPhases& phases)

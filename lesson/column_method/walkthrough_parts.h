@@ -41,6 +41,11 @@ private:
 TRectangle* RecordHighlight(TfAnimation& timeline, TControl* panel, double left, double top, double width,
                             double height, double start);
 
+// The end of a column: its working (label jobs) fades from `hideAt`, and the
+// column ends `length` later on the schedule, noted in `phases` with its last job.
+void EndColumn(WalkthroughRecorder& rec, std::vector<int>& working, double hideAt, double length,
+               TWalkthroughPhases& phases);
+
 // Where the closing statement stands: the "=" and the answer on one row of the
 // grid's left part, the two underlines under it, and the rule across the grid
 // that closes the exercise.

@@ -225,7 +225,7 @@ void MarkingDialog::Remark()
     for (int r = 0; r < rows; ++r) {
         const auto i = std::size_t(r);
         const TPupilAnswer& a = answers_.Answers()[i];
-        table_->setItem(r, kQuestionColumn, Fixed(QuestionText(a.question).replace(QLatin1Char('+'), U(" + "))));
+        table_->setItem(r, kQuestionColumn, Fixed(QuestionText(a.question).replace(QLatin1Char('+'), U(" + ")).replace(QLatin1Char('-'), U(" − "))));
         QTableWidgetItem* typed = table_->item(r, kAnswerColumn);
         if (!typed) {
             typed = new QTableWidgetItem;

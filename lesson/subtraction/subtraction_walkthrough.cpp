@@ -153,12 +153,8 @@ void TfMain::CommonIntegerSubtraction_InVertical(TObject*, double vWidth, int NN
         advance(5.0);
 
         // The working fades out.
-        for (int z : working)
-            if (TLabel* label = Animation_Label[z]) timeline.Hide_Label_Animation(label, jTime, kLabelDuration);
-        working.clear();
-        advance(2.0);
-        WalkthroughPhases.columnEnds.push_back(jTime);
-        WalkthroughPhases.columnLastJobs.push_back(Animation_JobCounter);
+        EndColumn(rec, working, jTime, 2.0, WalkthroughPhases);
+        jTime = timeline.JobSchedule_StartTime;
     }
 
     RecordClosingStatement(rec, highlight, QString::number(static_cast<long long>(NN) - MM), aFontName,
