@@ -67,6 +67,8 @@ public:
     void OptionMouseLeave(TObject* Sender);
     void DrawBlanket(TObject* Sender, TCanvas& Canvas, const QRectF& ARect);
     void GotoMIROweb(TObject* Sender);
+    // The window's own texts read again in the interface's language.
+    void RetranslateTexts();
 
     // The classroom's screen (classroom_view.cpp): full screen, and the focus
     // view, the grid alone filling the window. Esc steps back: out of the

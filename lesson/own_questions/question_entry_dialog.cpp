@@ -1,5 +1,7 @@
 #include "question_entry_dialog.h"
 
+#include "lesson/interface_text.h"
+
 #include "lesson/uf_Tarnby.h"
 #include "platform/fonts.h"
 
@@ -33,8 +35,8 @@ QLineEdit* AddendField(QWidget* parent)
 
 QuestionEntryDialog::QuestionEntryDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(U("自訂題目"));
-    auto* prompt = new QLabel(U("輸入兩個加數（每個一至五位）："), this);
+    setWindowTitle(Tr("QuestionEntryDialog", "自訂題目"));
+    auto* prompt = new QLabel(Tr("QuestionEntryDialog", "輸入兩個加數（每個一至五位）："), this);
     prompt->setFont(Chinese(20));
     first_ = AddendField(this);
     second_ = AddendField(this);
@@ -49,8 +51,8 @@ QuestionEntryDialog::QuestionEntryDialog(QWidget* parent) : QDialog(parent)
     message_->setMinimumWidth(260);
 
     auto* buttons = new QDialogButtonBox(this);
-    accept_ = buttons->addButton(U("出題"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(U("取消"), QDialogButtonBox::RejectRole);
+    accept_ = buttons->addButton(Tr("QuestionEntryDialog", "出題"), QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = buttons->addButton(Tr("QuestionEntryDialog", "取消"), QDialogButtonBox::RejectRole);
     for (QPushButton* b : {accept_, cancel}) b->setFont(Chinese(18));
     accept_->setDefault(true);
     accept_->setAutoDefault(true);
@@ -106,9 +108,10 @@ void QuestionEntryDialog::Check()
     message_->setText(waiting ? QString() : check.message);
     if (question_) {
         const int digits = DigitCount(*question_);
-        reading_->setText(U(DigitCountOptions[digits - 1].caption) + U("　") + CarryPatternCaption(*question_));
+        reading_->setText(Tr("MainWindow", DigitCountOptions[digits - 1].caption) + Tr("QuestionEntryDialog", "　") +
+                          CarryPatternCaption(*question_));
     } else {
-        reading_->setText(U("進位："));
+        reading_->setText(Tr("QuestionEntryDialog", "進位："));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "practice_choice.h"
 
+#include "lesson/interface_text.h"
+
 #include "lesson/diagnosis/diagnostic_test.h"
 #include "lesson/dialog_parts.h"
 #include "lesson/questions/question_set.h"
@@ -14,26 +16,25 @@
 namespace tarnby {
 
 namespace {
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 constexpr double kFontSize = 18;
 }  // namespace
 
 PracticeChoice::PracticeChoice(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(U("學生練習"));
+    setWindowTitle(Tr("PracticeChoice", "學生練習"));
     setFont(DialogFont(kFontSize));
-    byPattern_ = new QRadioButton(U("進位模式"), this);
+    byPattern_ = new QRadioButton(Tr("PracticeChoice", "進位模式"), this);
     pattern_ = new QComboBox(this);
     count_ = new QSpinBox(this);
     count_->setRange(1, uf_Tarnby::kMaxSetQuestions);
     count_->setValue(kDefaultCount);
-    count_->setSuffix(U(" 題"));
+    count_->setSuffix(Tr("PracticeChoice", " 題"));
     bySet_ = new QRadioButton(this);
-    byTest_ = new QRadioButton(U("診斷測驗"), this);
+    byTest_ = new QRadioButton(Tr("PracticeChoice", "診斷測驗"), this);
     testDigits_ = new QSpinBox(this);
     testDigits_->setRange(uf_Tarnby::kMinDiagnosticDigits, uf_Tarnby::kMaxDiagnosticDigits);
     testDigits_->setValue(uf_Tarnby::kDefaultDiagnosticDigits);
-    testDigits_->setSuffix(U(" 位數"));
+    testDigits_->setSuffix(Tr("PracticeChoice", " 位數"));
     byPattern_->setChecked(true);
 
     auto* patternRow = new QHBoxLayout;
@@ -44,19 +45,20 @@ PracticeChoice::PracticeChoice(QWidget* parent) : QDialog(parent)
     auto* testRow = new QHBoxLayout;
     testRow->addWidget(byTest_);
     testRow->addWidget(testDigits_);
-    testRow->addWidget(new QLabel(U("%1 題，看出學生的算法").arg(uf_Tarnby::kDefaultDiagnosticQuestions), this));
+    testRow->addWidget(
+        new QLabel(Tr("PracticeChoice", "%1 題，看出學生的算法").arg(uf_Tarnby::kDefaultDiagnosticQuestions), this));
     testRow->addStretch();
 
-    QPushButton* start = DialogButton("開始", this);
+    QPushButton* start = DialogButton(Tr("PracticeChoice", "開始"), this);
     start->setDefault(true);
-    QPushButton* cancel = DialogButton("取消", this);
+    QPushButton* cancel = DialogButton(Tr("PracticeChoice", "取消"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(start);
     buttons->addWidget(cancel);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(U("練習甚麼？學生在方格上寫答案，錯了可以看提示。"), this));
+    layout->addWidget(new QLabel(Tr("PracticeChoice", "練習甚麼？學生在方格上寫答案，錯了可以看提示。"), this));
     layout->addLayout(patternRow);
     layout->addWidget(bySet_);
     layout->addLayout(testRow);
@@ -74,7 +76,8 @@ void PracticeChoice::Offer(const QStringList& patterns, const QString& current, 
     pattern_->clear();
     pattern_->addItems(patterns);
     pattern_->setCurrentIndex(std::max(0, int(patterns.indexOf(current))));
-    bySet_->setText(setQuestions > 0 ? U("題組視窗的 %1 題").arg(setQuestions) : U("題組視窗的題目（未有題組）"));
+    bySet_->setText(setQuestions > 0 ? Tr("PracticeChoice", "題組視窗的 %1 題").arg(setQuestions)
+                                     : Tr("PracticeChoice", "題組視窗的題目（未有題組）"));
     bySet_->setEnabled(setQuestions > 0);
     if (!bySet_->isEnabled() && bySet_->isChecked()) byPattern_->setChecked(true);
     testDigits_->setValue(std::clamp(digits, uf_Tarnby::kMinDiagnosticDigits, uf_Tarnby::kMaxDiagnosticDigits));

@@ -1,5 +1,7 @@
 #include "own_question.h"
 
+#include "lesson/interface_text.h"
+
 #include <algorithm>
 
 namespace uf_Tarnby {
@@ -9,9 +11,8 @@ constexpr char16_t kFullWidthZero = u'０';
 constexpr char16_t kFullWidthNine = u'９';
 constexpr char16_t kFullWidthPlus = u'＋';
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
-QString FieldName(int field) { return field == 1 ? U("第一個加數") : U("第二個加數"); }
+QString FieldName(int field) { return field == 1 ? Tr("OwnQuestion", "第一個加數") : Tr("OwnQuestion", "第二個加數"); }
 
 // One addend, already normalised.
 TEntryCheck CheckAddend(const QString& text, int field, int& value)
@@ -23,13 +24,13 @@ TEntryCheck CheckAddend(const QString& text, int field, int& value)
         c.message = message;
         return c;
     };
-    if (text.isEmpty()) return fail(TEntryFault::Empty, U("請輸入") + FieldName(field));
+    if (text.isEmpty()) return fail(TEntryFault::Empty, Tr("OwnQuestion", "請輸入") + FieldName(field));
     for (QChar ch : text)
         if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
-            return fail(TEntryFault::NotDigits, FieldName(field) + U("只可以有數字"));
-    if (text.size() > kMaxAddendDigits) return fail(TEntryFault::TooLong, FieldName(field) + U("最多五位"));
+            return fail(TEntryFault::NotDigits, FieldName(field) + Tr("OwnQuestion", "只可以有數字"));
+    if (text.size() > kMaxAddendDigits) return fail(TEntryFault::TooLong, FieldName(field) + Tr("OwnQuestion", "最多五位"));
     if (text.size() > 1 && text[0] == QLatin1Char('0'))
-        return fail(TEntryFault::LeadingZero, FieldName(field) + U("不可以 0 開頭"));
+        return fail(TEntryFault::LeadingZero, FieldName(field) + Tr("OwnQuestion", "不可以 0 開頭"));
     value = text.toInt();
     return c;
 }
@@ -68,7 +69,7 @@ TEntryCheck CheckOwnQuestion(const QString& first, const QString& second)
         TEntryCheck c;
         c.fault = TEntryFault::Empty;
         c.faultyField = 1;
-        c.message = U("請輸入兩個加數");
+        c.message = Tr("OwnQuestion", "請輸入兩個加數");
         return c;
     }
     if (b.isEmpty()) {
@@ -92,14 +93,14 @@ TEntryCheck CheckQuestionText(const QString& text)
         TEntryCheck c;
         c.fault = NormalizeEntry(text).isEmpty() ? TEntryFault::Empty : TEntryFault::MissingAddend;
         c.faultyField = 1;
-        c.message = U("請寫成「4573+2869」");
+        c.message = Tr("OwnQuestion", "請寫成「4573+2869」");
         return c;
     }
     if (parts->second.isEmpty()) {
         TEntryCheck c;
         c.fault = TEntryFault::MissingAddend;
         c.faultyField = 2;
-        c.message = U("請輸入第二個加數");
+        c.message = Tr("OwnQuestion", "請輸入第二個加數");
         return c;
     }
     return CheckOwnQuestion(parts->first, parts->second);
@@ -124,7 +125,7 @@ QString CarryPattern(const TQuestion& q)
     return pattern;
 }
 
-QString CarryPatternCaption(const TQuestion& q) { return U("進位：") + CarryPattern(q); }
+QString CarryPatternCaption(const TQuestion& q) { return Tr("OwnQuestion", "進位：") + CarryPattern(q); }
 
 QString QuestionText(const TQuestion& q) { return QString::number(q.n) + QLatin1Char('+') + QString::number(q.m); }
 
