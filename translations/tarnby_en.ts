@@ -699,19 +699,19 @@
     </message>
     <message>
         <source>請輸入</source>
-        <translation>Please enter </translation>
+        <translation>Missing: </translation>
     </message>
     <message>
         <source>只可以有數字</source>
-        <translation> may only have digits</translation>
+        <translation>: digits only</translation>
     </message>
     <message>
         <source>最多五位</source>
-        <translation> has at most 5 digits</translation>
+        <translation>: at most 5 digits</translation>
     </message>
     <message>
         <source>不可以 0 開頭</source>
-        <translation> cannot start with 0</translation>
+        <translation>: cannot start with 0</translation>
     </message>
     <message>
         <source>請輸入兩個加數</source>

@@ -61,7 +61,6 @@ QString SaveDialog(QWidget* parent, const QString& suggested, int& format, int& 
     return dialog.selectedFiles().front();
 }
 
-
 }  // namespace
 
 LessonExporter::LessonExporter(TfMain& main, platform::FilePlaces filePlaces) : places(filePlaces), main_(main)

@@ -24,7 +24,8 @@ using namespace uf_Tarnby;
 
 namespace {
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-const QString kOpenFilter = Tr("MarkingDialog", "題組或答案 (*.txt);;所有檔案 (*)");
+// Read when a dialog opens: in the language in force then.
+QString OpenFilter() { return Tr("MarkingDialog", "題組或答案 (*.txt);;所有檔案 (*)"); }
 const QString kCsvFilter = QString::fromUtf8("CSV (*.csv)");
 
 constexpr int kMinimumWidth = 600;  // the four columns and the diagnosis without squeezing
@@ -332,8 +333,8 @@ void MarkingDialog::Say(const QString& text, bool fault)
 
 void MarkingDialog::AskOpen()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(this, Tr("MarkingDialog", "開啟題組或答案"), places_.Start(kSetFiles, {}), kOpenFilter);
+    const QString path = QFileDialog::getOpenFileName(this, Tr("MarkingDialog", "開啟題組或答案"),
+                                                      places_.Start(kSetFiles, {}), OpenFilter());
     if (path.isEmpty()) return;
     places_.Used(kSetFiles, path);
     OpenFile(path);

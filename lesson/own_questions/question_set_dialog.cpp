@@ -35,7 +35,8 @@ using namespace uf_Tarnby;
 
 namespace {
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-const QString kSetFilter = Tr("QuestionSetDialog", "題組 (*.txt);;所有檔案 (*)");
+// Read when a dialog opens: in the language in force then.
+QString SetFilter() { return Tr("QuestionSetDialog", "題組 (*.txt);;所有檔案 (*)"); }
 const QString kPdfFilter = QString::fromUtf8("PDF (*.pdf)");
 
 // The question on the grid and the one after it, marked on their lines in
@@ -332,7 +333,7 @@ QString QuestionSetDialog::SaveWorksheet(const QString& path)
 void QuestionSetDialog::AskOpen()
 {
     const QString path =
-        QFileDialog::getOpenFileName(this, Tr("QuestionSetDialog", "開啟題組"), places_.Start(kSetFiles, {}), kSetFilter);
+        QFileDialog::getOpenFileName(this, Tr("QuestionSetDialog", "開啟題組"), places_.Start(kSetFiles, {}), SetFilter());
     if (path.isEmpty()) return;
     places_.Used(kSetFiles, path);
     OpenFile(path);
@@ -341,7 +342,7 @@ void QuestionSetDialog::AskOpen()
 void QuestionSetDialog::AskSave()
 {
     QString path = QFileDialog::getSaveFileName(this, Tr("QuestionSetDialog", "儲存題組"),
-                                                places_.Start(kSetFiles, Tr("QuestionSetDialog", "題組.txt")), kSetFilter);
+                                                places_.Start(kSetFiles, Tr("QuestionSetDialog", "題組.txt")), SetFilter());
     if (path.isEmpty()) return;
     places_.Used(kSetFiles, path);
     SaveFile(path);

@@ -34,7 +34,6 @@ const char* const kTryAgain = QT_TRANSLATE_NOOP("Practice", "這一位再想想�
 const char* const kWriteFirst = QT_TRANSLATE_NOOP("Practice", "先寫答案，由個位寫起。");
 const char* const kAfterHint = QT_TRANSLATE_NOOP("Practice", "看清楚了嗎？到你寫了。");
 const char* const kAnswersFileName = QT_TRANSLATE_NOOP("Practice", "練習答案.txt");
-
 }  // namespace
 
 Practice::Practice(TfMain& main, LessonPlayer& player, LessonKeys& keys, ProgressStrip& strip, OwnQuestions& own,

@@ -11,7 +11,6 @@ constexpr char16_t kFullWidthZero = u'０';
 constexpr char16_t kFullWidthNine = u'９';
 constexpr char16_t kFullWidthPlus = u'＋';
 
-
 QString FieldName(int field) { return field == 1 ? Tr("OwnQuestion", "第一個加數") : Tr("OwnQuestion", "第二個加數"); }
 
 // One addend, already normalised.
