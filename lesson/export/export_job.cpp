@@ -1,8 +1,7 @@
 #include "export_job.h"
 
-#include "lesson/interface_text.h"
-
 #include "lesson/file_failure_text.h"
+#include "lesson/interface_text.h"
 
 #include <QCoreApplication>
 #include <QDir>

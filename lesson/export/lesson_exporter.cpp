@@ -1,9 +1,8 @@
 #include "lesson_exporter.h"
 
-#include "lesson/interface_text.h"
-
 #include "lesson/file_failure_text.h"
 #include "lesson/file_kinds.h"
+#include "lesson/interface_text.h"
 #include "lesson/side_buttons.h"
 #include "platform/services.h"
 

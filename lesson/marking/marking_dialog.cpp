@@ -1,13 +1,13 @@
 #include "marking_dialog.h"
 
-#include "lesson/interface_text.h"
-
 #include "lesson/diagnosis/answers_file.h"
 #include "lesson/diagnosis/diagnostic_test.h"
 #include "lesson/dialog_parts.h"
 #include "lesson/file_failure_text.h"
 #include "lesson/file_kinds.h"
+#include "lesson/interface_text.h"
 
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -65,25 +65,25 @@ std::optional<TDeparture> WhereAstray(const MarkedAnswers& answers, std::size_t 
 MarkingDialog::MarkingDialog(std::function<std::uint32_t()> seedSource, QWidget* parent)
     : QDialog(parent), seedSource_(std::move(seedSource))
 {
-    setWindowTitle(Tr("MarkingDialog", "批改"));
+    texts_.KeepTitle(this, QT_TRANSLATE_NOOP("MarkingDialog", "批改"));
     setMinimumWidth(kMinimumWidth);
     source_ = new QLabel(Tr("MarkingDialog", "先開啟題組或答案檔，或出一份診斷測驗。"), this);
     source_->setFont(DialogFont(16));
     source_->setWordWrap(true);
 
-    QPushButton* open = DialogButton(Tr("MarkingDialog", "開啟題組或答案…"), this);
-    auto* digitsCaption = new QLabel(Tr("MarkingDialog", "診斷測驗："), this);
+    QPushButton* open = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("MarkingDialog", "開啟題組或答案…"));
+    auto* digitsCaption = texts_.Keep(new QLabel(this), QT_TRANSLATE_NOOP("MarkingDialog", "診斷測驗："));
     digits_ = new QSpinBox(this);
     digits_->setRange(kMinDiagnosticDigits, kMaxDiagnosticDigits);
     digits_->setValue(kDefaultDiagnosticDigits);
     digits_->setSuffix(Tr("MarkingDialog", " 位數"));
-    QPushButton* makeTest = DialogButton(Tr("MarkingDialog", "出題"), this);
+    QPushButton* makeTest = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("MarkingDialog", "出題"));
     auto* sourceRow = new QHBoxLayout;
     sourceRow->addWidget(open);
     sourceRow->addStretch();
     for (QWidget* w : std::initializer_list<QWidget*>{digitsCaption, digits_, makeTest}) sourceRow->addWidget(w);
 
-    auto* pupilCaption = new QLabel(Tr("MarkingDialog", "學生（姓名或學號）："), this);
+    auto* pupilCaption = texts_.Keep(new QLabel(this), QT_TRANSLATE_NOOP("MarkingDialog", "學生（姓名或學號）："));
     pupil_ = new QLineEdit(this);
     pupil_->setMaxLength(40);
     auto* pupilRow = new QHBoxLayout;
@@ -93,8 +93,6 @@ MarkingDialog::MarkingDialog(std::function<std::uint32_t()> seedSource, QWidget*
         w->setFont(DialogFont(16));
 
     table_ = new QTableWidget(0, kColumnCount, this);
-    table_->setHorizontalHeaderLabels({Tr("MarkingDialog", "題目"), Tr("MarkingDialog", "學生的答案"),
-                                       Tr("MarkingDialog", "對錯"), Tr("MarkingDialog", "做法")});
     table_->setFont(DialogFont(18));
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
@@ -108,26 +106,25 @@ MarkingDialog::MarkingDialog(std::function<std::uint32_t()> seedSource, QWidget*
     // Room for two lines from the start: the window does not jump as answers come.
     diagnosis_->setMinimumHeight(2 * diagnosis_->fontMetrics().lineSpacing());
 
-    QPushButton* show = DialogButton(Tr("MarkingDialog", "在課堂上示範這一題"), this);
+    QPushButton* show = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("MarkingDialog", "在課堂上示範這一題"));
     show->setToolTip(Tr("MarkingDialog", "在方格上播放這一題，停在學生開始出錯的那一位（Ctrl+M 回到批改）"));
-    QPushButton* clear = DialogButton(Tr("MarkingDialog", "清除答案"), this);
-    QPushButton* add = DialogButton(Tr("MarkingDialog", "加入全班表"), this);
+    QPushButton* clear = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("MarkingDialog", "清除答案"));
+    QPushButton* add = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("MarkingDialog", "加入全班表"));
     auto* markRow = new QHBoxLayout;
     for (QPushButton* b : {show, clear}) markRow->addWidget(b);
     markRow->addStretch();
     markRow->addWidget(add);
 
     classView_ = new QTableWidget(0, 4, this);
-    classView_->setHorizontalHeaderLabels({Tr("MarkingDialog", "學生"), Tr("MarkingDialog", "診斷"),
-                                           Tr("MarkingDialog", "答對"), Tr("MarkingDialog", "作答")});
+    SetHeadings();
     classView_->setFont(DialogFont(16));
     classView_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     classView_->horizontalHeader()->setStretchLastSection(true);
     classView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     classView_->setMinimumHeight(80);
-    QPushButton* saveClass = DialogButton(Tr("MarkingDialog", "儲存全班表…"), this);
-    QPushButton* clearClass = DialogButton(Tr("MarkingDialog", "清除全班表"), this);
-    QPushButton* close = DialogButton(Tr("MarkingDialog", "關閉"), this);
+    QPushButton* saveClass = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("MarkingDialog", "儲存全班表…"));
+    QPushButton* clearClass = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("MarkingDialog", "清除全班表"));
+    QPushButton* close = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("MarkingDialog", "關閉"));
     auto* classRow = new QHBoxLayout;
     for (QPushButton* b : {saveClass, clearClass}) classRow->addWidget(b);
     classRow->addStretch();
@@ -219,6 +216,24 @@ void MarkingDialog::MakeDiagnosticTest()
 void MarkingDialog::TypeAnswer(int i, const QString& text)
 {
     if (QTableWidgetItem* item = table_->item(i, kAnswerColumn)) item->setText(text);
+}
+
+void MarkingDialog::SetHeadings()
+{
+    table_->setHorizontalHeaderLabels({Tr("MarkingDialog", "題目"), Tr("MarkingDialog", "學生的答案"),
+                                       Tr("MarkingDialog", "對錯"), Tr("MarkingDialog", "做法")});
+    classView_->setHorizontalHeaderLabels({Tr("MarkingDialog", "學生"), Tr("MarkingDialog", "診斷"),
+                                           Tr("MarkingDialog", "答對"), Tr("MarkingDialog", "作答")});
+}
+
+void MarkingDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        texts_.Retranslate();
+        digits_->setSuffix(Tr("MarkingDialog", " 位數"));
+        SetHeadings();
+    }
+    QDialog::changeEvent(event);
 }
 
 void MarkingDialog::Remark()

@@ -1,9 +1,8 @@
 #include "own_questions.h"
 
-#include "lesson/interface_text.h"
-
 #include "question_entry_dialog.h"
 #include "question_set_dialog.h"
+#include "lesson/interface_text.h"
 #include "lesson/side_buttons.h"
 
 #include <QKeySequence>

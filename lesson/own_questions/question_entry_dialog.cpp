@@ -1,11 +1,11 @@
 #include "question_entry_dialog.h"
 
 #include "lesson/interface_text.h"
-
 #include "lesson/uf_Tarnby.h"
 #include "platform/fonts.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,8 +35,8 @@ QLineEdit* AddendField(QWidget* parent)
 
 QuestionEntryDialog::QuestionEntryDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(Tr("QuestionEntryDialog", "自訂題目"));
-    auto* prompt = new QLabel(Tr("QuestionEntryDialog", "輸入兩個加數（每個一至五位）："), this);
+    texts_.KeepTitle(this, QT_TRANSLATE_NOOP("QuestionEntryDialog", "自訂題目"));
+    auto* prompt = texts_.Keep(new QLabel(this), QT_TRANSLATE_NOOP("QuestionEntryDialog", "輸入兩個加數（每個一至五位）："));
     prompt->setFont(Chinese(20));
     first_ = AddendField(this);
     second_ = AddendField(this);
@@ -51,8 +51,10 @@ QuestionEntryDialog::QuestionEntryDialog(QWidget* parent) : QDialog(parent)
     message_->setMinimumWidth(260);
 
     auto* buttons = new QDialogButtonBox(this);
-    accept_ = buttons->addButton(Tr("QuestionEntryDialog", "出題"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(Tr("QuestionEntryDialog", "取消"), QDialogButtonBox::RejectRole);
+    accept_ = texts_.Keep(buttons->addButton(QString(), QDialogButtonBox::AcceptRole),
+                          QT_TRANSLATE_NOOP("QuestionEntryDialog", "出題"));
+    QPushButton* cancel = texts_.Keep(buttons->addButton(QString(), QDialogButtonBox::RejectRole),
+                                      QT_TRANSLATE_NOOP("QuestionEntryDialog", "取消"));
     for (QPushButton* b : {accept_, cancel}) b->setFont(Chinese(18));
     accept_->setDefault(true);
     accept_->setAutoDefault(true);
@@ -83,6 +85,15 @@ void QuestionEntryDialog::Clear()
     second_->clear();
     first_->setFocus();
     Check();
+}
+
+void QuestionEntryDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        texts_.Retranslate();
+        Check();  // the reading and the message in the new language
+    }
+    QDialog::changeEvent(event);
 }
 
 void QuestionEntryDialog::Check()

@@ -4,6 +4,7 @@
 // that is wrong, and an accept button enabled only for a question. Enter
 // accepts, Esc cancels.
 #include "lesson/questions/own_question.h"
+#include "lesson/window_texts.h"
 
 #include <QDialog>
 #include <optional>
@@ -30,8 +31,12 @@ public:
     // Empties the fields for the next question.
     void Clear();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void Check();
+    WindowTexts texts_{"QuestionEntryDialog"};
     QLineEdit* first_;
     QLineEdit* second_;
     QLabel* reading_;

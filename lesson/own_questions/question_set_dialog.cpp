@@ -1,15 +1,15 @@
 #include "question_set_dialog.h"
 
-#include "lesson/interface_text.h"
-
 #include "lesson/dialog_parts.h"
 #include "lesson/file_failure_text.h"
 #include "lesson/file_kinds.h"
+#include "lesson/interface_text.h"
 #include "lesson/worksheet/worksheet.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -82,8 +82,8 @@ void SetUpWorksheetPrinter(QPrinter& printer)
 QuestionSetDialog::QuestionSetDialog(std::function<std::uint32_t()> seedSource, QWidget* parent)
     : QDialog(parent), seedSource_(std::move(seedSource))
 {
-    setWindowTitle(Tr("QuestionSetDialog", "題組"));
-    auto* help = new QLabel(Tr("QuestionSetDialog", "每行一題，例如「4573+2869」；「#」之後是備註。"), this);
+    texts_.KeepTitle(this, QT_TRANSLATE_NOOP("QuestionSetDialog", "題組"));
+    auto* help = texts_.Keep(new QLabel(this), QT_TRANSLATE_NOOP("QuestionSetDialog", "每行一題，例如「4573+2869」；「#」之後是備註。"));
     help->setFont(DialogFont(16));
     text_ = new QPlainTextEdit(this);
     text_->setFont(platform::MakeFont(U(platform::FontNames::InkFree), 22));
@@ -95,17 +95,17 @@ QuestionSetDialog::QuestionSetDialog(std::function<std::uint32_t()> seedSource, 
     progress_->setVisible(false);
 
     // Made from patterns: "12 questions of 011 and 110", the seed shown so the set can be made again.
-    auto* patternsCaption = new QLabel(Tr("QuestionSetDialog", "進位："), this);
+    auto* patternsCaption = texts_.Keep(new QLabel(this), QT_TRANSLATE_NOOP("QuestionSetDialog", "進位："));
     patterns_ = new QLineEdit(QStringLiteral("011, 110"), this);
-    auto* countCaption = new QLabel(Tr("QuestionSetDialog", "題數："), this);
+    auto* countCaption = texts_.Keep(new QLabel(this), QT_TRANSLATE_NOOP("QuestionSetDialog", "題數："));
     count_ = new QSpinBox(this);
     count_->setRange(1, kMaxSetQuestions);
     count_->setValue(12);
-    auto* seedCaption = new QLabel(Tr("QuestionSetDialog", "種子："), this);
+    auto* seedCaption = texts_.Keep(new QLabel(this), QT_TRANSLATE_NOOP("QuestionSetDialog", "種子："));
     seed_ = new QLineEdit(QString::number(seedSource_()), this);
     seed_->setMaxLength(10);
-    QPushButton* newSeed = DialogButton(Tr("QuestionSetDialog", "新種子"), this);
-    QPushButton* make = DialogButton(Tr("QuestionSetDialog", "造出題組"), this);
+    QPushButton* newSeed = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("QuestionSetDialog", "新種子"));
+    QPushButton* make = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("QuestionSetDialog", "造出題組"));
     for (QWidget* w : std::initializer_list<QWidget*>{patternsCaption, patterns_, countCaption, count_, seedCaption, seed_})
         w->setFont(DialogFont(16));
     // Two rows, so the window stays narrower than a small screen.
@@ -122,15 +122,15 @@ QuestionSetDialog::QuestionSetDialog(std::function<std::uint32_t()> seedSource, 
     status_->setFont(DialogFont(16));
     status_->setWordWrap(true);
 
-    QPushButton* open = DialogButton(Tr("QuestionSetDialog", "開啟…"), this);
-    QPushButton* save = DialogButton(Tr("QuestionSetDialog", "儲存…"), this);
-    QPushButton* pdf = DialogButton(Tr("QuestionSetDialog", "工作紙 PDF…"), this);
-    QPushButton* print = DialogButton(Tr("QuestionSetDialog", "列印…"), this);
-    QPushButton* mark = DialogButton(Tr("QuestionSetDialog", "批改…"), this);
-    QPushButton* practise = DialogButton(Tr("QuestionSetDialog", "學生練習"), this);
-    start_ = DialogButton(Tr("QuestionSetDialog", "開始"), this);
+    QPushButton* open = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("QuestionSetDialog", "開啟…"));
+    QPushButton* save = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("QuestionSetDialog", "儲存…"));
+    QPushButton* pdf = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("QuestionSetDialog", "工作紙 PDF…"));
+    QPushButton* print = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("QuestionSetDialog", "列印…"));
+    QPushButton* mark = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("QuestionSetDialog", "批改…"));
+    QPushButton* practise = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("QuestionSetDialog", "學生練習"));
+    start_ = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("QuestionSetDialog", "開始"));
     start_->setDefault(true);
-    QPushButton* close = DialogButton(Tr("QuestionSetDialog", "關閉"), this);
+    QPushButton* close = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("QuestionSetDialog", "關閉"));
     needSet_ = {save, pdf, print, mark, practise, start_};
     auto* fileRow = new QHBoxLayout;
     for (QPushButton* b : {open, save, pdf, print, mark, practise}) fileRow->addWidget(b);
@@ -178,6 +178,12 @@ QuestionSetDialog::QuestionSetDialog(std::function<std::uint32_t()> seedSource, 
         return box.clickedButton() == replace;
     };
     Check();
+}
+
+void QuestionSetDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) texts_.Retranslate();
+    QDialog::changeEvent(event);
 }
 
 void QuestionSetDialog::showEvent(QShowEvent* event)
@@ -333,7 +339,8 @@ QString QuestionSetDialog::SaveWorksheet(const QString& path)
 void QuestionSetDialog::AskOpen()
 {
     const QString path =
-        QFileDialog::getOpenFileName(this, Tr("QuestionSetDialog", "開啟題組"), places_.Start(kSetFiles, {}), SetFilter());
+        QFileDialog::getOpenFileName(this, Tr("QuestionSetDialog", "開啟題組"), places_.Start(kSetFiles, {}),
+                                     SetFilter());
     if (path.isEmpty()) return;
     places_.Used(kSetFiles, path);
     OpenFile(path);

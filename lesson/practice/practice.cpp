@@ -1,10 +1,9 @@
 #include "practice.h"
 
-#include "lesson/interface_text.h"
-
 #include "lesson/file_failure_text.h"
 #include "lesson/file_kinds.h"
 #include "lesson/diagnosis/diagnostic_test.h"
+#include "lesson/interface_text.h"
 #include "lesson/own_questions/own_questions.h"
 #include "lesson/own_questions/question_set_dialog.h"
 #include "lesson/player/lesson_player.h"

@@ -1,7 +1,6 @@
 #include "question_set.h"
 
 #include "lesson/interface_text.h"
-
 #include "lesson/uf_Tarnby.h"
 #include "platform/safe_files.h"
 

@@ -1,10 +1,9 @@
 #include "worksheet.h"
 
-#include "lesson/interface_text.h"
-
 #include "worksheet_layout.h"
 
 #include "lesson/column_form.h"
+#include "lesson/interface_text.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
 

@@ -12,8 +12,11 @@
 #include "platform/label.h"
 #include "platform/widgets.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -114,11 +117,19 @@ TEST_F(LessonTest, TheWindowsChoiceSwitchesAtOnceAndIsRemembered)
     LanguageChoice choice(main(), language);
     lesson.Activate();
     lesson.ChooseDigits(2);
+    // Open with the teacher's text in it while the language changes.
+    QuestionSetDialog& sets = lesson.ownQuestions().Sets();
+    sets.TextField()->setPlainText(QStringLiteral("58+67"));
 
     choice.Option(Language::English)->Click();
+    // Qt tells the open windows of the switch by posted events, as its event loop delivers them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     EXPECT_EQ(language.Current(), Language::English);
     EXPECT_EQ(main().txtDescription->Text(), QStringLiteral("2-digit addition"));
     EXPECT_EQ(platform::InstalledFaceSet(), platform::FaceSet::Latin);
+    EXPECT_EQ(sets.windowTitle(), QStringLiteral("Question set"));
+    EXPECT_EQ(sets.StartButton()->text(), QStringLiteral("Start"));
+    EXPECT_EQ(sets.TextField()->toPlainText(), QStringLiteral("58+67"));
     EXPECT_EQ(ChooseLanguage(std::nullopt, &settings, QLocale(QLocale::Chinese, QLocale::Taiwan)),
               Language::English);
 
@@ -127,7 +138,9 @@ TEST_F(LessonTest, TheWindowsChoiceSwitchesAtOnceAndIsRemembered)
     EXPECT_EQ(platform::InstalledFaceSet(), platform::FaceSet::SimplifiedChinese);
 
     choice.Option(Language::TraditionalChinese)->Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     EXPECT_EQ(main().txtDescription->Text(), U("二位數加法"));
+    EXPECT_EQ(sets.StartButton()->text(), U("開始"));
     EXPECT_EQ(settings.value(QStringLiteral("interface/language")).toString(), QStringLiteral("zh_TW"));
     EXPECT_EQ(platform::InstalledFaceSet(), platform::FaceSet::TraditionalChinese);
 }
