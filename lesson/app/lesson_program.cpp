@@ -110,6 +110,7 @@ LessonProgram::LessonProgram(const ProgramOptions& options)
     languageChoice = std::make_unique<LanguageChoice>(*main, language);
     language.onSwitched = [this] {
         lesson->RetranslateTexts();
+        exporter->RetranslateTexts();
         languageChoice->Update();
     };
     ownQuestions = lesson->ownQuestions.get();

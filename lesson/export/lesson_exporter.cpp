@@ -62,6 +62,12 @@ QString SaveDialog(QWidget* parent, const QString& suggested, int& format, int& 
 
 }  // namespace
 
+void LessonExporter::RetranslateTexts()
+{
+    button_->SetText(Tr("LessonExporter", "匯出"));
+    button_->SetHint(Tr("LessonExporter", "把這一題的示範存成影片、動畫或圖片 (Ctrl+S)"));
+}
+
 LessonExporter::LessonExporter(TfMain& main, platform::FilePlaces filePlaces) : places(filePlaces), main_(main)
 {
     toolPath = ExportToolPath();
@@ -70,9 +76,8 @@ LessonExporter::LessonExporter(TfMain& main, platform::FilePlaces filePlaces) : 
     // Under the own-question controls, in the pattern panel's free part.
     button_->SetSize(SideButtons::kWidth, SideButtons::kHeight);
     button_->SetPosition(SideButtons::kX, SideButtons::Y(kExportRow));
-    button_->SetText(Tr("LessonExporter", "匯出"));
+    RetranslateTexts();
     button_->SetFontSize(SideButtons::kFontSize);
-    button_->SetHint(Tr("LessonExporter", "把這一題的示範存成影片、動畫或圖片 (Ctrl+S)"));
     button_->SetShowHint(true);
     button_->OnClick = [this](TObject*) { Export(); };
     chooseFile = [this](const QString& suggested, int& format) {

@@ -182,7 +182,10 @@ QuestionSetDialog::QuestionSetDialog(std::function<std::uint32_t()> seedSource, 
 
 void QuestionSetDialog::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange) texts_.Retranslate();
+    if (event->type() == QEvent::LanguageChange) {
+        texts_.Retranslate();
+        Check();  // the count or what is wrong, in the new language
+    }
     QDialog::changeEvent(event);
 }
 
