@@ -351,8 +351,9 @@ void QuestionSetDialog::AskOpen()
 
 void QuestionSetDialog::AskSave()
 {
-    QString path = QFileDialog::getSaveFileName(this, Tr("QuestionSetDialog", "儲存題組"),
-                                                places_.Start(kSetFiles, Tr("QuestionSetDialog", "題組.txt")), SetFilter());
+    QString path =
+        QFileDialog::getSaveFileName(this, Tr("QuestionSetDialog", "儲存題組"),
+                                     places_.Start(kSetFiles, Tr("QuestionSetDialog", "題組.txt")), SetFilter());
     if (path.isEmpty()) return;
     places_.Used(kSetFiles, path);
     SaveFile(path);

@@ -268,7 +268,8 @@ TEST(ProgramOptions, VersionAndHelpAreAnsweredWithoutADisplay)
 
     const Outcome help = RunProcess(QStringLiteral(TARNBY_PROGRAM), {"--help"}, WithoutDisplay());
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_TRUE(help.out.startsWith(QLatin1String("Usage: tarnby [--fullscreen] [--lang zh_TW|en|zh_CN] [--help] [--version]")))
+    EXPECT_TRUE(
+        help.out.startsWith(QLatin1String("Usage: tarnby [--fullscreen] [--lang zh_TW|en|zh_CN] [--help] [--version]")))
         << help.out.toStdString();
     EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
 }
