@@ -15,9 +15,9 @@ inline QFont DialogFont(double size)
     return platform::MakeFont(QString::fromUtf8(platform::FontNames::Kai), size);
 }
 
-inline QPushButton* DialogButton(const char* caption, QWidget* parent)
+inline QPushButton* DialogButton(const QString& caption, QWidget* parent)
 {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    auto* b = new QPushButton(caption, parent);
     b->setFont(DialogFont(16));
     b->setAutoDefault(false);
     return b;

@@ -1,5 +1,6 @@
 // The main window: its layout, first activation, the digit-count options, the
 // hover glow, the exercise-book grid and the link to the classroom's page.
+#include "interface_text.h"
 #include "pattern_buttons.h"
 #include "pattern_hint.h"
 #include "uf_Tarnby.h"
@@ -11,11 +12,11 @@ namespace uf_Tarnby {
 using uf_AnimationEffect::BoxSize;
 
 const std::array<TDigitCountOption, kDigitCounts> DigitCountOptions{{
-    {"一位數", "一位數加法", 72, 12, 5},
-    {"二位數", "二位數加法", 68, 14, 5},
-    {"三位數", "三位數加法", 64, 15, 6},
-    {"四位數", "四位數加法", 54, 18, 6},
-    {"五位數", "五位數加法", 48, 21, 7},
+    {QT_TRANSLATE_NOOP("MainWindow", "一位數"), QT_TRANSLATE_NOOP("MainWindow", "一位數加法"), 72, 12, 5},
+    {QT_TRANSLATE_NOOP("MainWindow", "二位數"), QT_TRANSLATE_NOOP("MainWindow", "二位數加法"), 68, 14, 5},
+    {QT_TRANSLATE_NOOP("MainWindow", "三位數"), QT_TRANSLATE_NOOP("MainWindow", "三位數加法"), 64, 15, 6},
+    {QT_TRANSLATE_NOOP("MainWindow", "四位數"), QT_TRANSLATE_NOOP("MainWindow", "四位數加法"), 54, 18, 6},
+    {QT_TRANSLATE_NOOP("MainWindow", "五位數"), QT_TRANSLATE_NOOP("MainWindow", "五位數加法"), 48, 21, 7},
 }};
 
 namespace {
@@ -27,7 +28,16 @@ constexpr double kPatternPanelShownX = 5;
 constexpr double kGridY = 245;
 constexpr double kCornerMargin = 5;
 constexpr double kRedMarginColumn = 2;  // the grid line at 2 cells is the margin
-const QString kHomePageHint = QStringLiteral("按此進入晨光教室");
+const char* const kHomePageHint = QT_TRANSLATE_NOOP("MainWindow", "按此進入晨光教室");
+const char* const kClassroomName = QT_TRANSLATE_NOOP("MainWindow", "晨光教室");
+// The subtraction lesson's descriptions, as the digit counts' are addition's.
+const std::array<const char*, kDigitCounts> kSubtractionDescriptions{
+    QT_TRANSLATE_NOOP("MainWindow", "一位數減法"), QT_TRANSLATE_NOOP("MainWindow", "二位數減法"),
+    QT_TRANSLATE_NOOP("MainWindow", "三位數減法"), QT_TRANSLATE_NOOP("MainWindow", "四位數減法"),
+    QT_TRANSLATE_NOOP("MainWindow", "五位數減法")};
+const char* const kShowWorking = QT_TRANSLATE_NOOP("MainWindow", "展示計算過程");
+const char* const kSpeed = QT_TRANSLATE_NOOP("MainWindow", "速度");
+QString MainText(const char* text) { return Tr("MainWindow", text); }
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -78,7 +88,7 @@ TfMain::TfMain(TComponent* owner, RandomEngine& random, TLessonSettings settings
     : TForm(owner), random_(random), settings_(std::move(settings))
 {
     SetClientSize(kClientWidth, kClientHeight);
-    SetCaption(U("晨光教室"));
+    SetCaption(MainText(kClassroomName));
     OnActivate = [this](TObject* Sender) { FormActivate(Sender); };
     OnDoubleClickAt = [this](QPointF at) { GridDoubleClicked(at); };
     CreateControls();
@@ -99,14 +109,15 @@ void TfMain::CreateControls()
     Line3 = NewBorder(this, 1023, 1, 1, 766);
     Line4 = NewBorder(this, 0, 0, 1024, 1);
 
-    Label2 = NewLabel(this, 17, 1, 568, 48, U("加法計算示例"), FontNames::KaiLatin, 36, TAlphaColors::Aqua);
+    Label2 = NewLabel(this, 17, 1, 568, 48, OperationText(FactsOf(operation_).title), FontNames::KaiLatin, 36,
+                      TAlphaColors::Aqua);
 
     const std::array<TNotifyEvent, kDigitCounts> clicks{
         [this](TObject* s) { P1click(s); }, [this](TObject* s) { P2click(s); },
         [this](TObject* s) { P3click(s); }, [this](TObject* s) { P4click(s); },
         [this](TObject* s) { P5click(s); }};
     for (int i = 0; i < kDigitCounts; ++i) {
-        TLabel* option = NewLabel(this, 15 + 100 * i, 60, 80, 44, U(DigitCountOptions[i].caption),
+        TLabel* option = NewLabel(this, 15 + 100 * i, 60, 80, 44, MainText(DigitCountOptions[i].caption),
                                   FontNames::KaiLatin, 24, TAlphaColors::Navy);
         option->SetHitTest(true);
         option->OnClick = clicks[i];
@@ -146,7 +157,7 @@ void TfMain::CreateControls()
     btnShowCalculation = new TButton(this);
     btnShowCalculation->SetParent(this);
     btnShowCalculation->SetSize(225, 41);
-    btnShowCalculation->SetText(U("展示計算過程"));
+    btnShowCalculation->SetText(MainText(kShowWorking));
     btnShowCalculation->SetFontSize(20);
     btnShowCalculation->OnClick = [this](TObject* s) { ShowCalculation(s); };
     btnShowCalculation->SetVisible(false);  // until the first question's reveal: nothing to show before
@@ -158,13 +169,13 @@ void TfMain::CreateControls()
     logoMIRO->SetParent(this);
     logoMIRO->SetSize(89, 121);
     logoMIRO->SetImage(settings_.logo);
-    logoMIRO->SetHint(kHomePageHint);
+    logoMIRO->SetHint(MainText(kHomePageHint));
     logoMIRO->SetShowHint(true);
     logoMIRO->OnClick = [this](TObject* s) { GotoMIROweb(s); };
 
-    txtMIRO = NewLabel(this, 0, 0, 281, 25, U("晨光教室"), FontNames::MingLiU, 16, TAlphaColors::Blue);
+    txtMIRO = NewLabel(this, 0, 0, 281, 25, MainText(kClassroomName), FontNames::MingLiU, 16, TAlphaColors::Blue);
     txtMIRO->SetHitTest(true);
-    txtMIRO->SetHint(kHomePageHint);
+    txtMIRO->SetHint(MainText(kHomePageHint));
     txtMIRO->SetShowHint(true);
     txtMIRO->OnClick = [this](TObject* s) { GotoMIROweb(s); };
 
@@ -177,7 +188,7 @@ void TfMain::CreateControls()
     tbTime_Scale->SetMin(SpeedRange.fastest);
     tbTime_Scale->SetMax(SpeedRange.slowest);
     tbTime_Scale->SetValue(SpeedRange.initial);
-    tbTime_Scale->SetAccessibleName(U("速度"));  // its captions are the two words at its ends
+    tbTime_Scale->SetAccessibleName(MainText(kSpeed));  // its captions are the two words at its ends
 
     Label1 = NewCaption(this, 895, 48, QStringLiteral("fast                       slow"), TAlphaColors::Steelblue);
 
@@ -187,10 +198,29 @@ void TfMain::CreateControls()
     timShowCalculation->SetOnTimer([this](TObject* s) { timShowCalculationTimer(s); });
 }
 
+void TfMain::RetranslateTexts()
+{
+    SetCaption(MainText(kClassroomName));
+    for (int i = 0; i < kDigitCounts; ++i) OptionLabels[i]->SetText(MainText(DigitCountOptions[i].caption));
+    btnShowCalculation->SetText(MainText(kShowWorking));
+    if (digitCount_ >= 0) txtDescription->SetText(Description());
+    logoMIRO->SetHint(MainText(kHomePageHint));
+    txtMIRO->SetText(MainText(kClassroomName));
+    txtMIRO->SetHint(MainText(kHomePageHint));
+    tbTime_Scale->SetAccessibleName(MainText(kSpeed));
+    RetranslateOperationTexts();
+}
+
+QString TfMain::Description() const
+{
+    const std::size_t index = std::size_t(std::max(digitCount_, 0));
+    return MainText(operation_ == TOperation::Subtraction ? kSubtractionDescriptions[index]
+                                                          : DigitCountOptions[index].description);
+}
+
 void TfMain::CreatePatternButtons()
 {
     for (TOperation op : kOperations) {
-        const QString word = QString::fromUtf8(FactsOf(op).patternWord);
         for (const TPatternButtonPlace& place : PatternButtonPlacesOf(op)) {
             auto* button = new TButton(this);
             button->SetParent(OperationPanels[std::size_t(op)][place.panel]);
@@ -198,7 +228,6 @@ void TfMain::CreatePatternButtons()
             button->SetSize(place.width, place.height);
             button->SetText(U(place.pattern));
             button->SetTag(10101010);
-            button->SetHint(PatternHint(button->Text(), word));
             button->SetShowHint(true);
             button->OnClick = [this](TObject* s) { GenerateNumberAndDisplayFormula(s); };
             PatternButtons.push_back(button);
@@ -221,7 +250,7 @@ void TfMain::FormActivate(TObject*)
     // the notice shows at once at its full size.
     fAnimation->Create_Label_Animation(
         paneCAL_Left, 0, 0, 0.1, 3.0,
-        U("此程式僅供香港小學數學科老師\r作示範之用，\r\r不可作商業用途。"), U(FontNames::Kai), 60,
+        Tr("MainWindow", "此程式僅供香港小學數學科老師\r作示範之用，\r\r不可作商業用途。"), U(FontNames::Kai), 60,
         TAlphaColors::Blue, ClientWidth() - 150, 350, TTextAlign::Center, TTextAlign::Center);
     fAnimation->Start();
     ApplyDigitCount(0);  // laid out, the notice kept
@@ -246,9 +275,7 @@ void TfMain::ApplyDigitCount(int index)
     digitCount_ = index;
     const TDigitCountOption& row = DigitCountOptions[index];
     digitCountIndex_ = index;
-    txtDescription->SetText(operation_ == TOperation::Addition
-                                ? U(row.description)
-                                : U(row.caption) + U(FactsOf(operation_).name));
+    txtDescription->SetText(Description());
     BoxSize = row.boxSize;
     nfSize = BoxSize * 3.0 / 4.0;
     ddDelta = BoxSize / 4.0;

@@ -4,14 +4,18 @@
 // digit count stays as it is.
 #include "uf_Tarnby.h"
 
+#include "pattern_hint.h"
+
+#include <algorithm>
+
 namespace uf_Tarnby {
 
 namespace {
-constexpr double kChoiceX = 690;
+constexpr double kChoiceX = 688;
 constexpr double kChoiceY = 62;
-constexpr double kChoiceWidth = 80;
+constexpr double kChoiceWidth = 100;  // "Subtraction" in English
 constexpr double kChoiceHeight = 40;
-constexpr double kChoiceFontSize = 20;
+constexpr double kChoiceFontSize = 18;
 
 struct OperationKey {
     const char* key;
@@ -31,18 +35,30 @@ void TfMain::CreateOperationButtons()
         button->SetPosition(kChoiceX + int(op) * kChoiceWidth, kChoiceY);
         button->SetSize(kChoiceWidth, kChoiceHeight);
         button->SetFontSize(kChoiceFontSize);
-        button->SetText(QString::fromUtf8(FactsOf(op).name));
-        button->SetHint(QString::fromUtf8(FactsOf(op).title) + QStringLiteral("（") +
-                        QChar::fromLatin1(FactsOf(op).typedSign) + QStringLiteral("）"));
         button->SetShowHint(true);
         button->SetMarked(op == operation_);
         button->OnClick = [this, op](TObject*) { ChooseOperation(op); };
         OperationButtons[std::size_t(op)] = button;
     }
+    RetranslateOperationTexts();
     for (const OperationKey& row : kOperationKeys)
         // The button's click, so whatever the program hangs on the button follows a key too.
         Keys().Add(QKeySequence(QString::fromLatin1(row.key)),
                    [this, op = row.op] { OperationButtons[std::size_t(op)]->Click(); });
+}
+
+void TfMain::RetranslateOperationTexts()
+{
+    for (TOperation op : kOperations) {
+        TButton* button = OperationButtons[std::size_t(op)];
+        button->SetText(OperationText(FactsOf(op).name));
+        button->SetHint(QStringLiteral("%1 (%2)").arg(OperationText(FactsOf(op).title)).arg(QChar::fromLatin1(FactsOf(op).typedSign)));
+        for (TButton* pattern : PatternButtons)
+            if (pattern->Parent() && std::count(OperationPanels[std::size_t(op)].begin(),
+                                                OperationPanels[std::size_t(op)].end(), pattern->Parent()))
+                pattern->SetHint(PatternHint(pattern->Text(), op));
+    }
+    Label2->SetText(OperationText(FactsOf(operation_).title));
 }
 
 void TfMain::ChooseOperation(TOperation op)
@@ -61,7 +77,7 @@ void TfMain::ShowOperation(TOperation op)
             for (TPanel* panel : OperationPanels[std::size_t(other)]) panel->SetVisible(false);
     }
     PatternPanels = OperationPanels[std::size_t(op)];
-    Label2->SetText(QString::fromUtf8(FactsOf(op).title));
+    Label2->SetText(OperationText(FactsOf(op).title));
     if (digitCount_ >= 0) ApplyDigitCount(digitCount_);
 }
 

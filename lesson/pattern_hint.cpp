@@ -1,5 +1,7 @@
 #include "pattern_hint.h"
 
+#include "interface_text.h"
+
 #include <QStringList>
 #include <array>
 
@@ -7,26 +9,32 @@ namespace uf_Tarnby {
 
 namespace {
 // The columns' names from the units up; a pattern button has at most five.
-constexpr std::array<const char*, 9> kColumnNames{"個位", "十位", "百位", "千位", "萬位",
-                                                  "十萬位", "百萬位", "千萬位", "億位"};
+const std::array<const char*, 9> kColumnNames{
+    QT_TRANSLATE_NOOP("CarryHint", "個位"),   QT_TRANSLATE_NOOP("CarryHint", "十位"),
+    QT_TRANSLATE_NOOP("CarryHint", "百位"),   QT_TRANSLATE_NOOP("CarryHint", "千位"),
+    QT_TRANSLATE_NOOP("CarryHint", "萬位"),   QT_TRANSLATE_NOOP("CarryHint", "十萬位"),
+    QT_TRANSLATE_NOOP("CarryHint", "百萬位"), QT_TRANSLATE_NOOP("CarryHint", "千萬位"),
+    QT_TRANSLATE_NOOP("CarryHint", "億位")};
 }  // namespace
 
 QString ColumnName(int column)
 {
-    return column >= 0 && column < int(kColumnNames.size()) ? QString::fromUtf8(kColumnNames[std::size_t(column)])
+    return column >= 0 && column < int(kColumnNames.size()) ? Tr("CarryHint", kColumnNames[std::size_t(column)])
                                                             : QString::number(column + 1);
 }
 
-QString CarryHint(const QString& pattern) { return PatternHint(pattern, QString::fromUtf8("進位")); }
+QString CarryHint(const QString& pattern) { return PatternHint(pattern, TOperation::Addition); }
 
-QString PatternHint(const QString& pattern, const QString& word)
+QString PatternHint(const QString& pattern, TOperation op)
 {
-    QStringList carrying;
+    QStringList marked;
     // The last character is the units: read from the end.
     for (qsizetype k = 0; k < pattern.size() && k < qsizetype(kColumnNames.size()); ++k)
-        if (pattern[pattern.size() - 1 - k] == QLatin1Char('1')) carrying << QString::fromUtf8(kColumnNames[k]);
-    if (carrying.isEmpty()) return QString::fromUtf8("不用") + word;
-    return carrying.join(QString::fromUtf8("、")) + word;
+        if (pattern[pattern.size() - 1 - k] == QLatin1Char('1')) marked << Tr("CarryHint", kColumnNames[k]);
+    const QString columns = marked.join(Tr("CarryHint", "、"));
+    if (op == TOperation::Subtraction)
+        return marked.isEmpty() ? Tr("CarryHint", "不用退位") : Tr("CarryHint", "%1退位").arg(columns);
+    return marked.isEmpty() ? Tr("CarryHint", "不用進位") : Tr("CarryHint", "%1進位").arg(columns);
 }
 
 }  // namespace uf_Tarnby

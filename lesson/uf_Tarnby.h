@@ -68,6 +68,8 @@ public:
     void OptionMouseLeave(TObject* Sender);
     void DrawBlanket(TObject* Sender, TCanvas& Canvas, const QRectF& ARect);
     void GotoMIROweb(TObject* Sender);
+    // The window's own texts read again in the interface's language.
+    void RetranslateTexts();
 
     // The classroom's screen (classroom_view.cpp): full screen, and the focus
     // view, the grid alone filling the window. Esc steps back: out of the
@@ -160,6 +162,11 @@ private:
     // The question goes from the grid and the timeline, with its working and
     // the show-working button's return (a new digit count, the other lesson).
     void ClearQuestion();
+    // The operations' buttons, the heading and the pattern buttons' hints in
+    // the interface's language.
+    void RetranslateOperationTexts();
+    // The digit count's description in the lesson's operation: 「三位數減法」.
+    QString Description() const;
     void ShowOperation(TOperation op);
     // The window's keys (window_keys.cpp).
     void BindWindowKeys();

@@ -16,6 +16,16 @@ const char* const kProgramFonts[] = {FontNames::Kai, FontNames::KaiLatin, FontNa
 QString ChineseSample() { return QString::fromUtf8("加法計算示例數晨光教室"); }
 QString DigitSample() { return QStringLiteral("0123456789"); }
 
+QString TextSample(FaceSet faces)
+{
+    switch (faces) {
+    case FaceSet::SimplifiedChinese: return QString::fromUtf8("加法计算示例数晨光教室");
+    case FaceSet::Latin: return QStringLiteral("Column Addition: Show working");
+    case FaceSet::TraditionalChinese: break;
+    }
+    return ChineseSample();
+}
+
 QString FaceDrawing(const QString& family, const QString& text)
 {
     QTextLayout layout(text, MakeFont(family, 24));

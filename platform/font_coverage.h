@@ -3,6 +3,8 @@
 // draws them (its fonts with their substitutions and fallbacks). A face counts
 // only when it has a glyph for every character: Qt's last fallback may be any
 // face at all (a math face, say) that draws empty boxes.
+#include "fonts.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +13,8 @@ namespace platform {
 // The program's Traditional Chinese and its digits, as samples to check.
 QString ChineseSample();
 QString DigitSample();
+// A sample of the interface's words in a set of faces' writing.
+QString TextSample(FaceSet faces);
 
 // The face (or faces, joined by ", ") that draws the whole text in the font
 // family; empty when no installed face draws every character of it.

@@ -17,29 +17,60 @@ const char* const kTraditionalMing = "AR PL UMing TW";
 // Without them Qt's own fallback for Han characters may pick a Japanese or
 // Simplified face.
 const char* const kTraditionalLastResort[] = {"Noto Serif CJK TC", "Noto Sans CJK TC"};
+const char* const kSimplifiedKai = "AR PL UKai CN";
+const char* const kSimplifiedMing = "AR PL UMing CN";
+const char* const kSimplifiedLastResort[] = {"Noto Serif CJK SC", "Noto Sans CJK SC"};
+// English: a book face for the titles the Kai and Ming fonts draw.
+const char* const kLatinSerif = "DejaVu Serif";
+const char* const kLatinSerifOther = "Liberation Serif";
 // A rounded handwriting face whose digits a child reads without doubt.
 const char* const kHandwriting = "Comic Neue";
 const char* const kSans = "Liberation Sans";  // metrics close to the style's face
+
+FaceSet installedFaces = FaceSet::TraditionalChinese;
+
+// The Chinese faces every font falls back to, the preferred first.
+QStringList ChineseFallbacks(FaceSet faces)
+{
+    const bool simplified = faces == FaceSet::SimplifiedChinese;
+    QStringList list{QString::fromLatin1(simplified ? kSimplifiedMing : kTraditionalMing),
+                     QString::fromLatin1(simplified ? kSimplifiedKai : kTraditionalKai)};
+    for (const char* face : simplified ? kSimplifiedLastResort : kTraditionalLastResort)
+        list += QString::fromLatin1(face);
+    return list;
+}
 }  // namespace
 
-void InstallFontSubstitutions()
+void InstallFontSubstitutions(FaceSet faces)
 {
-    QFont::insertSubstitutions(FontNames::InkFree, {kHandwriting, kTraditionalKai});
-    QFont::insertSubstitutions(FontNames::Kai, {kTraditionalKai, kTraditionalMing});
-    QFont::insertSubstitutions(FontNames::KaiLatin, {kTraditionalKai, kTraditionalMing});
-    QFont::insertSubstitutions(FontNames::MingLiU, {kTraditionalMing, kTraditionalKai});
-    QFont::insertSubstitutions(FontNames::StyleDefault, {kSans, kTraditionalMing});
+    const char* const names[] = {FontNames::InkFree, FontNames::Kai, FontNames::KaiLatin, FontNames::MingLiU,
+                                 FontNames::StyleDefault};
+    for (const char* name : names) QFont::removeSubstitutions(QString::fromUtf8(name));
+    installedFaces = faces;
+    const bool simplified = faces == FaceSet::SimplifiedChinese;
+    const char* const kai = simplified ? kSimplifiedKai : kTraditionalKai;
+    const char* const ming = simplified ? kSimplifiedMing : kTraditionalMing;
+    QFont::insertSubstitutions(FontNames::InkFree, {kHandwriting, kai});
+    if (faces == FaceSet::Latin) {
+        for (const char* name : {FontNames::Kai, FontNames::KaiLatin, FontNames::MingLiU})
+            QFont::insertSubstitutions(QString::fromUtf8(name), {kLatinSerif, kLatinSerifOther, kTraditionalKai});
+    } else {
+        QFont::insertSubstitutions(FontNames::Kai, {kai, ming});
+        QFont::insertSubstitutions(FontNames::KaiLatin, {kai, ming});
+        QFont::insertSubstitutions(FontNames::MingLiU, {ming, kai});
+    }
+    QFont::insertSubstitutions(FontNames::StyleDefault, {kSans, ming});
 }
+
+FaceSet InstalledFaceSet() { return installedFaces; }
 
 QFont MakeFont(const QString& family, double pixelSize, int logicalDpi)
 {
     // The named family first (where it exists), then its free stand-ins, then
-    // a Traditional Chinese face for any character the others lack.
+    // a Chinese face of the interface's forms for any character the others lack.
     QStringList families{family};
     families += QFont::substitutes(family);
-    families += QString::fromLatin1(kTraditionalMing);
-    families += QString::fromLatin1(kTraditionalKai);  // where the Ming face is missing
-    for (const char* face : kTraditionalLastResort) families += QString::fromLatin1(face);
+    families += ChineseFallbacks(installedFaces);
     QFont font;
     font.setFamilies(families);
     font.setPointSizeF(pixelSize > 0.5 ? pixelSize * 72.0 / logicalDpi : 0.5);

@@ -1,7 +1,8 @@
 #pragma once
 // Font families by the names the program uses, mapped to the free faces on the
-// machine. Every font also lists a Traditional Chinese face after its own, so
-// Chinese text never falls back to a Simplified face or to empty boxes.
+// machine for the interface's writing: Traditional Chinese, Simplified Chinese
+// or Latin. Every font also lists faces of that writing after its own, so
+// Chinese text never falls back to a face of the other forms or to empty boxes.
 #include <QFont>
 #include <QString>
 #include <memory>
@@ -20,8 +21,14 @@ inline const char* const MingLiU = "MingLiU";
 inline const char* const StyleDefault = "Segoe UI";
 }  // namespace FontNames
 
-// Installs the mapping; call once after the application object exists.
-void InstallFontSubstitutions();
+// The faces the interface's texts are drawn in. The digits' handwriting face
+// is the same in each.
+enum class FaceSet { TraditionalChinese, SimplifiedChinese, Latin };
+
+// Installs the mapping for a set of faces, replacing the one before; call after
+// the application object exists, and again when the interface's language changes.
+void InstallFontSubstitutions(FaceSet faces = FaceSet::TraditionalChinese);
+FaceSet InstalledFaceSet();
 
 // A font of the family at a pixel size for drawing on a device of the given
 // logical dpi. Qt rounds the size to whole pixels; text that must grow smoothly

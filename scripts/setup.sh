@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   libavcodec-dev libavformat-dev libavfilter-dev libswscale-dev libavutil-dev
   fonts-arphic-ukai fonts-arphic-uming fonts-noto-cjk fonts-comic-neue fonts-liberation2 fonts-dejavu-core

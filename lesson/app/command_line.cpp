@@ -13,7 +13,7 @@ std::optional<std::string> AnswerWithoutWindow(int argc, const char* const argv[
         if (std::strcmp(a, "--version") == 0 || std::strcmp(a, "-v") == 0)
             return std::string("tarnby ") + ProgramVersion() + "\n";
         if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0)
-            return "Usage: tarnby [--fullscreen] [--help] [--version]\n"
+            return "Usage: tarnby [--fullscreen] [--lang zh_TW|en|zh_CN] [--help] [--version]\n"
                    "加法計算示例: column addition with carries, shown step by step for the class.\n"
                    "In the window, choose a digit count (一位數 ... 五位數) and a carry pattern;\n"
                    "展示計算過程 plays the written method column by column.\n"
@@ -23,6 +23,10 @@ std::optional<std::string> AnswerWithoutWindow(int argc, const char* const argv[
                    "Ctrl+N your own question, Ctrl+S export, F1 every key.\n"
                    "\n"
                    "  --fullscreen   start full screen\n"
+                   "  --lang L       the interface's language: zh_TW (繁體中文), en (English),\n"
+                   "                 zh_CN (简体中文); without it, the last one chosen in the\n"
+                   "                 window, else the system's (Chinese as its script, other\n"
+                   "                 languages English, no locale at all 繁體中文)\n"
                    "  -h, --help     print this help and exit\n"
                    "  -v, --version  print the version and exit\n"
                    "\n"

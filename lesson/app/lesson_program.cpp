@@ -1,7 +1,5 @@
 #include "lesson_program.h"
 
-#include "platform/qt_translations.h"
-
 #include <QCoreApplication>
 #include <QImage>
 #include <chrono>
@@ -13,8 +11,6 @@ namespace tarnby {
 
 QString ClassroomHomePage() { return QStringLiteral(TARNBY_HOME_URL); }
 
-QLocale InterfaceLocale() { return QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan); }
-
 uf_Tarnby::TLessonSettings ClassroomSettings()
 {
     InitAssets();
@@ -25,6 +21,7 @@ ProgramOptions ParseProgramOptions(const QStringList& arguments)
 {
     ProgramOptions options;
     options.fullScreen = arguments.contains(QStringLiteral("--fullscreen"));
+    if (const std::optional<QString> value = LanguageArgument(arguments)) options.language = LanguageFromCode(*value);
     return options;
 }
 
@@ -71,6 +68,14 @@ LessonAssembly::LessonAssembly(platform::Runtime& runtime, platform::LessonClock
     };
 }
 
+void LessonAssembly::RetranslateTexts()
+{
+    main->RetranslateTexts();
+    ownQuestions->RetranslateTexts();
+    practice->RetranslateTexts();
+    progress->RetranslateTexts();
+}
+
 LessonAssembly::~LessonAssembly()
 {
     player->onChanged = {};  // it tells the practice, the marking and the marks
@@ -92,9 +97,9 @@ LessonProgram::LessonProgram(const ProgramOptions& options)
       random(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()))
 {
     platform::InstallDesktopServices(runtime);
-    // Qt's own dialogs (open, save, print, message boxes) in the lesson's language.
-    if (auto* application = QCoreApplication::instance())
-        platform::InstallQtTranslations(*application, InterfaceLocale());
+    // The program's texts and Qt's own dialogs (open, save, print, message
+    // boxes) in the interface's language, before any of them is made.
+    language.Use(ChooseLanguage(options.language, &settings, QLocale::system()));
     lesson = std::make_unique<LessonAssembly>(runtime, lessonClock, random, ClassroomSettings(),
                                               platform::FilePlaces(&settings));
     main = lesson->main;
@@ -106,12 +111,19 @@ LessonProgram::LessonProgram(const ProgramOptions& options)
     main->SetFullScreen(options.fullScreen || windowMemory->RememberedFullScreen());
     main->Show();
     windowMemory->Watch();
+    languageChoice = std::make_unique<LanguageChoice>(*main, language);
+    language.onSwitched = [this] {
+        lesson->RetranslateTexts();
+        exporter->RetranslateTexts();
+        languageChoice->Update();
+    };
     ownQuestions = lesson->ownQuestions.get();
     exporter = std::make_unique<uf_Tarnby::LessonExporter>(*main, lesson->places);
 }
 
 LessonProgram::~LessonProgram()
 {
+    language.onSwitched = {};
     windowMemory.reset();
     exporter.reset();
     lesson.reset();

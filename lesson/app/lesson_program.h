@@ -2,6 +2,8 @@
 // The program as a teacher runs it: the classroom's settings, and the running
 // program's objects made in the program's order. The program's entry and the
 // real-time probe both make it, so the probe measures what a teacher runs.
+#include "lesson/app/interface_language.h"
+#include "lesson/app/language_choice.h"
 #include "lesson/own_questions/own_questions.h"
 #include "lesson/player/chosen_marks.h"
 #include "lesson/export/lesson_exporter.h"
@@ -24,15 +26,16 @@
 namespace tarnby {
 
 // The classroom's home page (the build's setting) and the bundled logo.
-// The interface's language: Traditional Chinese, Qt's own texts too.
-QLocale InterfaceLocale();
 QString ClassroomHomePage();
 uf_Tarnby::TLessonSettings ClassroomSettings();
 
 // What the teacher may ask for on the command line: `--fullscreen` opens the
-// window full screen. Other arguments are left alone.
+// window full screen, `--lang zh_TW|en|zh_CN` the interface's language (a
+// value naming no language is refused before the program starts: see
+// LanguageArgumentError). Other arguments are left alone.
 struct ProgramOptions {
     bool fullScreen = false;
+    std::optional<Language> language;
 };
 ProgramOptions ParseProgramOptions(const QStringList& arguments);
 
@@ -48,6 +51,10 @@ struct LessonAssembly {
     ~LessonAssembly();
     LessonAssembly(const LessonAssembly&) = delete;
     LessonAssembly& operator=(const LessonAssembly&) = delete;
+
+    // The texts the parts set themselves read again after a language switch
+    // (Qt's own widgets learn of it by themselves).
+    void RetranslateTexts();
 
     platform::FilePlaces places;
     std::unique_ptr<platform::TApplication> application;
@@ -74,8 +81,9 @@ struct LessonProgram {
     LessonProgram& operator=(const LessonProgram&) = delete;
 
     // What the program remembers between runs: the folders its dialogs last
-    // used, the window's place, size and full screen.
+    // used, the window's place, size and full screen, the interface's language.
     QSettings settings;
+    InterfaceLanguage language{&settings};  // installed before the window is made
     platform::SteadyClock clock;
     platform::LessonClock lessonClock{clock};
     platform::Runtime runtime;
@@ -88,6 +96,7 @@ struct LessonProgram {
     std::unique_ptr<uf_Tarnby::LessonExporter> exporter;  // the window's 匯出
     LessonPlayer* player = nullptr;
     std::unique_ptr<platform::WindowMemory> windowMemory;  // the main window's
+    std::unique_ptr<LanguageChoice> languageChoice;        // in the window's top row
 };
 
 }  // namespace tarnby

@@ -2,6 +2,7 @@
 // the message loop until the main window closes. --version and --help are
 // answered first, without a window.
 #include "lesson/app/command_line.h"
+#include "lesson/app/interface_language.h"
 #include "lesson/app/lesson_program.h"
 #include "platform/display_setup.h"
 #include "platform/font_coverage.h"
@@ -68,6 +69,12 @@ int main(int argc, char* argv[])
     if (const auto answer = tarnby::AnswerWithoutWindow(argc, argv)) {
         std::fputs(answer->c_str(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments += QString::fromLocal8Bit(argv[i]);
+    if (const QString error = tarnby::LanguageArgumentError(arguments); !error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
     }
     if (argc > 0) programName = argv[0];
     if (!DisplayAvailable()) {

@@ -1,6 +1,7 @@
 #include "operation.h"
 
 #include "lesson/addition/carry_pattern.h"
+#include "lesson/interface_text.h"
 #include "lesson/questions/own_question.h"
 #include "lesson/subtraction/borrow_pattern.h"
 
@@ -8,13 +9,19 @@ namespace uf_Tarnby {
 
 namespace {
 constexpr std::array<TOperationFacts, kOperationCount> kFacts{{
-    {"加法", "加法計算示例", '+', "+", "進位", "第一個加數", "第二個加數", 0},
+    {QT_TRANSLATE_NOOP("Operation", "加法"), QT_TRANSLATE_NOOP("Operation", "加法計算示例"), '+', "+",
+     QT_TRANSLATE_NOOP("Operation", "進位"), QT_TRANSLATE_NOOP("Operation", "第一個加數"),
+     QT_TRANSLATE_NOOP("Operation", "第二個加數"), 0},
     // The row above the minuend holds the borrow marks.
-    {"減法", "減法計算示例", '-', "\u2212", "退位", "被減數", "減數", 1},
+    {QT_TRANSLATE_NOOP("Operation", "減法"), QT_TRANSLATE_NOOP("Operation", "減法計算示例"), '-', "\u2212",
+     QT_TRANSLATE_NOOP("Operation", "退位"), QT_TRANSLATE_NOOP("Operation", "被減數"),
+     QT_TRANSLATE_NOOP("Operation", "減數"), 1},
 }};
 }  // namespace
 
 const TOperationFacts& FactsOf(TOperation op) { return kFacts[std::size_t(op)]; }
+
+QString OperationText(const char* text) { return Tr("Operation", text); }
 
 QString ShownSign(TOperation op) { return QString::fromUtf8(FactsOf(op).shownSign); }
 

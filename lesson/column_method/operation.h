@@ -13,7 +13,7 @@ inline constexpr int kOperationCount = 2;
 inline constexpr std::array<TOperation, kOperationCount> kOperations{TOperation::Addition, TOperation::Subtraction};
 
 struct TOperationFacts {
-    const char* name;          // 「加法」: the lesson's choice, after the digit count in its description
+    const char* name;          // 「加法」: the lesson's choice
     const char* title;         // the window's heading
     char typedSign;            // as a question is typed, saved and traced: '+', '-'
     const char* shownSign;     // as the grid writes it (UTF-8): "+", "−" (U+2212, as wide as "+")
@@ -23,6 +23,9 @@ struct TOperationFacts {
     int topRow;                // the grid row of the column form's first number; the answer is two rows under
 };
 const TOperationFacts& FactsOf(TOperation op);
+// A text of the facts in the interface's language (they are translated in
+// one context, "Operation").
+QString OperationText(const char* text);
 QString ShownSign(TOperation op);
 
 long long ResultOf(TOperation op, long long first, long long second);

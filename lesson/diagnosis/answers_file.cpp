@@ -1,12 +1,12 @@
 #include "answers_file.h"
 
+#include "lesson/interface_text.h"
+
 #include <QStringList>
 
 namespace uf_Tarnby {
 
 namespace {
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 constexpr char16_t kFullWidthEquals = u'＝';
 
 TAnswersParse Fault(TSetFault fault)
@@ -69,12 +69,12 @@ QString DescribeAnswersFault(const TAnswersParse& parse)
 {
     switch (parse.fault) {
     case TSetFault::None: return {};
-    case TSetFault::Unreadable: return U("無法開啟這個檔案。");
-    case TSetFault::NotAFile: return U("這不是一般的檔案（是資料夾、裝置或管道），不是答案檔。");
-    case TSetFault::TooBig: return U("這個檔案太大，不是答案檔。");
-    case TSetFault::NotText: return U("這個檔案不是文字檔，不是答案檔。");
-    case TSetFault::NoQuestions: return U("這個檔案沒有算式。");
-    case TSetFault::TooMany: return U("答案檔最多 %1 題。").arg(kMaxSetQuestions);
+    case TSetFault::Unreadable: return Tr("AnswersFile", "無法開啟這個檔案。");
+    case TSetFault::NotAFile: return Tr("AnswersFile", "這不是一般的檔案（是資料夾、裝置或管道），不是答案檔。");
+    case TSetFault::TooBig: return Tr("AnswersFile", "這個檔案太大，不是答案檔。");
+    case TSetFault::NotText: return Tr("AnswersFile", "這個檔案不是文字檔，不是答案檔。");
+    case TSetFault::NoQuestions: return Tr("AnswersFile", "這個檔案沒有算式。");
+    case TSetFault::TooMany: return Tr("AnswersFile", "答案檔最多 %1 題。").arg(kMaxSetQuestions);
     case TSetFault::BadLines: break;
     }
     // A file of nothing but bad lines names the first few, as a set's message does.
@@ -82,8 +82,8 @@ QString DescribeAnswersFault(const TAnswersParse& parse)
     QStringList numbers;
     for (std::size_t i = 0; i < parse.badLines.size() && i < kNamed; ++i) numbers += QString::number(parse.badLines[i]);
     if (parse.badLines.size() > kNamed) numbers += QStringLiteral("…");
-    return U("第 ") + numbers.join(U("、")) +
-           U(" 行不是算式和答案（應寫成「58+67=125」，每個加數一至五位，答案最多 %1 位；沒有作答就寫「58+67=」）。")
+    return Tr("AnswersFile", "第 ") + numbers.join(Tr("AnswersFile", "、")) +
+           Tr("AnswersFile", " 行不是算式和答案（應寫成「58+67=125」，每個加數一至五位，答案最多 %1 位；沒有作答就寫「58+67=」）。")
                .arg(kMaxAnswerDigits);
 }
 

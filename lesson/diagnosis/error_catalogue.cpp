@@ -1,21 +1,21 @@
 #include "error_catalogue.h"
 
+#include "lesson/interface_text.h"
+
 #include <algorithm>
 
 namespace uf_Tarnby {
 
 const std::array<TMethodEntry, kMethodCount> MethodCatalogue{{
-    {TMethod::Correct, "correct", "正確", {58, 67}},
-    {TMethod::NoCarry, "no-carry", "忘記加進位", {58, 67}},
-    {TMethod::WholeColumnSums, "whole-column-sums", "每位寫出整個和", {58, 67}},
-    {TMethod::CarryEveryColumn, "carry-every-column", "每位都加進位", {23, 14}},
-    {TMethod::ReversedCarry, "reversed-carry", "進位寫反", {58, 67}},
-    {TMethod::Misaligned, "misaligned", "數位沒有對齊", {345, 27}},
+    {TMethod::Correct, "correct", QT_TRANSLATE_NOOP("ErrorCatalogue", "正確"), {58, 67}},
+    {TMethod::NoCarry, "no-carry", QT_TRANSLATE_NOOP("ErrorCatalogue", "忘記加進位"), {58, 67}},
+    {TMethod::WholeColumnSums, "whole-column-sums", QT_TRANSLATE_NOOP("ErrorCatalogue", "每位寫出整個和"), {58, 67}},
+    {TMethod::CarryEveryColumn, "carry-every-column", QT_TRANSLATE_NOOP("ErrorCatalogue", "每位都加進位"), {23, 14}},
+    {TMethod::ReversedCarry, "reversed-carry", QT_TRANSLATE_NOOP("ErrorCatalogue", "進位寫反"), {58, 67}},
+    {TMethod::Misaligned, "misaligned", QT_TRANSLATE_NOOP("ErrorCatalogue", "數位沒有對齊"), {345, 27}},
 }};
 
 namespace {
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // A number's digits, the units first; 0 has one digit.
 std::vector<int> Digits(int value)
 {
@@ -82,14 +82,17 @@ QString DepartureNote(TMethod method, const TColumnStep& step)
 {
     switch (method) {
     case TMethod::Correct: return {};
-    case TMethod::NoCarry: return U("這裏忘了加上進位 1");
-    case TMethod::WholeColumnSums: return U("這裏把整個和 %1 寫了下來，沒有進位").arg(step.sum);
-    case TMethod::CarryEveryColumn: return U("這裏沒有進位，卻加上了 1");
+    case TMethod::NoCarry: return Tr("ErrorCatalogue", "這裏忘了加上進位 1");
+    case TMethod::WholeColumnSums: return Tr("ErrorCatalogue", "這裏把整個和 %1 寫了下來，沒有進位").arg(step.sum);
+    case TMethod::CarryEveryColumn: return Tr("ErrorCatalogue", "這裏沒有進位，卻加上了 1");
     case TMethod::ReversedCarry:
         if (step.sum >= 10 && step.written < 10)
-            return U("這裏的和是 %1，卻寫下十位 %2，把個位 %3 進位了").arg(step.sum).arg(step.sum / 10).arg(step.sum % 10);
-        return U("這裏加上了寫反的進位 %1").arg(step.carryIn);
-    case TMethod::Misaligned: return U("這裏加的數字沒有對齊：較短的加數靠左寫了");
+            return Tr("ErrorCatalogue", "這裏的和是 %1，卻寫下十位 %2，把個位 %3 進位了")
+                .arg(step.sum)
+                .arg(step.sum / 10)
+                .arg(step.sum % 10);
+        return Tr("ErrorCatalogue", "這裏加上了寫反的進位 %1").arg(step.carryIn);
+    case TMethod::Misaligned: return Tr("ErrorCatalogue", "這裏加的數字沒有對齊：較短的加數靠左寫了");
     }
     return {};
 }

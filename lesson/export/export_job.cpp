@@ -1,6 +1,7 @@
 #include "export_job.h"
 
 #include "lesson/file_failure_text.h"
+#include "lesson/interface_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,16 +16,16 @@ constexpr int kCancelGraceMs = 3000;
 }
 
 const std::vector<ExportFormat> ExportFormats = {
-    {"MP4 影片 (*.mp4)", ".mp4"},
-    {"WebM 影片 (*.webm)", ".webm"},
-    {"GIF 動畫 (*.gif)", ".gif"},
-    {"PNG 畫格，存入新資料夾 (*)", "/"},
-    {"PNG 圖片：完成的算式 (*.png)", ".png"},
+    {QT_TRANSLATE_NOOP("ExportJob", "MP4 影片 (*.mp4)"), ".mp4"},
+    {QT_TRANSLATE_NOOP("ExportJob", "WebM 影片 (*.webm)"), ".webm"},
+    {QT_TRANSLATE_NOOP("ExportJob", "GIF 動畫 (*.gif)"), ".gif"},
+    {QT_TRANSLATE_NOOP("ExportJob", "PNG 畫格，存入新資料夾 (*)"), "/"},
+    {QT_TRANSLATE_NOOP("ExportJob", "PNG 圖片：完成的算式 (*.png)"), ".png"},
 };
 
 const std::vector<ExportPicture> ExportPictures = {
-    {"整個視窗", false},
-    {"只有方格（如「只看方格」）", true},
+    {QT_TRANSLATE_NOOP("ExportJob", "整個視窗"), false},
+    {QT_TRANSLATE_NOOP("ExportJob", "只有方格（如「只看方格」）"), true},
 };
 
 QStringList ExportArguments(const ExportRequest& r)
@@ -73,7 +74,7 @@ ExportJob::ExportJob(QString program, QStringList arguments)
                      [this](int code, QProcess::ExitStatus status) { Finished(code, status); });
     QObject::connect(&process_, &QProcess::errorOccurred, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart && onFinished)
-            onFinished(false, QStringLiteral("無法啟動匯出程式 %1").arg(QDir::toNativeSeparators(program_)));
+            onFinished(false, Tr("ExportJob", "無法啟動匯出程式 %1").arg(QDir::toNativeSeparators(program_)));
     });
 }
 
@@ -119,8 +120,8 @@ void ExportJob::Finished(int exitCode, QProcess::ExitStatus status)
         if (failure_ && *failure_ != platform::FileFailure::Kind::Other)
             message = DescribeFileFailure({*failure_, message});
         else if (failure_)
-            message = QString::fromUtf8("匯出時出了問題（%1）").arg(message);
-        if (message.isEmpty()) message = QStringLiteral("匯出程式意外結束");
+            message = Tr("ExportJob", "匯出時出了問題（%1）").arg(message);
+        if (message.isEmpty()) message = Tr("ExportJob", "匯出程式意外結束");
     }
     if (onFinished) onFinished(ok, message);
 }

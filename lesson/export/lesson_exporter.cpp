@@ -2,6 +2,7 @@
 
 #include "lesson/file_failure_text.h"
 #include "lesson/file_kinds.h"
+#include "lesson/interface_text.h"
 #include "lesson/side_buttons.h"
 #include "platform/services.h"
 
@@ -20,7 +21,6 @@ namespace uf_Tarnby {
 
 namespace {
 
-QString U(const char* text) { return QString::fromUtf8(text); }
 const QKeySequence kExportKey(Qt::CTRL | Qt::Key_S);
 
 int ShownDigitCount(const TfMain& main)
@@ -33,23 +33,23 @@ int ShownDigitCount(const TfMain& main)
 QString SaveDialog(QWidget* parent, const QString& suggested, int& format, int& picture)
 {
     QStringList filters;
-    for (const ExportFormat& f : ExportFormats) filters += QString::fromUtf8(f.filter);
-    QFileDialog dialog(parent, U("匯出這一課"), suggested, filters.join(QStringLiteral(";;")));
+    for (const ExportFormat& f : ExportFormats) filters += Tr("ExportJob", f.filter);
+    QFileDialog dialog(parent, Tr("LessonExporter", "匯出這一課"), suggested, filters.join(QStringLiteral(";;")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // Qt's own dialog on every system: a system's dialog takes no row of ours.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setLabelText(QFileDialog::LookIn, U("位置："));
-    dialog.setLabelText(QFileDialog::FileName, U("檔名："));
-    dialog.setLabelText(QFileDialog::FileType, U("類型："));
-    dialog.setLabelText(QFileDialog::Accept, U("儲存"));
-    dialog.setLabelText(QFileDialog::Reject, U("取消"));
+    dialog.setLabelText(QFileDialog::LookIn, Tr("LessonExporter", "位置："));
+    dialog.setLabelText(QFileDialog::FileName, Tr("LessonExporter", "檔名："));
+    dialog.setLabelText(QFileDialog::FileType, Tr("LessonExporter", "類型："));
+    dialog.setLabelText(QFileDialog::Accept, Tr("LessonExporter", "儲存"));
+    dialog.setLabelText(QFileDialog::Reject, Tr("LessonExporter", "取消"));
     auto* pictures = new QComboBox(&dialog);
-    for (const ExportPicture& p : ExportPictures) pictures->addItem(U(p.label));
+    for (const ExportPicture& p : ExportPictures) pictures->addItem(Tr("ExportJob", p.label));
     pictures->setCurrentIndex(picture);
     // Under the file type, as one more row of the dialog's own grid.
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
         const int row = grid->rowCount();
-        auto* label = new QLabel(U("畫面："), &dialog);
+        auto* label = new QLabel(Tr("LessonExporter", "畫面："), &dialog);
         label->setBuddy(pictures);
         grid->addWidget(label, row, 0);
         grid->addWidget(pictures, row, 1);
@@ -60,8 +60,13 @@ QString SaveDialog(QWidget* parent, const QString& suggested, int& format, int& 
     return dialog.selectedFiles().front();
 }
 
-
 }  // namespace
+
+void LessonExporter::RetranslateTexts()
+{
+    button_->SetText(Tr("LessonExporter", "匯出"));
+    button_->SetHint(Tr("LessonExporter", "把這一題的示範存成影片、動畫或圖片 (Ctrl+S)"));
+}
 
 LessonExporter::LessonExporter(TfMain& main, platform::FilePlaces filePlaces) : places(filePlaces), main_(main)
 {
@@ -71,9 +76,8 @@ LessonExporter::LessonExporter(TfMain& main, platform::FilePlaces filePlaces) : 
     // Under the own-question controls, in the pattern panel's free part.
     button_->SetSize(SideButtons::kWidth, SideButtons::kHeight);
     button_->SetPosition(SideButtons::kX, SideButtons::Y(kExportRow));
-    button_->SetText(U("匯出"));
+    RetranslateTexts();
     button_->SetFontSize(SideButtons::kFontSize);
-    button_->SetHint(U("把這一題的示範存成影片、動畫或圖片 (Ctrl+S)"));
     button_->SetShowHint(true);
     button_->OnClick = [this](TObject*) { Export(); };
     chooseFile = [this](const QString& suggested, int& format) {
@@ -110,7 +114,7 @@ void LessonExporter::Export()
         return;
     }
     if (RequestFor({}).digits == 0) {
-        platform::ShowMessage(main_.runtime(), U("請先按一個進位模式，出一道題目，再匯出。"));
+        platform::ShowMessage(main_.runtime(), Tr("LessonExporter", "請先按一個進位模式，出一道題目，再匯出。"));
         return;
     }
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -125,15 +129,16 @@ void LessonExporter::Export()
     // is checked by the tool, which takes an empty folder).
     if (const platform::FileFailure problem = platform::DestinationProblem(out);
         problem && !out.endsWith(QLatin1Char('/'))) {
-        platform::ShowMessage(main_.runtime(), U("無法匯出：%1").arg(DescribeFileFailure(problem)));
+        platform::ShowMessage(main_.runtime(), Tr("LessonExporter", "無法匯出：%1").arg(DescribeFileFailure(problem)));
         return;
     }
 
     job_ = std::make_unique<ExportJob>(toolPath, ExportArguments(RequestFor(out)));
     if (QWidget* window = main_.Window()) {
-        progress_ = new QProgressDialog(U("正在匯出 %1 …").arg(QFileInfo(QDir::cleanPath(out)).fileName()),
-                                        U("取消"), 0, 100, window);
-        progress_->setWindowTitle(U("匯出"));
+        const QString name = QFileInfo(QDir::cleanPath(out)).fileName();
+        progress_ = new QProgressDialog(Tr("LessonExporter", "正在匯出 %1 …").arg(name), Tr("LessonExporter", "取消"), 0,
+                                        100, window);
+        progress_->setWindowTitle(Tr("LessonExporter", "匯出"));
         progress_->setWindowModality(Qt::NonModal);  // the lesson goes on meanwhile
         progress_->setMinimumDuration(0);
         progress_->setAutoClose(false);
@@ -164,10 +169,11 @@ void LessonExporter::Finished(bool ok, const QString& out, const QString& messag
     progress_ = nullptr;
     const QString shown = QDir::toNativeSeparators(QDir::cleanPath(out));
     if (ok) {
-        if (platform::AskMessage(main_.runtime(), U("已匯出：%1").arg(shown), U("打開資料夾")))
+        if (platform::AskMessage(main_.runtime(), Tr("LessonExporter", "已匯出：%1").arg(shown),
+                                 Tr("LessonExporter", "打開資料夾")))
             platform::OpenFolder(main_.runtime(), FolderToOpen(out));
     } else if (!message.isEmpty())
-        platform::ShowMessage(main_.runtime(), U("匯出失敗，沒有留下檔案：%1").arg(message));
+        platform::ShowMessage(main_.runtime(), Tr("LessonExporter", "匯出失敗，沒有留下檔案：%1").arg(message));
 }
 
 }  // namespace uf_Tarnby

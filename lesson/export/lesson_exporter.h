@@ -31,6 +31,8 @@ public:
     // Per cent of the running export done, as its progress bar shows.
     int Percent() const { return percent_; }
     TButton* Button() const { return button_; }
+    // The button's words read again in the interface's language.
+    void RetranslateTexts();
 
     // The save dialog: the chosen path and the index of the chosen format in
     // ExportFormats, or an empty path when the teacher cancels. Replaceable

@@ -1,5 +1,6 @@
 #include "marking.h"
 
+#include "lesson/interface_text.h"
 #include "lesson/own_questions/own_questions.h"
 #include "lesson/player/lesson_player.h"
 #include "platform/fonts.h"
@@ -56,7 +57,7 @@ void Marking::Open()
 
 void Marking::OpenWith(const TQuestionSet& set)
 {
-    Dialog().SetQuestions(set.questions, QString::fromUtf8("題目：題組視窗的 %1 題").arg(set.questions.size()));
+    Dialog().SetQuestions(set.questions, Tr("Marking", "題目：題組視窗的 %1 題").arg(set.questions.size()));
     Open();
 }
 

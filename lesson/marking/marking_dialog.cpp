@@ -5,7 +5,9 @@
 #include "lesson/dialog_parts.h"
 #include "lesson/file_failure_text.h"
 #include "lesson/file_kinds.h"
+#include "lesson/interface_text.h"
 
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -22,7 +24,8 @@ using namespace uf_Tarnby;
 
 namespace {
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-const QString kOpenFilter = QString::fromUtf8("題組或答案 (*.txt);;所有檔案 (*)");
+// Read when a dialog opens: in the language in force then.
+QString OpenFilter() { return Tr("MarkingDialog", "題組或答案 (*.txt);;所有檔案 (*)"); }
 const QString kCsvFilter = QString::fromUtf8("CSV (*.csv)");
 
 constexpr int kMinimumWidth = 600;  // the four columns and the diagnosis without squeezing
@@ -44,7 +47,7 @@ QString QuestionNumbers(const std::vector<std::size_t>& indexes)
 {
     QStringList numbers;
     for (std::size_t i : indexes) numbers += QString::number(i + 1);
-    return numbers.join(U("、"));
+    return numbers.join(Tr("MarkingDialog", "、"));
 }
 
 }  // namespace
@@ -56,31 +59,31 @@ std::optional<TDeparture> WhereAstray(const MarkedAnswers& answers, std::size_t 
     if (const auto method = answers.MethodOf(i)) return FirstDeparture(*method, q);
     // The walkthrough stops at a column: a digit beyond the highest counts there.
     const int column = std::min(*FirstWrongColumn(q, *answers.Answers()[i].answer), DigitCount(q) - 1);
-    return TDeparture{column, U("從這一位起，答案不對了")};
+    return TDeparture{column, Tr("MarkingDialog", "從這一位起，答案不對了")};
 }
 
 MarkingDialog::MarkingDialog(std::function<std::uint32_t()> seedSource, QWidget* parent)
     : QDialog(parent), seedSource_(std::move(seedSource))
 {
-    setWindowTitle(U("批改"));
+    texts_.KeepTitle(this, QT_TRANSLATE_NOOP("MarkingDialog", "批改"));
     setMinimumWidth(kMinimumWidth);
-    source_ = new QLabel(U("先開啟題組或答案檔，或出一份診斷測驗。"), this);
+    source_ = new QLabel(Tr("MarkingDialog", "先開啟題組或答案檔，或出一份診斷測驗。"), this);
     source_->setFont(DialogFont(16));
     source_->setWordWrap(true);
 
-    QPushButton* open = DialogButton("開啟題組或答案…", this);
-    auto* digitsCaption = new QLabel(U("診斷測驗："), this);
+    QPushButton* open = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("MarkingDialog", "開啟題組或答案…"));
+    auto* digitsCaption = texts_.Keep(new QLabel(this), QT_TRANSLATE_NOOP("MarkingDialog", "診斷測驗："));
     digits_ = new QSpinBox(this);
     digits_->setRange(kMinDiagnosticDigits, kMaxDiagnosticDigits);
     digits_->setValue(kDefaultDiagnosticDigits);
-    digits_->setSuffix(U(" 位數"));
-    QPushButton* makeTest = DialogButton("出題", this);
+    digits_->setSuffix(Tr("MarkingDialog", " 位數"));
+    QPushButton* makeTest = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("MarkingDialog", "出題"));
     auto* sourceRow = new QHBoxLayout;
     sourceRow->addWidget(open);
     sourceRow->addStretch();
     for (QWidget* w : std::initializer_list<QWidget*>{digitsCaption, digits_, makeTest}) sourceRow->addWidget(w);
 
-    auto* pupilCaption = new QLabel(U("學生（姓名或學號）："), this);
+    auto* pupilCaption = texts_.Keep(new QLabel(this), QT_TRANSLATE_NOOP("MarkingDialog", "學生（姓名或學號）："));
     pupil_ = new QLineEdit(this);
     pupil_->setMaxLength(40);
     auto* pupilRow = new QHBoxLayout;
@@ -90,7 +93,6 @@ MarkingDialog::MarkingDialog(std::function<std::uint32_t()> seedSource, QWidget*
         w->setFont(DialogFont(16));
 
     table_ = new QTableWidget(0, kColumnCount, this);
-    table_->setHorizontalHeaderLabels({U("題目"), U("學生的答案"), U("對錯"), U("做法")});
     table_->setFont(DialogFont(18));
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
@@ -104,25 +106,25 @@ MarkingDialog::MarkingDialog(std::function<std::uint32_t()> seedSource, QWidget*
     // Room for two lines from the start: the window does not jump as answers come.
     diagnosis_->setMinimumHeight(2 * diagnosis_->fontMetrics().lineSpacing());
 
-    QPushButton* show = DialogButton("在課堂上示範這一題", this);
-    show->setToolTip(U("在方格上播放這一題，停在學生開始出錯的那一位（Ctrl+M 回到批改）"));
-    QPushButton* clear = DialogButton("清除答案", this);
-    QPushButton* add = DialogButton("加入全班表", this);
+    QPushButton* show = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("MarkingDialog", "在課堂上示範這一題"));
+    show->setToolTip(Tr("MarkingDialog", "在方格上播放這一題，停在學生開始出錯的那一位（Ctrl+M 回到批改）"));
+    QPushButton* clear = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("MarkingDialog", "清除答案"));
+    QPushButton* add = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("MarkingDialog", "加入全班表"));
     auto* markRow = new QHBoxLayout;
     for (QPushButton* b : {show, clear}) markRow->addWidget(b);
     markRow->addStretch();
     markRow->addWidget(add);
 
     classView_ = new QTableWidget(0, 4, this);
-    classView_->setHorizontalHeaderLabels({U("學生"), U("診斷"), U("答對"), U("作答")});
+    SetHeadings();
     classView_->setFont(DialogFont(16));
     classView_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     classView_->horizontalHeader()->setStretchLastSection(true);
     classView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     classView_->setMinimumHeight(80);
-    QPushButton* saveClass = DialogButton("儲存全班表…", this);
-    QPushButton* clearClass = DialogButton("清除全班表", this);
-    QPushButton* close = DialogButton("關閉", this);
+    QPushButton* saveClass = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("MarkingDialog", "儲存全班表…"));
+    QPushButton* clearClass = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("MarkingDialog", "清除全班表"));
+    QPushButton* close = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("MarkingDialog", "關閉"));
     auto* classRow = new QHBoxLayout;
     for (QPushButton* b : {saveClass, clearClass}) classRow->addWidget(b);
     classRow->addStretch();
@@ -187,7 +189,7 @@ QString MarkingDialog::OpenFile(const QString& path)
     answers_.SetQuestions(questions);
     for (std::size_t i = 0; i < parse.answers.size(); ++i)
         if (const auto& answer = parse.answers[i].answer) answers_.SetAnswer(i, QString::number(*answer));
-    source_->setText(U("題目：") + QFileInfo(path).fileName());
+    source_->setText(Tr("MarkingDialog", "題目：") + QFileInfo(path).fileName());
     Say({}, false);
     Remark();
     return {};
@@ -199,10 +201,12 @@ void MarkingDialog::MakeDiagnosticTest()
     const std::uint32_t seed = seedSource_();
     const auto test = uf_Tarnby::MakeDiagnosticTest(digits, kDefaultDiagnosticQuestions, seed);
     if (!test) {
-        Say(U("這次出不到診斷測驗，請再按一次「出題」。"), true);
+        Say(Tr("MarkingDialog", "這次出不到診斷測驗，請再按一次「出題」。"), true);
         return;
     }
-    SetQuestions(test->questions, U("診斷測驗：%1 位數，%2 題（種子 %3；tarnby-worksheet --diagnostic --digits %1 --seed %3 印出同一份）")
+    SetQuestions(test->questions,
+                 Tr("MarkingDialog",
+                    "診斷測驗：%1 位數，%2 題（種子 %3；tarnby-worksheet --diagnostic --digits %1 --seed %3 印出同一份）")
                                       .arg(digits)
                                       .arg(test->questions.size())
                                       .arg(seed));
@@ -212,6 +216,24 @@ void MarkingDialog::MakeDiagnosticTest()
 void MarkingDialog::TypeAnswer(int i, const QString& text)
 {
     if (QTableWidgetItem* item = table_->item(i, kAnswerColumn)) item->setText(text);
+}
+
+void MarkingDialog::SetHeadings()
+{
+    table_->setHorizontalHeaderLabels({Tr("MarkingDialog", "題目"), Tr("MarkingDialog", "學生的答案"),
+                                       Tr("MarkingDialog", "對錯"), Tr("MarkingDialog", "做法")});
+    classView_->setHorizontalHeaderLabels({Tr("MarkingDialog", "學生"), Tr("MarkingDialog", "診斷"),
+                                           Tr("MarkingDialog", "答對"), Tr("MarkingDialog", "作答")});
+}
+
+void MarkingDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        texts_.Retranslate();
+        digits_->setSuffix(Tr("MarkingDialog", " 位數"));
+        SetHeadings();
+    }
+    QDialog::changeEvent(event);
 }
 
 void MarkingDialog::Remark()
@@ -235,13 +257,13 @@ void MarkingDialog::Remark()
         if (!a.answer && answers_.Readable(i)) typed->setText({});
         QString mark, method;
         switch (answers_.MarkOf(i)) {
-        case MarkedAnswers::Mark::Right: mark = U("對"); break;
+        case MarkedAnswers::Mark::Right: mark = Tr("MarkingDialog", "對"); break;
         case MarkedAnswers::Mark::Wrong:
-            mark = U("錯");
-            if (const auto m = answers_.MethodOf(i)) method = U(Entry(*m).name);
-            else method = U("不是表中的做法");
+            mark = Tr("MarkingDialog", "錯");
+            if (const auto m = answers_.MethodOf(i)) method = Tr("ErrorCatalogue", Entry(*m).name);
+            else method = Tr("MarkingDialog", "不是表中的做法");
             break;
-        case MarkedAnswers::Mark::Blank: mark = answers_.Readable(i) ? QString() : U("看不懂"); break;
+        case MarkedAnswers::Mark::Blank: mark = answers_.Readable(i) ? QString() : Tr("MarkingDialog", "看不懂"); break;
         }
         table_->setItem(r, kMarkColumn, Fixed(mark));
         table_->setItem(r, kMethodColumn, Fixed(method));
@@ -251,19 +273,19 @@ void MarkingDialog::Remark()
     filling_ = false;
 
     if (d.answered == 0) {
-        diagnosis_->setText(rows ? U("輸入學生的答案，就會逐題批改。") : QString());
+        diagnosis_->setText(rows ? Tr("MarkingDialog", "輸入學生的答案，就會逐題批改。") : QString());
         return;
     }
     const int right = answers_.RightCount();
     if (!d.method) {
-        diagnosis_->setText(U("診斷：未能確定（已作答 %1 題，答對 %2 題；沒有一個做法解釋超過一半的答案）。可以出一份診斷測驗再看。")
+        diagnosis_->setText(Tr("MarkingDialog", "診斷：未能確定（已作答 %1 題，答對 %2 題；沒有一個做法解釋超過一半的答案）。可以出一份診斷測驗再看。")
                                 .arg(d.answered)
                                 .arg(right));
     } else if (*d.method == TMethod::Correct) {
-        diagnosis_->setText(U("診斷：做法正確（已作答 %1 題，答對 %2 題）。").arg(d.answered).arg(right));
+        diagnosis_->setText(Tr("MarkingDialog", "診斷：做法正確（已作答 %1 題，答對 %2 題）。").arg(d.answered).arg(right));
     } else {
-        diagnosis_->setText(U("診斷：%1（已作答 %2 題，這個做法解釋了其中 %3 題；見第 %4 題）。")
-                                .arg(U(Entry(*d.method).name))
+        diagnosis_->setText(Tr("MarkingDialog", "診斷：%1（已作答 %2 題，這個做法解釋了其中 %3 題；見第 %4 題）。")
+                                .arg(Tr("ErrorCatalogue", Entry(*d.method).name))
                                 .arg(d.answered)
                                 .arg(d.explained[std::size_t(*d.method)])
                                 .arg(QuestionNumbers(d.evidence)));
@@ -280,14 +302,14 @@ void MarkingDialog::AddToClass()
 {
     const TDiagnosis d = answers_.Diagnosis();
     if (d.answered == 0) {
-        Say(U("這位學生還沒有答案。"), true);
+        Say(Tr("MarkingDialog", "這位學生還沒有答案。"), true);
         return;
     }
     TPupilRow row{pupil_->text().trimmed(), d, answers_.RightCount(), int(answers_.Count()), {}};
     for (std::size_t i : d.evidence) row.evidence.push_back(int(i) + 1);
     class_.Add(row);
     ShowClass();
-    Say(U("已加入全班表：") + (row.pupil.isEmpty() ? U("（沒有名字）") : row.pupil), false);
+    Say(Tr("MarkingDialog", "已加入全班表：") + (row.pupil.isEmpty() ? Tr("MarkingDialog", "（沒有名字）") : row.pupil), false);
     // Ready for the next pupil's answers to the same questions.
     answers_.ClearAnswers();
     pupil_->clear();
@@ -311,10 +333,10 @@ QString MarkingDialog::SaveClassTable(const QString& path)
 {
     if (const platform::FileFailure failure = class_.Save(path)) {
         const QString why = DescribeFileFailure(failure);
-        Say(U("無法儲存全班表，原有的檔案不變：") + why, true);
+        Say(Tr("MarkingDialog", "無法儲存全班表，原有的檔案不變：") + why, true);
         return why;
     }
-    Say(U("已儲存全班表：") + path, false);
+    Say(Tr("MarkingDialog", "已儲存全班表：") + path, false);
     return {};
 }
 
@@ -326,8 +348,8 @@ void MarkingDialog::Say(const QString& text, bool fault)
 
 void MarkingDialog::AskOpen()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(this, U("開啟題組或答案"), places_.Start(kSetFiles, {}), kOpenFilter);
+    const QString path = QFileDialog::getOpenFileName(this, Tr("MarkingDialog", "開啟題組或答案"),
+                                                      places_.Start(kSetFiles, {}), OpenFilter());
     if (path.isEmpty()) return;
     places_.Used(kSetFiles, path);
     OpenFile(path);
@@ -336,11 +358,12 @@ void MarkingDialog::AskOpen()
 void MarkingDialog::AskSaveClass()
 {
     if (class_.Empty()) {
-        Say(U("全班表還是空的。"), true);
+        Say(Tr("MarkingDialog", "全班表還是空的。"), true);
         return;
     }
-    const QString path = QFileDialog::getSaveFileName(this, U("儲存全班表"),
-                                                      places_.Start(kClassTableFiles, U("全班表.csv")), kCsvFilter);
+    const QString path = QFileDialog::getSaveFileName(this, Tr("MarkingDialog", "儲存全班表"),
+                                                      places_.Start(kClassTableFiles, Tr("MarkingDialog", "全班表.csv")),
+                                                      kCsvFilter);
     if (path.isEmpty()) return;
     places_.Used(kClassTableFiles, path);
     SaveClassTable(path);

@@ -8,6 +8,7 @@
 #include "marked_answers.h"
 #include "lesson/diagnosis/error_catalogue.h"
 #include "lesson/questions/question_set.h"
+#include "lesson/window_texts.h"
 #include "platform/file_places.h"
 
 #include <QDialog>
@@ -64,8 +65,13 @@ public:
     QLineEdit* PupilField() const { return pupil_; }
     QSpinBox* DigitsField() const { return digits_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void Remark();
+    void SetHeadings();
+    WindowTexts texts_{"MarkingDialog"};
     void ShowClass();
     void Say(const QString& text, bool fault);
     void AskOpen();

@@ -2,6 +2,7 @@
 
 #include "question_entry_dialog.h"
 #include "question_set_dialog.h"
+#include "lesson/interface_text.h"
 #include "lesson/side_buttons.h"
 
 #include <QKeySequence>
@@ -13,17 +14,16 @@ namespace tarnby {
 using namespace uf_Tarnby;
 
 namespace {
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 // Plain N stays free for Next.
 const QKeySequence kEntryKey(Qt::CTRL | Qt::Key_N);
 
-platform::TButton* NewButton(TfMain& main, const char* caption, SideButtonRow row)
+platform::TButton* NewButton(TfMain& main, const QString& caption, SideButtonRow row)
 {
     auto* b = new platform::TButton(&main);
     b->SetParent(&main);
     b->SetPosition(SideButtons::kX, SideButtons::Y(row));
     b->SetSize(SideButtons::kWidth, SideButtons::kHeight);
-    b->SetText(U(caption));
+    b->SetText(caption);
     b->SetFontSize(SideButtons::kFontSize);
     return b;
 }
@@ -44,14 +44,13 @@ OwnQuestions::OwnQuestions(TfMain& main, RandomEngine& random, LessonPlayer& pla
     : main_(main),
       random_(random),
       places_(places),
-      entryButton_(NewButton(main, "自訂題目", kOwnQuestionRow)),
-      setButton_(NewButton(main, "題組", kQuestionSetRow)),
+      entryButton_(NewButton(main, Tr("OwnQuestions", "自訂題目"), kOwnQuestionRow)),
+      setButton_(NewButton(main, Tr("OwnQuestions", "題組"), kQuestionSetRow)),
       set_(main, player, strip, setButton_)
 {
-    entryButton_->SetHint(U("輸入自己的題目（Ctrl+N）"));
+    RetranslateTexts();
     entryButton_->SetShowHint(true);
     entryButton_->OnClick = [this](TObject*) { OpenEntry(); };
-    setButton_->SetHint(U("一組題目：輸入、由進位造出、開啟、儲存、工作紙"));
     setButton_->SetShowHint(true);
     setButton_->OnClick = [this](TObject*) { OpenSets(); };
     set_.onProgress = [this] { ShowProgress(); };
@@ -66,6 +65,14 @@ void OwnQuestions::ShowProgress()
 }
 
 OwnQuestions::~OwnQuestions() { main_.Keys().Remove(kEntryKey); }
+
+void OwnQuestions::RetranslateTexts()
+{
+    entryButton_->SetText(Tr("OwnQuestions", "自訂題目"));
+    entryButton_->SetHint(Tr("OwnQuestions", "輸入自己的題目（Ctrl+N）"));
+    setButton_->SetText(Tr("OwnQuestions", "題組"));
+    setButton_->SetHint(Tr("OwnQuestions", "一組題目：輸入、由進位造出、開啟、儲存、工作紙"));
+}
 
 QuestionEntryDialog& OwnQuestions::Entry()
 {

@@ -35,6 +35,8 @@ public:
     // The entry and the set window (made on first use, kept for the next).
     QuestionEntryDialog& Entry();
     QuestionSetDialog& Sets();
+    // The side buttons' words read again in the interface's language.
+    void RetranslateTexts();
     void OpenEntry();
     void OpenSets();
 

@@ -1,9 +1,11 @@
 #include "question_entry_dialog.h"
 
+#include "lesson/interface_text.h"
 #include "lesson/uf_Tarnby.h"
 #include "platform/fonts.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +35,7 @@ QLineEdit* AddendField(QWidget* parent)
 
 QuestionEntryDialog::QuestionEntryDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(U("自訂題目"));
+    texts_.KeepTitle(this, QT_TRANSLATE_NOOP("QuestionEntryDialog", "自訂題目"));
     prompt_ = new QLabel(this);
     prompt_->setFont(Chinese(20));
     first_ = AddendField(this);
@@ -49,8 +51,10 @@ QuestionEntryDialog::QuestionEntryDialog(QWidget* parent) : QDialog(parent)
     message_->setMinimumWidth(260);
 
     auto* buttons = new QDialogButtonBox(this);
-    accept_ = buttons->addButton(U("出題"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(U("取消"), QDialogButtonBox::RejectRole);
+    accept_ = texts_.Keep(buttons->addButton(QString(), QDialogButtonBox::AcceptRole),
+                          QT_TRANSLATE_NOOP("QuestionEntryDialog", "出題"));
+    QPushButton* cancel = texts_.Keep(buttons->addButton(QString(), QDialogButtonBox::RejectRole),
+                                      QT_TRANSLATE_NOOP("QuestionEntryDialog", "取消"));
     for (QPushButton* b : {accept_, cancel}) b->setFont(Chinese(18));
     accept_->setDefault(true);
     accept_->setAutoDefault(true);
@@ -79,8 +83,8 @@ void QuestionEntryDialog::SetOperation(TOperation op)
 {
     op_ = op;
     sign_->setText(ShownSign(op));
-    prompt_->setText(op == TOperation::Addition ? U("輸入兩個加數（每個一至五位）：")
-                                                : U("輸入被減數和減數（每個一至五位）："));
+    prompt_->setText(op == TOperation::Addition ? Tr("QuestionEntryDialog", "輸入兩個加數（每個一至五位）：")
+                                                : Tr("QuestionEntryDialog", "輸入被減數和減數（每個一至五位）："));
     Check();
 }
 
@@ -90,6 +94,15 @@ void QuestionEntryDialog::Clear()
     second_->clear();
     first_->setFocus();
     Check();
+}
+
+void QuestionEntryDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        texts_.Retranslate();
+        SetOperation(op_);  // the prompt, the reading and the message in the new language
+    }
+    QDialog::changeEvent(event);
 }
 
 void QuestionEntryDialog::Check()
@@ -116,9 +129,10 @@ void QuestionEntryDialog::Check()
     message_->setText(waiting ? QString() : check.message);
     if (question_) {
         const int digits = DigitCount(*question_);
-        reading_->setText(U(DigitCountOptions[digits - 1].caption) + U("　") + CarryPatternCaption(*question_));
+        reading_->setText(Tr("MainWindow", DigitCountOptions[digits - 1].caption) + Tr("QuestionEntryDialog", "　") +
+                          CarryPatternCaption(*question_));
     } else {
-        reading_->setText(U(FactsOf(op_).patternWord) + U("："));
+        reading_->setText(Tr("OwnQuestion", "%1：%2").arg(OperationText(FactsOf(op_).patternWord), QString()));
     }
 }
 

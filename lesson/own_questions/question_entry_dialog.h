@@ -5,6 +5,7 @@
 // that is wrong, and an accept button enabled only for a question. Enter
 // accepts, Esc cancels.
 #include "lesson/questions/own_question.h"
+#include "lesson/window_texts.h"
 
 #include <QDialog>
 #include <optional>
@@ -35,8 +36,12 @@ public:
     void SetOperation(uf_Tarnby::TOperation op);
     uf_Tarnby::TOperation Operation() const { return op_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void Check();
+    WindowTexts texts_{"QuestionEntryDialog"};
     QLineEdit* first_;
     QLineEdit* second_;
     QLabel* prompt_;

@@ -3,11 +3,13 @@
 #include "lesson/dialog_parts.h"
 #include "lesson/file_failure_text.h"
 #include "lesson/file_kinds.h"
+#include "lesson/interface_text.h"
 #include "lesson/worksheet/worksheet.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -33,7 +35,8 @@ using namespace uf_Tarnby;
 
 namespace {
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-const QString kSetFilter = QString::fromUtf8("題組 (*.txt);;所有檔案 (*)");
+// Read when a dialog opens: in the language in force then.
+QString SetFilter() { return Tr("QuestionSetDialog", "題組 (*.txt);;所有檔案 (*)"); }
 const QString kPdfFilter = QString::fromUtf8("PDF (*.pdf)");
 
 // The question on the grid and the one after it, marked on their lines in
@@ -63,7 +66,8 @@ std::vector<QTextBlock> QuestionLines(const QTextDocument& text)
 QStringList PatternsIn(const QString& text)
 {
     QString t = NormalizeEntry(text);
-    t.replace(U("、"), QStringLiteral(",")).replace(U("，"), QStringLiteral(","));
+    // Commas typed with a Chinese input method, whatever the interface's language.
+    t.replace(QString::fromUtf8("、"), QStringLiteral(",")).replace(QString::fromUtf8("，"), QStringLiteral(","));
     return t.split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
 }  // namespace
@@ -72,14 +76,14 @@ void SetUpWorksheetPrinter(QPrinter& printer)
 {
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     printer.setFullPage(true);
-    printer.setDocName(U("加法練習"));
+    printer.setDocName(Tr("QuestionSetDialog", "加法練習"));
 }
 
 QuestionSetDialog::QuestionSetDialog(std::function<std::uint32_t()> seedSource, QWidget* parent)
     : QDialog(parent), seedSource_(std::move(seedSource))
 {
-    setWindowTitle(U("題組"));
-    auto* help = new QLabel(U("每行一題，例如「4573+2869」；「#」之後是備註。"), this);
+    texts_.KeepTitle(this, QT_TRANSLATE_NOOP("QuestionSetDialog", "題組"));
+    auto* help = texts_.Keep(new QLabel(this), QT_TRANSLATE_NOOP("QuestionSetDialog", "每行一題，例如「4573+2869」；「#」之後是備註。"));
     help->setFont(DialogFont(16));
     text_ = new QPlainTextEdit(this);
     text_->setFont(platform::MakeFont(U(platform::FontNames::InkFree), 22));
@@ -91,17 +95,17 @@ QuestionSetDialog::QuestionSetDialog(std::function<std::uint32_t()> seedSource, 
     progress_->setVisible(false);
 
     // Made from patterns: "12 questions of 011 and 110", the seed shown so the set can be made again.
-    auto* patternsCaption = new QLabel(U("進位："), this);
+    auto* patternsCaption = texts_.Keep(new QLabel(this), QT_TRANSLATE_NOOP("QuestionSetDialog", "進位："));
     patterns_ = new QLineEdit(QStringLiteral("011, 110"), this);
-    auto* countCaption = new QLabel(U("題數："), this);
+    auto* countCaption = texts_.Keep(new QLabel(this), QT_TRANSLATE_NOOP("QuestionSetDialog", "題數："));
     count_ = new QSpinBox(this);
     count_->setRange(1, kMaxSetQuestions);
     count_->setValue(12);
-    auto* seedCaption = new QLabel(U("種子："), this);
+    auto* seedCaption = texts_.Keep(new QLabel(this), QT_TRANSLATE_NOOP("QuestionSetDialog", "種子："));
     seed_ = new QLineEdit(QString::number(seedSource_()), this);
     seed_->setMaxLength(10);
-    QPushButton* newSeed = DialogButton("新種子", this);
-    QPushButton* make = DialogButton("造出題組", this);
+    QPushButton* newSeed = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("QuestionSetDialog", "新種子"));
+    QPushButton* make = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("QuestionSetDialog", "造出題組"));
     for (QWidget* w : std::initializer_list<QWidget*>{patternsCaption, patterns_, countCaption, count_, seedCaption, seed_})
         w->setFont(DialogFont(16));
     // Two rows, so the window stays narrower than a small screen.
@@ -118,15 +122,15 @@ QuestionSetDialog::QuestionSetDialog(std::function<std::uint32_t()> seedSource, 
     status_->setFont(DialogFont(16));
     status_->setWordWrap(true);
 
-    QPushButton* open = DialogButton("開啟…", this);
-    QPushButton* save = DialogButton("儲存…", this);
-    QPushButton* pdf = DialogButton("工作紙 PDF…", this);
-    QPushButton* print = DialogButton("列印…", this);
-    QPushButton* mark = DialogButton("批改…", this);
-    QPushButton* practise = DialogButton("學生練習", this);
-    start_ = DialogButton("開始", this);
+    QPushButton* open = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("QuestionSetDialog", "開啟…"));
+    QPushButton* save = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("QuestionSetDialog", "儲存…"));
+    QPushButton* pdf = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("QuestionSetDialog", "工作紙 PDF…"));
+    QPushButton* print = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("QuestionSetDialog", "列印…"));
+    QPushButton* mark = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("QuestionSetDialog", "批改…"));
+    QPushButton* practise = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("QuestionSetDialog", "學生練習"));
+    start_ = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("QuestionSetDialog", "開始"));
     start_->setDefault(true);
-    QPushButton* close = DialogButton("關閉", this);
+    QPushButton* close = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("QuestionSetDialog", "關閉"));
     needSet_ = {save, pdf, print, mark, practise, start_};
     auto* fileRow = new QHBoxLayout;
     for (QPushButton* b : {open, save, pdf, print, mark, practise}) fileRow->addWidget(b);
@@ -165,14 +169,24 @@ QuestionSetDialog::QuestionSetDialog(std::function<std::uint32_t()> seedSource, 
         accept();
     });
     confirmReplace = [this] {
-        QMessageBox box(QMessageBox::Question, U("開啟題組"), U("輸入的題目還沒有儲存，開啟檔案會取代它們。要取代嗎？"),
+        QMessageBox box(QMessageBox::Question, Tr("QuestionSetDialog", "開啟題組"),
+                        Tr("QuestionSetDialog", "輸入的題目還沒有儲存，開啟檔案會取代它們。要取代嗎？"),
                         QMessageBox::NoButton, this);
-        QPushButton* replace = box.addButton(U("取代"), QMessageBox::AcceptRole);
-        box.addButton(U("取消"), QMessageBox::RejectRole);
+        QPushButton* replace = box.addButton(Tr("QuestionSetDialog", "取代"), QMessageBox::AcceptRole);
+        box.addButton(Tr("QuestionSetDialog", "取消"), QMessageBox::RejectRole);
         box.exec();
         return box.clickedButton() == replace;
     };
     Check();
+}
+
+void QuestionSetDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        texts_.Retranslate();
+        Check();  // the count or what is wrong, in the new language
+    }
+    QDialog::changeEvent(event);
 }
 
 void QuestionSetDialog::showEvent(QShowEvent* event)
@@ -223,12 +237,15 @@ void QuestionSetDialog::MarkProgress()
         return QStringLiteral("<span style=\"background-color:%1\">&nbsp;%2&nbsp;</span>")
             .arg(colour.name(), text.toHtmlEscaped());
     };
-    QString said = marked(U("現在：第 %1 題　%2").arg(position_).arg(QuestionText(questions[std::size_t(position_ - 1)])),
+    QString said = marked(Tr("QuestionSetDialog", "現在：第 %1 題　%2")
+                              .arg(position_)
+                              .arg(QuestionText(questions[std::size_t(position_ - 1)])),
                           kNowMark);
     if (position_ < int(questions.size()))
-        said += U("　") + marked(U("下一題：") + QuestionText(questions[std::size_t(position_)]), kNextMark);
+        said += Tr("QuestionSetDialog", "　") +
+                marked(Tr("QuestionSetDialog", "下一題：") + QuestionText(questions[std::size_t(position_)]), kNextMark);
     else
-        said += U("　這是最後一題");
+        said += Tr("QuestionSetDialog", "　這是最後一題");
     progress_->setText(said);
     progress_->setVisible(true);
     // The lines are marked only while the text is the running set.
@@ -252,9 +269,9 @@ void QuestionSetDialog::Check()
     set_ = parse.set;
     for (QPushButton* b : std::as_const(needSet_)) b->setEnabled(set_.has_value());
     if (set_)
-        Say(U("共 %1 題。").arg(set_->questions.size()), false);
+        Say(Tr("QuestionSetDialog", "共 %1 題。").arg(set_->questions.size()), false);
     else if (Text().trimmed().isEmpty())
-        Say(U("請輸入題目，或由進位造出，或開啟題組檔。"), false);
+        Say(Tr("QuestionSetDialog", "請輸入題目，或由進位造出，或開啟題組檔。"), false);
     else
         Say(DescribeSetFault(parse), true);
     MarkProgress();
@@ -266,11 +283,11 @@ void QuestionSetDialog::MakeFromPatterns()
     bool seedOk = false;
     const qulonglong seed = NormalizeEntry(seed_->text()).toULongLong(&seedOk);
     if (patterns.isEmpty() || !std::all_of(patterns.begin(), patterns.end(), IsCarryPattern)) {
-        Say(U("進位要寫成「011, 110」：每個一至五位，只有 0 和 1。"), true);
+        Say(Tr("QuestionSetDialog", "進位要寫成「011, 110」：每個一至五位，只有 0 和 1。"), true);
         return;
     }
     if (!seedOk || seed > 0xFFFFFFFFull) {
-        Say(U("種子要是 0 至 4294967295 的整數。"), true);
+        Say(Tr("QuestionSetDialog", "種子要是 0 至 4294967295 的整數。"), true);
         return;
     }
     SetText(QString::fromUtf8(FormatQuestionSet(MakeQuestionSet(patterns, count_->value(), std::uint32_t(seed)))));
@@ -282,13 +299,15 @@ QString QuestionSetDialog::OpenFile(const QString& path)
     const TSetParse parse = LoadQuestionSet(path);
     if (!parse.set) {
         const QString why = DescribeSetFault(parse);
-        Say(QFileInfo(path).fileName() + U("：") + why + U("（未載入，原有題目保留。）"), true);
+        Say(QFileInfo(path).fileName() + Tr("QuestionSetDialog", "：") + why +
+                Tr("QuestionSetDialog", "（未載入，原有題目保留。）"),
+            true);
         return why;
     }
     const bool unsaved = Text() != kept_ && !Text().trimmed().isEmpty();
     if (unsaved && confirmReplace && !confirmReplace()) {
-        Say(U("沒有開啟檔案，輸入的題目保留。"), false);
-        return U("沒有開啟檔案。");
+        Say(Tr("QuestionSetDialog", "沒有開啟檔案，輸入的題目保留。"), false);
+        return Tr("QuestionSetDialog", "沒有開啟檔案。");
     }
     SetText(QString::fromUtf8(FormatQuestionSet(*parse.set)));
     kept_ = Text();
@@ -300,11 +319,11 @@ QString QuestionSetDialog::SaveFile(const QString& path)
     if (!set_) return status_->text();
     if (const platform::FileFailure failure = SaveQuestionSet(*set_, path)) {
         const QString why = DescribeFileFailure(failure);
-        Say(U("無法儲存，原有的檔案不變：") + why, true);
+        Say(Tr("QuestionSetDialog", "無法儲存，原有的檔案不變：") + why, true);
         return why;
     }
     kept_ = Text();
-    Say(U("已儲存 %1 題：").arg(set_->questions.size()) + path, false);
+    Say(Tr("QuestionSetDialog", "已儲存 %1 題：").arg(set_->questions.size()) + path, false);
     return {};
 }
 
@@ -313,17 +332,18 @@ QString QuestionSetDialog::SaveWorksheet(const QString& path)
     if (!set_) return status_->text();
     if (const platform::FileFailure failure = WriteWorksheetPdf(*set_, path)) {
         const QString why = DescribeFileFailure(failure);
-        Say(U("無法儲存工作紙：") + why, true);
+        Say(Tr("QuestionSetDialog", "無法儲存工作紙：") + why, true);
         return why;
     }
-    Say(U("已儲存工作紙：") + path, false);
+    Say(Tr("QuestionSetDialog", "已儲存工作紙：") + path, false);
     return {};
 }
 
 void QuestionSetDialog::AskOpen()
 {
     const QString path =
-        QFileDialog::getOpenFileName(this, U("開啟題組"), places_.Start(kSetFiles, {}), kSetFilter);
+        QFileDialog::getOpenFileName(this, Tr("QuestionSetDialog", "開啟題組"), places_.Start(kSetFiles, {}),
+                                     SetFilter());
     if (path.isEmpty()) return;
     places_.Used(kSetFiles, path);
     OpenFile(path);
@@ -331,7 +351,9 @@ void QuestionSetDialog::AskOpen()
 
 void QuestionSetDialog::AskSave()
 {
-    QString path = QFileDialog::getSaveFileName(this, U("儲存題組"), places_.Start(kSetFiles, U("題組.txt")), kSetFilter);
+    QString path =
+        QFileDialog::getSaveFileName(this, Tr("QuestionSetDialog", "儲存題組"),
+                                     places_.Start(kSetFiles, Tr("QuestionSetDialog", "題組.txt")), SetFilter());
     if (path.isEmpty()) return;
     places_.Used(kSetFiles, path);
     SaveFile(path);
@@ -340,7 +362,8 @@ void QuestionSetDialog::AskSave()
 void QuestionSetDialog::AskWorksheet()
 {
     QString path =
-        QFileDialog::getSaveFileName(this, U("儲存工作紙"), places_.Start(kWorksheetFiles, U("工作紙.pdf")), kPdfFilter);
+        QFileDialog::getSaveFileName(this, Tr("QuestionSetDialog", "儲存工作紙"),
+                                     places_.Start(kWorksheetFiles, Tr("QuestionSetDialog", "工作紙.pdf")), kPdfFilter);
     if (path.isEmpty()) return;
     places_.Used(kWorksheetFiles, path);
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
@@ -353,12 +376,12 @@ void QuestionSetDialog::AskPrint()
     QPrinter printer(QPrinter::HighResolution);
     SetUpWorksheetPrinter(printer);
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(U("列印工作紙"));
+    dialog.setWindowTitle(Tr("QuestionSetDialog", "列印工作紙"));
     if (dialog.exec() != QDialog::Accepted) return;
     if (PaintWorksheet(printer, *set_))
-        Say(U("已送出列印。"), false);
+        Say(Tr("QuestionSetDialog", "已送出列印。"), false);
     else
-        Say(U("無法列印。"), true);
+        Say(Tr("QuestionSetDialog", "無法列印。"), true);
 }
 
 }  // namespace tarnby

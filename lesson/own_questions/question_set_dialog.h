@@ -5,6 +5,7 @@
 // A file that is not a set is refused with its faulty lines named, and the
 // text already there stays.
 #include "lesson/questions/question_set.h"
+#include "lesson/window_texts.h"
 #include "platform/file_places.h"
 
 #include <QDialog>
@@ -71,8 +72,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    WindowTexts texts_{"QuestionSetDialog"};
     void Check();
     void MarkProgress();
     void Say(const QString& text, bool fault);

@@ -1,6 +1,7 @@
 #include "set_in_progress.h"
 
 #include "own_questions.h"
+#include "lesson/interface_text.h"
 #include "lesson/player/lesson_player.h"
 #include "lesson/player/progress_strip.h"
 
@@ -11,7 +12,7 @@ using namespace uf_Tarnby;
 namespace {
 // How long the end of a set is said, in ms of lesson time.
 constexpr int kDoneShownFor = 3000;
-const char* const kDoneText = "題組完成";
+const char* const kDoneText = QT_TRANSLATE_NOOP("SetInProgress", "題組完成");
 }  // namespace
 
 SetInProgress::SetInProgress(TfMain& main, LessonPlayer& player, ProgressStrip& strip, TObject* sender)
@@ -84,7 +85,7 @@ void SetInProgress::Leave()
 
 void SetInProgress::SayDone()
 {
-    ShowText(QString::fromUtf8(kDoneText));
+    ShowText(Tr("SetInProgress", kDoneText));
     doneTimer_->SetEnabled(true);
 }
 

@@ -1,5 +1,7 @@
 #include "classroom_cover.h"
 
+#include "lesson/interface_text.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStringList>
@@ -21,7 +23,7 @@ const QColor kCardInk = platform::ToQColor(platform::TAlphaColors::Navy);  // as
 const QColor kCardKeys = platform::ToQColor(platform::TAlphaColors::Steelblue);
 const QColor kCardBorder = platform::ToQColor(platform::TAlphaColors::LightSteelblue);
 const QColor kVeil(0, 0, 0, 110);  // the lesson stays faintly visible behind the card
-const char* const kHelpTitle = "遙控器與鍵盤";
+const char* const kHelpTitle = QT_TRANSLATE_NOOP("HelpCard", "遙控器與鍵盤");
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 }  // namespace
@@ -30,27 +32,29 @@ const std::vector<ClassroomCover::HelpLine>& ClassroomCover::HelpLines()
 {
     const auto K = [](const char* spelling) { return QKeySequence(QString::fromLatin1(spelling)); };
     static const std::vector<HelpLine> lines{
-        {{K("PgDown"), K("Right"), K("Space"), K("Return"), K("Enter")}, "向左滑", "下一步"},
-        {{K("PgUp"), K("Left"), K("Backspace")}, "向右滑", "這一步的開頭；連按：上一步、上一題"},
-        {{K("Home")}, nullptr, "同一題從頭再示範；連按：上一題"},
+        {{K("PgDown"), K("Right"), K("Space"), K("Return"), K("Enter")},
+         QT_TRANSLATE_NOOP("HelpCard", "向左滑"), QT_TRANSLATE_NOOP("HelpCard", "下一步")},
+        {{K("PgUp"), K("Left"), K("Backspace")},
+         QT_TRANSLATE_NOOP("HelpCard", "向右滑"), QT_TRANSLATE_NOOP("HelpCard", "這一步的開頭；連按：上一步、上一題")},
+        {{K("Home")}, nullptr, QT_TRANSLATE_NOOP("HelpCard", "同一題從頭再示範；連按：上一題")},
         {{K("P"), K("Pause"), QKeySequence(Qt::Key_MediaTogglePlayPause), QKeySequence(Qt::Key_MediaPlay),
           QKeySequence(Qt::Key_MediaPause)},
          nullptr,
-         "暫停／繼續"},
-        {{K("S")}, nullptr, "逐步模式（每步停下，按下一步繼續）"},
-        {{K("B"), K(".")}, nullptr, "黑畫面（按任何鍵返回）"},
-        {{K("W"), K(",")}, nullptr, "白畫面（按任何鍵返回）"},
-        {{K("1"), K("2"), K("3"), K("4"), K("5")}, nullptr, "一位數至五位數"},
-        {{K("+"), K("Shift++"), K("-")}, nullptr, "加法／減法"},
-        {{K("F5"), K("F11"), K("Ctrl+F")}, nullptr, "全螢幕（F11、Ctrl+F：開／關）"},
-        {{K("Z")}, "按兩下方格", "只看方格"},
-        {{}, "按一下進度條", "跳到那一步"},
-        {{K("Ctrl+N")}, nullptr, "自訂題目"},
-        {{K("Ctrl+S")}, nullptr, "匯出這一題"},
-        {{K("Ctrl+M")}, nullptr, "批改學生的答案"},
-        {{K("Ctrl+L")}, "按「學生練習」", "學生練習：開始／結束"},
-        {{K("Esc")}, nullptr, "關閉此卡／離開只看方格／離開全螢幕"},
-        {{K("F1"), K("?"), K("Shift+?")}, nullptr, "此說明（按任何鍵關閉）"},
+         QT_TRANSLATE_NOOP("HelpCard", "暫停／繼續")},
+        {{K("S")}, nullptr, QT_TRANSLATE_NOOP("HelpCard", "逐步模式（每步停下，按下一步繼續）")},
+        {{K("B"), K(".")}, nullptr, QT_TRANSLATE_NOOP("HelpCard", "黑畫面（按任何鍵返回）")},
+        {{K("W"), K(",")}, nullptr, QT_TRANSLATE_NOOP("HelpCard", "白畫面（按任何鍵返回）")},
+        {{K("1"), K("2"), K("3"), K("4"), K("5")}, nullptr, QT_TRANSLATE_NOOP("HelpCard", "一位數至五位數")},
+        {{K("+"), K("Shift++"), K("-")}, nullptr, QT_TRANSLATE_NOOP("HelpCard", "加法／減法")},
+        {{K("F5"), K("F11"), K("Ctrl+F")}, nullptr, QT_TRANSLATE_NOOP("HelpCard", "全螢幕（F11、Ctrl+F：開／關）")},
+        {{K("Z")}, QT_TRANSLATE_NOOP("HelpCard", "按兩下方格"), QT_TRANSLATE_NOOP("HelpCard", "只看方格")},
+        {{}, QT_TRANSLATE_NOOP("HelpCard", "按一下進度條"), QT_TRANSLATE_NOOP("HelpCard", "跳到那一步")},
+        {{K("Ctrl+N")}, nullptr, QT_TRANSLATE_NOOP("HelpCard", "自訂題目")},
+        {{K("Ctrl+S")}, nullptr, QT_TRANSLATE_NOOP("HelpCard", "匯出這一題")},
+        {{K("Ctrl+M")}, nullptr, QT_TRANSLATE_NOOP("HelpCard", "批改學生的答案")},
+        {{K("Ctrl+L")}, QT_TRANSLATE_NOOP("HelpCard", "按「學生練習」"), QT_TRANSLATE_NOOP("HelpCard", "學生練習：開始／結束")},
+        {{K("Esc")}, nullptr, QT_TRANSLATE_NOOP("HelpCard", "關閉此卡／離開只看方格／離開全螢幕")},
+        {{K("F1"), K("?"), K("Shift+?")}, nullptr, QT_TRANSLATE_NOOP("HelpCard", "此說明（按任何鍵關閉）")},
     };
     return lines;
 }
@@ -62,13 +66,13 @@ QString ClassroomCover::ShownKey(QKeyCombination key)
     case Qt::Key_PageUp: return QStringLiteral("PageUp");
     case Qt::Key_Right: return U("→");
     case Qt::Key_Left: return U("←");
-    case Qt::Key_Space: return U("空白鍵");
+    case Qt::Key_Space: return Tr("HelpCard", "空白鍵");
     case Qt::Key_Return:
     case Qt::Key_Enter: return QStringLiteral("Enter");
     case Qt::Key_Question: return QStringLiteral("?");  // with Shift or without
     case Qt::Key_MediaPlay:
     case Qt::Key_MediaPause:
-    case Qt::Key_MediaTogglePlayPause: return U("播放鍵");
+    case Qt::Key_MediaTogglePlayPause: return Tr("HelpCard", "播放鍵");
     default: return QKeySequence(key).toString(QKeySequence::NativeText);
     }
 }
@@ -81,7 +85,7 @@ QString ClassroomCover::ShownKeys(const HelpLine& line)
         if (!names.contains(name)) names += name;
     }
     QString shown = names.join(QStringLiteral("  "));
-    if (line.gesture) shown += (shown.isEmpty() ? QString() : U("  或")) + U(line.gesture);
+    if (line.gesture) shown += (shown.isEmpty() ? QString() : Tr("HelpCard", "  或")) + Tr("HelpCard", line.gesture);
     return shown;
 }
 
@@ -112,10 +116,11 @@ void ClassroomCover::PaintHelpCard(QPainter& painter, QRectF window) const
     const QFont titleFont = platform::MakeFont(U(platform::FontNames::Kai), kTitleSize);
     const QFont keysFont = platform::MakeFont(U(platform::FontNames::StyleDefault), kLineSize * 0.85);
     const QFont actionFont = platform::MakeFont(U(platform::FontNames::Kai), kLineSize);
-    double keysWidth = 0, actionWidth = QFontMetricsF(titleFont).horizontalAdvance(U(kHelpTitle)) - kColumnGap;
+    double keysWidth = 0;
+    double actionWidth = QFontMetricsF(titleFont).horizontalAdvance(Tr("HelpCard", kHelpTitle)) - kColumnGap;
     for (const HelpLine& line : lines) {
         keysWidth = std::max(keysWidth, QFontMetricsF(keysFont).horizontalAdvance(ShownKeys(line)));
-        actionWidth = std::max(actionWidth, QFontMetricsF(actionFont).horizontalAdvance(U(line.action)));
+        actionWidth = std::max(actionWidth, QFontMetricsF(actionFont).horizontalAdvance(Tr("HelpCard", line.action)));
     }
     const double width = 2 * kCardPadding + keysWidth + kColumnGap + actionWidth;
     const double height = 2 * kCardPadding + kTitleSize * 1.6 + double(lines.size()) * kLineHeight;
@@ -142,7 +147,7 @@ void ClassroomCover::PaintHelpCard(QPainter& painter, QRectF window) const
     painter.setPen(kCardInk);
     painter.setFont(titleFont);
     painter.drawText(QRectF(left, y, width - 2 * kCardPadding, kTitleSize * 1.4), Qt::AlignLeft | Qt::AlignVCenter,
-                     U(kHelpTitle));
+                     Tr("HelpCard", kHelpTitle));
     y += kTitleSize * 1.6;
     for (const HelpLine& line : lines) {
         painter.setFont(keysFont);
@@ -151,7 +156,7 @@ void ClassroomCover::PaintHelpCard(QPainter& painter, QRectF window) const
         painter.setFont(actionFont);
         painter.setPen(kCardInk);
         painter.drawText(QRectF(actionsLeft, y, actionWidth, kLineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         U(line.action));
+                         Tr("HelpCard", line.action));
         y += kLineHeight;
     }
     painter.restore();

@@ -1,5 +1,7 @@
 #include "progress_strip.h"
 
+#include "lesson/interface_text.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -24,6 +26,8 @@ const QColor kPlayedColor = platform::ToQColor(platform::TAlphaColors::Steelblue
 const QColor kMarkColor(0xE0, 0x8A, 0x00);    // amber: seen at once, not alarming
 }  // namespace
 
+void ProgressStrip::RetranslateTexts() { SetAccessibleName(Tr("ProgressStrip", "課堂進度")); }
+
 ProgressStrip::ProgressStrip(uf_Tarnby::TfMain& main, LessonPlayer& player)
     : platform::TControl(&main), main_(main), player_(player), redraw_(new platform::TTimer(this))
 {
@@ -31,7 +35,7 @@ ProgressStrip::ProgressStrip(uf_Tarnby::TfMain& main, LessonPlayer& player)
     SetHitTest(true);
     SetVisible(false);
     SetAccessibleRole(platform::TAccessibleRole::ProgressBar);
-    SetAccessibleName(QString::fromUtf8("課堂進度"));
+    RetranslateTexts();
     redraw_->SetEnabled(false);
     redraw_->SetInterval(kRedrawInterval);
     redraw_->SetOnTimer([this](platform::TObject*) { Update(); });

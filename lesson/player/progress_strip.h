@@ -18,6 +18,8 @@ public:
     static constexpr int kRedrawInterval = 100;  // ms of lesson time
 
     ProgressStrip(uf_Tarnby::TfMain& main, LessonPlayer& player);
+    // Its name read again in the interface's language.
+    void RetranslateTexts();
 
     // Under the grid, left of the show-working button (it follows the digit
     // count), clear of the logo in the corner.

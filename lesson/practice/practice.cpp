@@ -4,6 +4,7 @@
 #include "lesson/file_kinds.h"
 #include "lesson/diagnosis/diagnostic_test.h"
 #include "lesson/subtraction/borrow_pattern.h"
+#include "lesson/interface_text.h"
 #include "lesson/own_questions/own_questions.h"
 #include "lesson/own_questions/question_set_dialog.h"
 #include "lesson/player/lesson_player.h"
@@ -25,15 +26,14 @@ constexpr double kEntryY = 62;
 constexpr double kEntryWidth = 130;
 constexpr double kEntryHeight = 40;
 constexpr double kEntryFontSize = 20;
-const char* const kEntryText = "學生練習";
-const char* const kLeaveText = "結束練習";
-const char* const kPraise[] = {"答對了！", "做得好！", "真棒！", "好厲害！"};
-const char* const kTryAgain = "這一位再想想，也可以按「提示」。";
-const char* const kWriteFirst = "先寫答案，由個位寫起。";
-const char* const kAfterHint = "看清楚了嗎？到你寫了。";
-const char* const kAnswersFileName = "練習答案.txt";
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+const char* const kEntryText = QT_TRANSLATE_NOOP("Practice", "學生練習");
+const char* const kLeaveText = QT_TRANSLATE_NOOP("Practice", "結束練習");
+const char* const kPraise[] = {QT_TRANSLATE_NOOP("Practice", "答對了！"), QT_TRANSLATE_NOOP("Practice", "做得好！"),
+                               QT_TRANSLATE_NOOP("Practice", "真棒！"), QT_TRANSLATE_NOOP("Practice", "好厲害！")};
+const char* const kTryAgain = QT_TRANSLATE_NOOP("Practice", "這一位再想想，也可以按「提示」。");
+const char* const kWriteFirst = QT_TRANSLATE_NOOP("Practice", "先寫答案，由個位寫起。");
+const char* const kAfterHint = QT_TRANSLATE_NOOP("Practice", "看清楚了嗎？到你寫了。");
+const char* const kAnswersFileName = QT_TRANSLATE_NOOP("Practice", "練習答案.txt");
 }  // namespace
 
 Practice::Practice(TfMain& main, LessonPlayer& player, LessonKeys& keys, ProgressStrip& strip, OwnQuestions& own,
@@ -52,9 +52,9 @@ Practice::Practice(TfMain& main, LessonPlayer& player, LessonKeys& keys, Progres
     entry_->SetParent(&main);
     entry_->SetPosition(kEntryX, kEntryY);
     entry_->SetSize(kEntryWidth, kEntryHeight);
-    entry_->SetText(U(kEntryText));
+    entry_->SetText(Tr("Practice", kEntryText));
     entry_->SetFontSize(kEntryFontSize);
-    entry_->SetHint(U("學生在方格上寫答案（Ctrl+L）"));
+    entry_->SetHint(Tr("Practice", "學生在方格上寫答案（Ctrl+L）"));
     entry_->SetShowHint(true);
     entry_->OnClick = [this](TObject*) { Toggle(); };
     main_.Keys().Add(kPracticeKey, [this] { Toggle(); });
@@ -98,8 +98,8 @@ Practice::Practice(TfMain& main, LessonPlayer& player, LessonKeys& keys, Progres
         };
 
     chooseSavePath = [this](const QString& suggested) {
-        return QFileDialog::getSaveFileName(main_.Window(), U("儲存練習答案"), suggested,
-                                            U("答案檔 (*.txt);;所有檔案 (*)"));
+        return QFileDialog::getSaveFileName(main_.Window(), Tr("Practice", "儲存練習答案"), suggested,
+                                            Tr("Practice", "答案檔 (*.txt);;所有檔案 (*)"));
     };
 }
 
@@ -200,7 +200,7 @@ void Practice::Take(bool on)
         main_.OnSwipe = lessonSwipe_;
         lessonSwipe_ = {};
     }
-    entry_->SetText(U(on ? kLeaveText : kEntryText));
+    entry_->SetText(Tr("Practice", on ? kLeaveText : kEntryText));
     entry_->SetMarked(on);
     pad_.SetVisible(on);
     sheet_->SetVisible(on);
@@ -265,7 +265,7 @@ void Practice::ShowWrong(int column)
 {
     stage_ = Stage::Wrong;
     sheet_->Show(&*answer_, PracticeSheet::Look::Wrong, column);
-    sheet_->SetWord(U(kTryAgain));
+    sheet_->SetWord(Tr("Practice", kTryAgain));
 }
 
 void Practice::Type(QChar c)
@@ -306,7 +306,7 @@ void Practice::Check()
     default: return;
     }
     if (!answer_->Value()) {
-        sheet_->SetWord(U(kWriteFirst));  // nothing to check yet: no try counted
+        sheet_->SetWord(Tr("Practice", kWriteFirst));  // nothing to check yet: no try counted
         if (onChecked) onChecked(answer_->Question(), std::nullopt, false);
         return;
     }
@@ -315,7 +315,7 @@ void Practice::Check()
     if (check.right) {
         stage_ = Stage::Right;
         sheet_->Show(&*answer_, PracticeSheet::Look::Right);
-        sheet_->SetWord(U(kPraise[std::size_t(run_->Position() - 1) % std::size(kPraise)]));
+        sheet_->SetWord(Tr("Practice", kPraise[std::size_t(run_->Position() - 1) % std::size(kPraise)]));
         pad_.SetMode(PracticePad::Mode::Done);
         return;
     }
@@ -382,7 +382,7 @@ void Practice::GiveBack()
 
 void Practice::Update()
 {
-    if (stage_ == Stage::Hint && player_.WaitingAtStop()) sheet_->SetWord(U(kAfterHint));
+    if (stage_ == Stage::Hint && player_.WaitingAtStop()) sheet_->SetWord(Tr("Practice", kAfterHint));
 }
 
 void Practice::NextQuestion()
@@ -410,15 +410,15 @@ void Practice::ShowRunOver()
     sheet_->SetWord({});
     const auto count = [this](PracticeOutcome o) { return run_->CountOf(o); };
     std::vector<QString> card{
-        U("練習完成"),
-        U("第一次就答對：%1 題").arg(count(PracticeOutcome::RightFirstTime)),
-        U("再試或看提示後答對：%1 題").arg(count(PracticeOutcome::RightAfterHelp)),
-        U("答錯：%1 題").arg(count(PracticeOutcome::Wrong)),
-        U("略過：%1 題").arg(count(PracticeOutcome::Skipped)),
+        Tr("Practice", "練習完成"),
+        Tr("Practice", "第一次就答對：%1 題").arg(count(PracticeOutcome::RightFirstTime)),
+        Tr("Practice", "再試或看提示後答對：%1 題").arg(count(PracticeOutcome::RightAfterHelp)),
+        Tr("Practice", "答錯：%1 題").arg(count(PracticeOutcome::Wrong)),
+        Tr("Practice", "略過：%1 題").arg(count(PracticeOutcome::Skipped)),
     };
     const TDiagnosis diagnosis = Diagnose(run_->Answers());
     if (diagnosis.method && *diagnosis.method != TMethod::Correct)
-        card.push_back(U("答案像是：%1").arg(U(Entry(*diagnosis.method).name)));
+        card.push_back(Tr("Practice", "答案像是：%1").arg(Tr("ErrorCatalogue", Entry(*diagnosis.method).name)));
     sheet_->SetCard(std::move(card));
     pad_.SetMode(PracticePad::Mode::RunOver);
     mark_.Hide();
@@ -427,12 +427,19 @@ void Practice::ShowRunOver()
 void Practice::SaveAnswers()
 {
     if (!run_) return;
-    const QString path = chooseSavePath(places_.Start(kSetFiles, U(kAnswersFileName)));
+    const QString path = chooseSavePath(places_.Start(kSetFiles, Tr("Practice", kAnswersFileName)));
     if (path.isEmpty()) return;
     places_.Used(kSetFiles, path);
     const platform::FileFailure failure = platform::WriteWholeFile(path, run_->AnswersFile());
     if (failure.kind != platform::FileFailure::Kind::None)
-        platform::ShowMessage(main_.runtime(), U("答案未能儲存：%1").arg(DescribeFileFailure(failure)));
+        platform::ShowMessage(main_.runtime(), Tr("Practice", "答案未能儲存：%1").arg(DescribeFileFailure(failure)));
+}
+
+void Practice::RetranslateTexts()
+{
+    entry_->SetText(Tr("Practice", Practising() ? kLeaveText : kEntryText));
+    entry_->SetHint(Tr("Practice", "學生在方格上寫答案（Ctrl+L）"));
+    pad_.RetranslateTexts();
 }
 
 }  // namespace tarnby

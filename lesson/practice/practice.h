@@ -38,6 +38,8 @@ public:
     enum class Stage { Off, Presenting, Writing, Right, Wrong, Hint, Walkthrough, RunOver };
     Stage CurrentStage() const { return stage_; }
     bool Practising() const { return stage_ != Stage::Off; }
+    // The button's and the pad's words read again in the interface's language.
+    void RetranslateTexts();
 
     // Starts a run on these questions (none: nothing happens); the first is
     // presented at once. A set in progress is left.

@@ -2,9 +2,11 @@
 
 #include "lesson/diagnosis/diagnostic_test.h"
 #include "lesson/dialog_parts.h"
+#include "lesson/interface_text.h"
 #include "lesson/questions/question_set.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -14,26 +16,25 @@
 namespace tarnby {
 
 namespace {
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 constexpr double kFontSize = 18;
 }  // namespace
 
 PracticeChoice::PracticeChoice(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(U("學生練習"));
+    texts_.KeepTitle(this, QT_TRANSLATE_NOOP("PracticeChoice", "學生練習"));
     setFont(DialogFont(kFontSize));
-    byPattern_ = new QRadioButton(U("進位模式"), this);
+    byPattern_ = texts_.Keep(new QRadioButton(this), QT_TRANSLATE_NOOP("PracticeChoice", "進位模式"));
     pattern_ = new QComboBox(this);
     count_ = new QSpinBox(this);
     count_->setRange(1, uf_Tarnby::kMaxSetQuestions);
     count_->setValue(kDefaultCount);
-    count_->setSuffix(U(" 題"));
     bySet_ = new QRadioButton(this);
-    byTest_ = new QRadioButton(U("診斷測驗"), this);
+    byTest_ = texts_.Keep(new QRadioButton(this), QT_TRANSLATE_NOOP("PracticeChoice", "診斷測驗"));
     testDigits_ = new QSpinBox(this);
     testDigits_->setRange(uf_Tarnby::kMinDiagnosticDigits, uf_Tarnby::kMaxDiagnosticDigits);
     testDigits_->setValue(uf_Tarnby::kDefaultDiagnosticDigits);
-    testDigits_->setSuffix(U(" 位數"));
+    testSize_ = new QLabel(this);
+    SetCounts();
     byPattern_->setChecked(true);
 
     auto* patternRow = new QHBoxLayout;
@@ -44,19 +45,20 @@ PracticeChoice::PracticeChoice(QWidget* parent) : QDialog(parent)
     auto* testRow = new QHBoxLayout;
     testRow->addWidget(byTest_);
     testRow->addWidget(testDigits_);
-    testRow->addWidget(new QLabel(U("%1 題，看出學生的算法").arg(uf_Tarnby::kDefaultDiagnosticQuestions), this));
+    testRow->addWidget(testSize_);
     testRow->addStretch();
 
-    QPushButton* start = DialogButton("開始", this);
+    QPushButton* start = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("PracticeChoice", "開始"));
     start->setDefault(true);
-    QPushButton* cancel = DialogButton("取消", this);
+    QPushButton* cancel = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("PracticeChoice", "取消"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(start);
     buttons->addWidget(cancel);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(U("練習甚麼？學生在方格上寫答案，錯了可以看提示。"), this));
+    layout->addWidget(
+        texts_.Keep(new QLabel(this), QT_TRANSLATE_NOOP("PracticeChoice", "練習甚麼？學生在方格上寫答案，錯了可以看提示。")));
     layout->addLayout(patternRow);
     layout->addWidget(bySet_);
     layout->addLayout(testRow);
@@ -69,12 +71,29 @@ PracticeChoice::PracticeChoice(QWidget* parent) : QDialog(parent)
     });
 }
 
+void PracticeChoice::SetCounts()
+{
+    count_->setSuffix(Tr("PracticeChoice", " 題"));
+    testDigits_->setSuffix(Tr("PracticeChoice", " 位數"));
+    testSize_->setText(Tr("PracticeChoice", "%1 題，看出學生的算法").arg(uf_Tarnby::kDefaultDiagnosticQuestions));
+}
+
+void PracticeChoice::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        texts_.Retranslate();
+        SetCounts();
+    }
+    QDialog::changeEvent(event);
+}
+
 void PracticeChoice::Offer(const QStringList& patterns, const QString& current, int setQuestions, int digits)
 {
     pattern_->clear();
     pattern_->addItems(patterns);
     pattern_->setCurrentIndex(std::max(0, int(patterns.indexOf(current))));
-    bySet_->setText(setQuestions > 0 ? U("題組視窗的 %1 題").arg(setQuestions) : U("題組視窗的題目（未有題組）"));
+    bySet_->setText(setQuestions > 0 ? Tr("PracticeChoice", "題組視窗的 %1 題").arg(setQuestions)
+                                     : Tr("PracticeChoice", "題組視窗的題目（未有題組）"));
     bySet_->setEnabled(setQuestions > 0);
     if (!bySet_->isEnabled() && bySet_->isChecked()) byPattern_->setChecked(true);
     testDigits_->setValue(std::clamp(digits, uf_Tarnby::kMinDiagnosticDigits, uf_Tarnby::kMaxDiagnosticDigits));

@@ -2,11 +2,14 @@
 // 「學生練習」: what the pupils practise. Questions of one carry pattern of
 // the digit count in force (how many), the set in the set window, or a
 // diagnostic test (how many digits). 開始 hands the choice over.
+#include "lesson/window_texts.h"
+
 #include <QDialog>
 #include <QStringList>
 #include <functional>
 
 class QComboBox;
+class QLabel;
 class QRadioButton;
 class QSpinBox;
 
@@ -31,13 +34,19 @@ public:
     Choice Chosen() const;
     std::function<void(const Choice&)> onStart;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void SetCounts();  // the spin boxes' units and the test's size
+    WindowTexts texts_{"PracticeChoice"};
     QRadioButton* byPattern_;
     QRadioButton* bySet_;
     QRadioButton* byTest_;
     QComboBox* pattern_;
     QSpinBox* count_;
     QSpinBox* testDigits_;
+    QLabel* testSize_;
 };
 
 }  // namespace tarnby

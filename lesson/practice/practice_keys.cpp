@@ -25,16 +25,18 @@ const std::vector<ClassroomCover::HelpLine>& PracticeKeys::HelpLines()
 {
     static const std::vector<ClassroomCover::HelpLine> lines = [] {
         std::vector<ClassroomCover::HelpLine> all{
-            {{}, "0 至 9", "寫答案（由個位向左寫）"},
-            {{K("Backspace")}, "按「擦去」", "擦去最後寫的數字"},
-            {{K("Return"), K("Enter")}, "按「對答案」", "對答案；答對後：下一題"},
-            {{K("C")}, "按進位的小格", "寫上／擦去進位記號「1」"},
-            {{K("H")}, "按「提示」", "提示：示範要再想想的那一位"},
-            {{K("PgDown"), K("Right")}, "向左滑", "下一題（未答的算略過）"},
+            {{}, QT_TRANSLATE_NOOP("HelpCard", "0 至 9"), QT_TRANSLATE_NOOP("HelpCard", "寫答案（由個位向左寫）")},
+            {{K("Backspace")}, QT_TRANSLATE_NOOP("HelpCard", "按「擦去」"), QT_TRANSLATE_NOOP("HelpCard", "擦去最後寫的數字")},
+            {{K("Return"), K("Enter")},
+             QT_TRANSLATE_NOOP("HelpCard", "按「對答案」"), QT_TRANSLATE_NOOP("HelpCard", "對答案；答對後：下一題")},
+            {{K("C")}, QT_TRANSLATE_NOOP("HelpCard", "按進位的小格"), QT_TRANSLATE_NOOP("HelpCard", "寫上／擦去進位記號「1」")},
+            {{K("H")}, QT_TRANSLATE_NOOP("HelpCard", "按「提示」"), QT_TRANSLATE_NOOP("HelpCard", "提示：示範要再想想的那一位")},
+            {{K("PgDown"), K("Right")},
+             QT_TRANSLATE_NOOP("HelpCard", "向左滑"), QT_TRANSLATE_NOOP("HelpCard", "下一題（未答的算略過）")},
         };
         for (const auto& line : ClassroomCover::HelpLines())
             if (KeptInPractice(line)) all.push_back(line);
-        all.push_back({{K("Esc")}, nullptr, "關閉此卡／離開只看方格／結束練習"});
+        all.push_back({{K("Esc")}, nullptr, QT_TRANSLATE_NOOP("HelpCard", "關閉此卡／離開只看方格／結束練習")});
         return all;
     }();
     return lines;

@@ -1,5 +1,7 @@
 #include "practice_pad.h"
 
+#include "lesson/interface_text.h"
+
 #include <algorithm>
 
 namespace uf_Tarnby {
@@ -13,11 +15,10 @@ constexpr double kWordFontSize = 20;
 constexpr double kTakeBackWidth = 80;
 constexpr double kHintWidth = 80;
 constexpr double kCheckWidth = 120;
-const char* const kCheckText = "對答案";
-const char* const kNextText = "下一題";
-const char* const kSaveText = "儲存答案…";
+const char* const kCheckText = QT_TRANSLATE_NOOP("PracticePad", "對答案");
+const char* const kNextText = QT_TRANSLATE_NOOP("PracticePad", "下一題");
+const char* const kSaveText = QT_TRANSLATE_NOOP("PracticePad", "儲存答案…");
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 }  // namespace
 
 PracticePad::PracticePad(TfMain& main) : main_(main)
@@ -30,16 +31,23 @@ PracticePad::PracticePad(TfMain& main) : main_(main)
             if (onDigit) onDigit(c);
         });
     }
-    takeBack_ = NewKey(U("擦去"), kTakeBackWidth, kWordFontSize, [this] {
+    takeBack_ = NewKey(Tr("PracticePad", "擦去"), kTakeBackWidth, kWordFontSize, [this] {
         if (onTakeBack) onTakeBack();
     });
-    hint_ = NewKey(U("提示"), kHintWidth, kWordFontSize, [this] {
+    hint_ = NewKey(Tr("PracticePad", "提示"), kHintWidth, kWordFontSize, [this] {
         if (onHint) onHint();
     });
-    check_ = NewKey(U(kCheckText), kCheckWidth, kWordFontSize, [this] {
+    check_ = NewKey(Tr("PracticePad", kCheckText), kCheckWidth, kWordFontSize, [this] {
         if (onCheck) onCheck();
     });
     SetVisible(false);
+}
+
+void PracticePad::RetranslateTexts()
+{
+    takeBack_->SetText(Tr("PracticePad", "擦去"));
+    hint_->SetText(Tr("PracticePad", "提示"));
+    SetMode(mode_);
 }
 
 TButton* PracticePad::NewKey(const QString& text, double width, double fontSize, std::function<void()> press)
@@ -76,7 +84,7 @@ void PracticePad::SetMode(Mode mode)
     const bool writing = visible_ && mode == Mode::Writing;
     for (TButton* key : Keys()) key->SetVisible(writing);
     check_->SetVisible(visible_);
-    check_->SetText(U(mode == Mode::Writing ? kCheckText : mode == Mode::Done ? kNextText : kSaveText));
+    check_->SetText(Tr("PracticePad", mode == Mode::Writing ? kCheckText : mode == Mode::Done ? kNextText : kSaveText));
 }
 
 void PracticePad::Place()

@@ -27,6 +27,8 @@ public:
     enum class Mode { Writing, Done, RunOver };
     void SetMode(Mode mode);
     Mode CurrentMode() const { return mode_; }
+    // The keys' words read again in the interface's language.
+    void RetranslateTexts();
 
     TButton* DigitKey(int digit) const { return digits_[std::size_t(digit)]; }
     TButton* TakeBackKey() const { return takeBack_; }

@@ -1,5 +1,7 @@
 #include "own_question.h"
 
+#include "lesson/interface_text.h"
+
 #include <algorithm>
 
 namespace uf_Tarnby {
@@ -11,11 +13,9 @@ constexpr char16_t kFullWidthPlus = u'＋';
 constexpr char16_t kFullWidthMinus = u'－';
 constexpr char16_t kMinusSign = u'\u2212';
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 QString FieldName(int field, TOperation op)
 {
-    return U(field == 1 ? FactsOf(op).firstName : FactsOf(op).secondName);
+    return OperationText(field == 1 ? FactsOf(op).firstName : FactsOf(op).secondName);
 }
 
 // One number, already normalised.
@@ -28,13 +28,13 @@ TEntryCheck CheckAddend(const QString& text, int field, TOperation op, int& valu
         c.message = message;
         return c;
     };
-    if (text.isEmpty()) return fail(TEntryFault::Empty, U("請輸入") + FieldName(field, op));
+    if (text.isEmpty()) return fail(TEntryFault::Empty, Tr("OwnQuestion", "請輸入") + FieldName(field, op));
     for (QChar ch : text)
         if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
-            return fail(TEntryFault::NotDigits, FieldName(field, op) + U("只可以有數字"));
-    if (text.size() > kMaxAddendDigits) return fail(TEntryFault::TooLong, FieldName(field, op) + U("最多五位"));
+            return fail(TEntryFault::NotDigits, FieldName(field, op) + Tr("OwnQuestion", "只可以有數字"));
+    if (text.size() > kMaxAddendDigits) return fail(TEntryFault::TooLong, FieldName(field, op) + Tr("OwnQuestion", "最多五位"));
     if (text.size() > 1 && text[0] == QLatin1Char('0'))
-        return fail(TEntryFault::LeadingZero, FieldName(field, op) + U("不可以 0 開頭"));
+        return fail(TEntryFault::LeadingZero, FieldName(field, op) + Tr("OwnQuestion", "不可以 0 開頭"));
     value = text.toInt();
     return c;
 }
@@ -77,7 +77,7 @@ TEntryCheck CheckOwnQuestion(const QString& first, const QString& second, TOpera
         TEntryCheck c;
         c.fault = TEntryFault::Empty;
         c.faultyField = 1;
-        c.message = op == TOperation::Addition ? U("請輸入兩個加數") : U("請輸入被減數和減數");
+        c.message = op == TOperation::Addition ? Tr("OwnQuestion", "請輸入兩個加數") : Tr("OwnQuestion", "請輸入被減數和減數");
         return c;
     }
     if (b.isEmpty()) {
@@ -94,7 +94,7 @@ TEntryCheck CheckOwnQuestion(const QString& first, const QString& second, TOpera
         TEntryCheck c;
         c.fault = TEntryFault::Negative;
         c.faultyField = 2;
-        c.message = U("減數不可以大過被減數");
+        c.message = Tr("OwnQuestion", "減數不可以大過被減數");
         return c;
     }
     TEntryCheck ok;
@@ -109,14 +109,14 @@ TEntryCheck CheckQuestionText(const QString& text)
         TEntryCheck c;
         c.fault = NormalizeEntry(text).isEmpty() ? TEntryFault::Empty : TEntryFault::MissingAddend;
         c.faultyField = 1;
-        c.message = U("請寫成「4573+2869」或「702-258」");
+        c.message = Tr("OwnQuestion", "請寫成「4573+2869」或「702-258」");
         return c;
     }
     if (parts->second.isEmpty()) {
         TEntryCheck c;
         c.fault = TEntryFault::MissingAddend;
         c.faultyField = 2;
-        c.message = U("請輸入") + FieldName(2, parts->op);
+        c.message = Tr("OwnQuestion", "請輸入") + FieldName(2, parts->op);
         return c;
     }
     return CheckOwnQuestion(parts->first, parts->second, parts->op);
@@ -131,7 +131,7 @@ QString CarryPattern(const TQuestion& q) { return ColumnPatternOf(q.op, q.n, q.m
 
 QString CarryPatternCaption(const TQuestion& q)
 {
-    return U(FactsOf(q.op).patternWord) + U("：") + CarryPattern(q);
+    return Tr("OwnQuestion", "%1：%2").arg(OperationText(FactsOf(q.op).patternWord), CarryPattern(q));
 }
 
 QString QuestionText(const TQuestion& q)

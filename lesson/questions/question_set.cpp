@@ -1,5 +1,6 @@
 #include "question_set.h"
 
+#include "lesson/interface_text.h"
 #include "lesson/uf_Tarnby.h"
 #include "platform/safe_files.h"
 
@@ -9,8 +10,6 @@
 namespace uf_Tarnby {
 
 namespace {
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // The first comment says how the set was made; a longer one is kept in part.
 constexpr qsizetype kMaxOriginLength = 200;
 
@@ -133,14 +132,15 @@ QString DescribeSetFault(const TSetParse& parse)
 {
     switch (parse.fault) {
     case TSetFault::None: return {};
-    case TSetFault::Unreadable: return U("無法開啟這個檔案。");
-    case TSetFault::NotAFile: return U("這不是一般的檔案（是資料夾、裝置或管道），不是題組。");
-    case TSetFault::TooBig: return U("這個檔案太大，不是題組。");
-    case TSetFault::NotText: return U("這個檔案不是文字檔，不是題組。");
+    case TSetFault::Unreadable: return Tr("QuestionSet", "無法開啟這個檔案。");
+    case TSetFault::NotAFile: return Tr("QuestionSet", "這不是一般的檔案（是資料夾、裝置或管道），不是題組。");
+    case TSetFault::TooBig: return Tr("QuestionSet", "這個檔案太大，不是題組。");
+    case TSetFault::NotText: return Tr("QuestionSet", "這個檔案不是文字檔，不是題組。");
     case TSetFault::BadLines:
-        return U("第 ") + LineList(parse.badLines, U("、")) + U(" 行不是算式（應寫成「4573+2869」，每個加數一至五位）。");
-    case TSetFault::NoQuestions: return U("這個檔案沒有算式。");
-    case TSetFault::TooMany: return U("題組最多 %1 題。").arg(kMaxSetQuestions);
+        return Tr("QuestionSet", "第 ") + LineList(parse.badLines, Tr("QuestionSet", "、")) +
+               Tr("QuestionSet", " 行不是算式（應寫成「4573+2869」，每個加數一至五位）。");
+    case TSetFault::NoQuestions: return Tr("QuestionSet", "這個檔案沒有算式。");
+    case TSetFault::TooMany: return Tr("QuestionSet", "題組最多 %1 題。").arg(kMaxSetQuestions);
     }
     return {};
 }
@@ -183,7 +183,7 @@ TQuestionSet MakeQuestionSet(const QStringList& patterns, int count, std::uint32
         const TNbrArray pair = DrawAddendsForPattern(patterns[i % patterns.size()], random);
         if (pair.size() == 2 && pair[0] >= 0 && pair[1] >= 0) set.questions.push_back({pair[0], pair[1]});
     }
-    set.origin = U("由進位 %1 造出，種子 %2").arg(patterns.join(U("、"))).arg(seed);
+    set.origin = Tr("QuestionSet", "由進位 %1 造出，種子 %2").arg(patterns.join(Tr("QuestionSet", "、"))).arg(seed);
     return set;
 }
 

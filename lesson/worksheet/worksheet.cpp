@@ -4,6 +4,7 @@
 
 #include "lesson/column_form.h"
 #include "lesson/subtraction/borrow_pattern.h"
+#include "lesson/interface_text.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
 
@@ -42,7 +43,7 @@ QString ShortenedNote(const QString& note, double room)
 {
     const QFontMetricsF metrics(MakeFont(kChineseFont, kNoteSize));
     if (metrics.horizontalAdvance(note) <= room) return note;
-    const QString separator = U("、");
+    const QString separator = Tr("Worksheet", "、");
     const QStringList items = note.split(separator);
     for (int shown = int(items.size()) - 1; shown >= 2; --shown) {
         const int head = (shown + 1) / 2;
@@ -195,17 +196,20 @@ private:
         const struct {
             const char* caption;
             double share;  // of the room the lines get
-        } fields[] = {{"姓名：", 3}, {"班別：", 1}, {"學號：", 1}, {"日期：", 2}};
+        } fields[] = {{QT_TRANSLATE_NOOP("Worksheet", "姓名："), 3},
+                      {QT_TRANSLATE_NOOP("Worksheet", "班別："), 1},
+                      {QT_TRANSLATE_NOOP("Worksheet", "學號："), 1},
+                      {QT_TRANSLATE_NOOP("Worksheet", "日期："), 2}};
         constexpr double kCaptionGap = 10, kFieldGap = 50;
         double captions = 0, shares = 0;
         for (const auto& f : fields) {
-            captions += TextWidth(kChineseFont, kNameLineSize, U(f.caption)) + kCaptionGap;
+            captions += TextWidth(kChineseFont, kNameLineSize, Tr("Worksheet", f.caption)) + kCaptionGap;
             shares += f.share;
         }
         const double lines = kUsableWidth - captions - kFieldGap * (std::size(fields) - 1);
         double x = kMargin;
         for (const auto& f : fields) {
-            const QString caption = U(f.caption);
+            const QString caption = Tr("Worksheet", f.caption);
             const double w = TextWidth(kChineseFont, kNameLineSize, caption);
             Text(kChineseFont, kNameLineSize, {x, y, w + kCaptionGap, 80}, Qt::AlignLeft | Qt::AlignBottom, caption,
                  Qt::black);
@@ -262,9 +266,9 @@ bool PaintWorksheet(QPagedPaintDevice& device, const TQuestionSet& set)
             if (pageNumber > 0) device.newPage();
             ++pageNumber;
             if (key)
-                page.Heading(U("加法練習　答案"), false, set.origin);
+                page.Heading(Tr("Worksheet", "加法練習　答案"), false, set.origin);
             else
-                page.Heading(U("加法練習"), true, QString());
+                page.Heading(Tr("Worksheet", "加法練習"), true, QString());
             for (int slot = 0; slot < layout.perPage; ++slot) {
                 const int i = p * layout.perPage + slot;
                 if (i >= count) break;
@@ -289,7 +293,7 @@ platform::FileFailure WriteWorksheetPdf(const TQuestionSet& set, const QString& 
         QPdfWriter writer(&file);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         writer.setResolution(300);
-        writer.setTitle(QStringLiteral("加法練習"));
+        writer.setTitle(Tr("Worksheet", "加法練習"));
         writer.setCreator(QStringLiteral("Tarnby"));
         painted = PaintWorksheet(writer, set);
     }

@@ -268,8 +268,53 @@ TEST(ProgramOptions, VersionAndHelpAreAnsweredWithoutADisplay)
 
     const Outcome help = RunProcess(QStringLiteral(TARNBY_PROGRAM), {"--help"}, WithoutDisplay());
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_TRUE(help.out.startsWith(QLatin1String("Usage: tarnby [--fullscreen] [--help] [--version]"))) << help.out.toStdString();
+    EXPECT_TRUE(
+        help.out.startsWith(QLatin1String("Usage: tarnby [--fullscreen] [--lang zh_TW|en|zh_CN] [--help] [--version]")))
+        << help.out.toStdString();
     EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
+}
+
+TEST(ProgramOptions, ALanguageTheProgramLacksIsRefusedInOneLineBeforeAnyDisplay)
+{
+    const QStringList refused[] = {{"--lang", "fr"}, {"--lang"}, {"--lang=xx"}};
+    for (const QStringList& arguments : refused) {
+        const Outcome o = RunProcess(QStringLiteral(TARNBY_PROGRAM), arguments, WithoutDisplay());
+        EXPECT_FALSE(o.crashed);
+        EXPECT_EQ(o.exitCode, 2) << arguments.join(' ').toStdString();
+        const QStringList lines = o.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 1) << o.err.toStdString();
+        EXPECT_TRUE(lines[0].startsWith(QLatin1String("tarnby: --lang"))) << lines[0].toStdString();
+        EXPECT_TRUE(lines[0].contains(QLatin1String("zh_TW|en|zh_CN"))) << lines[0].toStdString();
+    }
+}
+
+// Each language's own faces: the Simplified Chinese counterparts of the AR PL
+// faces, and a Latin book face for English; the digits' face is the same.
+TEST(FontTool, EachLanguageIsDrawnInItsOwnFaces)
+{
+    struct Row {
+        const char* language;
+        const char* kaiFace;
+        const char* mingFace;
+    } rows[] = {{"zh_TW", "AR PL UKai TW", "AR PL UMing TW"},
+                {"zh_CN", "AR PL UKai CN", "AR PL UMing CN"},
+                {"en", "DejaVu Serif", "DejaVu Serif"}};
+    for (const Row& r : rows) {
+        const Outcome o = RunProcess(QStringLiteral(TARNBY_FONTS_TOOL), {"--lang", r.language}, WithoutDisplay());
+        ASSERT_EQ(o.exitCode, 0) << r.language << o.err.toStdString();
+        std::map<std::string, QStringList> faces;
+        for (const QString& line : o.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            faces[line.section(QLatin1Char('\t'), 0, 0).toStdString()] = line.split(QLatin1Char('\t'));
+        ASSERT_EQ(faces.size(), 5u) << o.out.toStdString();
+        // Qt names a face as fontconfig spells it, in lower case here.
+        EXPECT_EQ(faces[FontNames::Kai][1].toLower(), QString::fromLatin1(r.kaiFace).toLower()) << r.language;
+        EXPECT_EQ(faces[FontNames::MingLiU][1].toLower(), QString::fromLatin1(r.mingFace).toLower()) << r.language;
+        EXPECT_EQ(faces[FontNames::InkFree][2].toLower(), QStringLiteral("comic neue")) << r.language;
+    }
+    const Outcome all = RunProcess(QStringLiteral(TARNBY_FONTS_TOOL), {"--lang", "all"}, WithoutDisplay());
+    EXPECT_EQ(all.exitCode, 0) << all.err.toStdString();
+    EXPECT_EQ(all.out.count(QLatin1Char('[')), 3) << all.out.toStdString();
+    EXPECT_EQ(RunProcess(QStringLiteral(TARNBY_FONTS_TOOL), {"--lang", "fr"}, WithoutDisplay()).exitCode, 2);
 }
 
 // ---------------------------------------------------------------------------

@@ -48,12 +48,12 @@ TEST_F(LessonTest, EveryPatternButtonsHintSaysWhereItsQuestionsCarry)
                                                       : uf_Tarnby::DrawAddendsForPattern(button->Text(), random);
         const QString marked = uf_Tarnby::CarryPattern(uf_Tarnby::TQuestion{pair[0], pair[1], op});
         EXPECT_TRUE(button->ShowHint());
-        EXPECT_EQ(button->Hint(), subtraction ? uf_Tarnby::PatternHint(marked, QString::fromUtf8("退位"))
-                                              : uf_Tarnby::CarryHint(marked));
+        EXPECT_EQ(button->Hint(), uf_Tarnby::PatternHint(marked, op));
     }
-    EXPECT_EQ(uf_Tarnby::PatternHint(QStringLiteral("011"), QString::fromUtf8("退位")),
+    EXPECT_EQ(uf_Tarnby::PatternHint(QStringLiteral("011"), uf_Tarnby::TOperation::Subtraction),
               QString::fromUtf8("個位、十位退位"));
-    EXPECT_EQ(uf_Tarnby::PatternHint(QStringLiteral("000"), QString::fromUtf8("退位")), QString::fromUtf8("不用退位"));
+    EXPECT_EQ(uf_Tarnby::PatternHint(QStringLiteral("000"), uf_Tarnby::TOperation::Subtraction),
+              QString::fromUtf8("不用退位"));
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ public:
     QuestionHistory& history() { return *lesson_->history; }
     Marking& marking() { return *lesson_->marking; }
     Practice& practice() { return *lesson_->practice; }
+    LessonAssembly& assembly() { return *lesson_; }
 
     // The window's first activation (opening notice, one-digit option).
     void Activate();

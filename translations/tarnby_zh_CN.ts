@@ -1,0 +1,1266 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="zh_TW">
+<context>
+    <name>AnswersFile</name>
+    <message>
+        <source>無法開啟這個檔案。</source>
+        <translation>无法打开这个文件。</translation>
+    </message>
+    <message>
+        <source>這不是一般的檔案（是資料夾、裝置或管道），不是答案檔。</source>
+        <translation>这不是普通文件（是文件夹、设备或管道），不是答案文件。</translation>
+    </message>
+    <message>
+        <source>這個檔案太大，不是答案檔。</source>
+        <translation>这个文件太大，不是答案文件。</translation>
+    </message>
+    <message>
+        <source>這個檔案不是文字檔，不是答案檔。</source>
+        <translation>这个文件不是文本文件，不是答案文件。</translation>
+    </message>
+    <message>
+        <source>這個檔案沒有算式。</source>
+        <translation>这个文件里没有算式。</translation>
+    </message>
+    <message>
+        <source>答案檔最多 %1 題。</source>
+        <translation>答案文件最多 %1 题。</translation>
+    </message>
+    <message>
+        <source>第 </source>
+        <translation>第 </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source> 行不是算式和答案（應寫成「58+67=125」，每個加數一至五位，答案最多 %1 位；沒有作答就寫「58+67=」）。</source>
+        <translation> 行不是算式和答案（应写成“58+67=125”，每个加数一至五位，答案最多 %1 位；没有作答就写“58+67=”）。</translation>
+    </message>
+</context>
+<context>
+    <name>CarryHint</name>
+    <message>
+        <source>個位</source>
+        <translation>个位</translation>
+    </message>
+    <message>
+        <source>十位</source>
+        <translation>十位</translation>
+    </message>
+    <message>
+        <source>百位</source>
+        <translation>百位</translation>
+    </message>
+    <message>
+        <source>千位</source>
+        <translation>千位</translation>
+    </message>
+    <message>
+        <source>萬位</source>
+        <translation>万位</translation>
+    </message>
+    <message>
+        <source>十萬位</source>
+        <translation>十万位</translation>
+    </message>
+    <message>
+        <source>百萬位</source>
+        <translation>百万位</translation>
+    </message>
+    <message>
+        <source>千萬位</source>
+        <translation>千万位</translation>
+    </message>
+    <message>
+        <source>億位</source>
+        <translation>亿位</translation>
+    </message>
+    <message>
+        <source>不用進位</source>
+        <translation>不用进位</translation>
+    </message>
+    <message>
+        <source>%1進位</source>
+        <translation>%1进位</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>不用退位</source>
+        <translation>不用退位</translation>
+    </message>
+    <message>
+        <source>%1退位</source>
+        <translation>%1退位</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorCatalogue</name>
+    <message>
+        <source>正確</source>
+        <translation>正确</translation>
+    </message>
+    <message>
+        <source>忘記加進位</source>
+        <translation>忘记加进位</translation>
+    </message>
+    <message>
+        <source>每位寫出整個和</source>
+        <translation>每位写出整个和</translation>
+    </message>
+    <message>
+        <source>每位都加進位</source>
+        <translation>每位都加进位</translation>
+    </message>
+    <message>
+        <source>進位寫反</source>
+        <translation>进位写反</translation>
+    </message>
+    <message>
+        <source>數位沒有對齊</source>
+        <translation>数位没有对齐</translation>
+    </message>
+    <message>
+        <source>這裏忘了加上進位 1</source>
+        <translation>这里忘了加上进位 1</translation>
+    </message>
+    <message>
+        <source>這裏把整個和 %1 寫了下來，沒有進位</source>
+        <translation>这里把整个和 %1 写了下来，没有进位</translation>
+    </message>
+    <message>
+        <source>這裏沒有進位，卻加上了 1</source>
+        <translation>这里没有进位，却加上了 1</translation>
+    </message>
+    <message>
+        <source>這裏的和是 %1，卻寫下十位 %2，把個位 %3 進位了</source>
+        <translation>这里的和是 %1，却写下十位 %2，把个位 %3 进位了</translation>
+    </message>
+    <message>
+        <source>這裏加上了寫反的進位 %1</source>
+        <translation>这里加上了写反的进位 %1</translation>
+    </message>
+    <message>
+        <source>這裏加的數字沒有對齊：較短的加數靠左寫了</source>
+        <translation>这里加的数字没有对齐：较短的加数靠左写了</translation>
+    </message>
+</context>
+<context>
+    <name>ExportJob</name>
+    <message>
+        <source>MP4 影片 (*.mp4)</source>
+        <translation>MP4 视频 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>WebM 影片 (*.webm)</source>
+        <translation>WebM 视频 (*.webm)</translation>
+    </message>
+    <message>
+        <source>GIF 動畫 (*.gif)</source>
+        <translation>GIF 动画 (*.gif)</translation>
+    </message>
+    <message>
+        <source>PNG 畫格，存入新資料夾 (*)</source>
+        <translation>PNG 帧，存入新文件夹 (*)</translation>
+    </message>
+    <message>
+        <source>PNG 圖片：完成的算式 (*.png)</source>
+        <translation>PNG 图片：完成的算式 (*.png)</translation>
+    </message>
+    <message>
+        <source>整個視窗</source>
+        <translation>整个窗口</translation>
+    </message>
+    <message>
+        <source>只有方格（如「只看方格」）</source>
+        <translation>只有方格（如“只看方格”）</translation>
+    </message>
+    <message>
+        <source>無法啟動匯出程式 %1</source>
+        <translation>无法启动导出程序 %1</translation>
+    </message>
+    <message>
+        <source>匯出時出了問題（%1）</source>
+        <translation>导出时出了问题（%1）</translation>
+    </message>
+    <message>
+        <source>匯出程式意外結束</source>
+        <translation>导出程序意外结束</translation>
+    </message>
+</context>
+<context>
+    <name>FileFailure</name>
+    <message>
+        <source>這個名稱不是一般的檔案（是資料夾、裝置、管道或連結），不會取代它。</source>
+        <translation>这个名称不是普通文件（是文件夹、设备、管道或链接），不会替换它。</translation>
+    </message>
+    <message>
+        <source>磁碟已滿。</source>
+        <translation>磁盘已满。</translation>
+    </message>
+    <message>
+        <source>沒有權限寫入這個位置。</source>
+        <translation>没有权限写入这个位置。</translation>
+    </message>
+    <message>
+        <source>找不到這個資料夾。</source>
+        <translation>找不到这个文件夹。</translation>
+    </message>
+    <message>
+        <source>無法寫入這個位置。</source>
+        <translation>无法写入这个位置。</translation>
+    </message>
+    <message>
+        <source>無法寫入這個位置（%1）。</source>
+        <translation>无法写入这个位置（%1）。</translation>
+    </message>
+</context>
+<context>
+    <name>HelpCard</name>
+    <message>
+        <source>遙控器與鍵盤</source>
+        <translation>遥控器与键盘</translation>
+    </message>
+    <message>
+        <source>向左滑</source>
+        <translation>向左滑</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>向右滑</source>
+        <translation>向右滑</translation>
+    </message>
+    <message>
+        <source>這一步的開頭；連按：上一步、上一題</source>
+        <translation>这一步的开头；连按：上一步、上一题</translation>
+    </message>
+    <message>
+        <source>同一題從頭再示範；連按：上一題</source>
+        <translation>同一题从头再示范；连按：上一题</translation>
+    </message>
+    <message>
+        <source>暫停／繼續</source>
+        <translation>暂停／继续</translation>
+    </message>
+    <message>
+        <source>逐步模式（每步停下，按下一步繼續）</source>
+        <translation>逐步模式（每步停下，按下一步继续）</translation>
+    </message>
+    <message>
+        <source>黑畫面（按任何鍵返回）</source>
+        <translation>黑屏（按任意键返回）</translation>
+    </message>
+    <message>
+        <source>白畫面（按任何鍵返回）</source>
+        <translation>白屏（按任意键返回）</translation>
+    </message>
+    <message>
+        <source>一位數至五位數</source>
+        <translation>一位数至五位数</translation>
+    </message>
+    <message>
+        <source>全螢幕（F11、Ctrl+F：開／關）</source>
+        <translation>全屏（F11、Ctrl+F：开／关）</translation>
+    </message>
+    <message>
+        <source>按兩下方格</source>
+        <translation>双击方格</translation>
+    </message>
+    <message>
+        <source>只看方格</source>
+        <translation>只看方格</translation>
+    </message>
+    <message>
+        <source>按一下進度條</source>
+        <translation>单击进度条</translation>
+    </message>
+    <message>
+        <source>跳到那一步</source>
+        <translation>跳到那一步</translation>
+    </message>
+    <message>
+        <source>自訂題目</source>
+        <translation>自定题目</translation>
+    </message>
+    <message>
+        <source>匯出這一題</source>
+        <translation>导出这一题</translation>
+    </message>
+    <message>
+        <source>批改學生的答案</source>
+        <translation>批改学生的答案</translation>
+    </message>
+    <message>
+        <source>按「學生練習」</source>
+        <translation>按“学生练习”</translation>
+    </message>
+    <message>
+        <source>學生練習：開始／結束</source>
+        <translation>学生练习：开始／结束</translation>
+    </message>
+    <message>
+        <source>關閉此卡／離開只看方格／離開全螢幕</source>
+        <translation>关闭此卡／离开只看方格／离开全屏</translation>
+    </message>
+    <message>
+        <source>此說明（按任何鍵關閉）</source>
+        <translation>本说明（按任意键关闭）</translation>
+    </message>
+    <message>
+        <source>空白鍵</source>
+        <translation>空格键</translation>
+    </message>
+    <message>
+        <source>播放鍵</source>
+        <translation>播放键</translation>
+    </message>
+    <message>
+        <source>  或</source>
+        <translation>  或</translation>
+    </message>
+    <message>
+        <source>0 至 9</source>
+        <translation>0 至 9</translation>
+    </message>
+    <message>
+        <source>寫答案（由個位向左寫）</source>
+        <translation>写答案（由个位向左写）</translation>
+    </message>
+    <message>
+        <source>按「擦去」</source>
+        <translation>按“擦去”</translation>
+    </message>
+    <message>
+        <source>擦去最後寫的數字</source>
+        <translation>擦去最后写的数字</translation>
+    </message>
+    <message>
+        <source>按「對答案」</source>
+        <translation>按“对答案”</translation>
+    </message>
+    <message>
+        <source>對答案；答對後：下一題</source>
+        <translation>对答案；答对后：下一题</translation>
+    </message>
+    <message>
+        <source>按進位的小格</source>
+        <translation>按进位的小格</translation>
+    </message>
+    <message>
+        <source>寫上／擦去進位記號「1」</source>
+        <translation>写上／擦去进位记号“1”</translation>
+    </message>
+    <message>
+        <source>按「提示」</source>
+        <translation>按“提示”</translation>
+    </message>
+    <message>
+        <source>提示：示範要再想想的那一位</source>
+        <translation>提示：示范要再想想的那一位</translation>
+    </message>
+    <message>
+        <source>下一題（未答的算略過）</source>
+        <translation>下一题（未答的算跳过）</translation>
+    </message>
+    <message>
+        <source>關閉此卡／離開只看方格／結束練習</source>
+        <translation>关闭此卡／离开只看方格／结束练习</translation>
+    </message>
+    <message>
+        <source>加法／減法</source>
+        <translation>加法／减法</translation>
+    </message>
+</context>
+<context>
+    <name>LessonExporter</name>
+    <message>
+        <source>匯出這一課</source>
+        <translation>导出这一课</translation>
+    </message>
+    <message>
+        <source>位置：</source>
+        <translation>位置：</translation>
+    </message>
+    <message>
+        <source>檔名：</source>
+        <translation>文件名：</translation>
+    </message>
+    <message>
+        <source>類型：</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>儲存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>畫面：</source>
+        <translation>画面：</translation>
+    </message>
+    <message>
+        <source>匯出</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>把這一題的示範存成影片、動畫或圖片 (Ctrl+S)</source>
+        <translation>把这一题的示范存成视频、动画或图片 (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>請先按一個進位模式，出一道題目，再匯出。</source>
+        <translation>请先按一个进位模式，出一道题目，再导出。</translation>
+    </message>
+    <message>
+        <source>無法匯出：%1</source>
+        <translation>无法导出：%1</translation>
+    </message>
+    <message>
+        <source>正在匯出 %1 …</source>
+        <translation>正在导出 %1 …</translation>
+    </message>
+    <message>
+        <source>已匯出：%1</source>
+        <translation>已导出：%1</translation>
+    </message>
+    <message>
+        <source>打開資料夾</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>匯出失敗，沒有留下檔案：%1</source>
+        <translation>导出失败，没有留下文件：%1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>一位數</source>
+        <translation>一位数</translation>
+    </message>
+    <message>
+        <source>一位數加法</source>
+        <translation>一位数加法</translation>
+    </message>
+    <message>
+        <source>二位數</source>
+        <translation>二位数</translation>
+    </message>
+    <message>
+        <source>二位數加法</source>
+        <translation>二位数加法</translation>
+    </message>
+    <message>
+        <source>三位數</source>
+        <translation>三位数</translation>
+    </message>
+    <message>
+        <source>三位數加法</source>
+        <translation>三位数加法</translation>
+    </message>
+    <message>
+        <source>四位數</source>
+        <translation>四位数</translation>
+    </message>
+    <message>
+        <source>四位數加法</source>
+        <translation>四位数加法</translation>
+    </message>
+    <message>
+        <source>五位數</source>
+        <translation>五位数</translation>
+    </message>
+    <message>
+        <source>五位數加法</source>
+        <translation>五位数加法</translation>
+    </message>
+    <message>
+        <source>按此進入晨光教室</source>
+        <translation>点此进入晨光教室</translation>
+    </message>
+    <message>
+        <source>晨光教室</source>
+        <translation>晨光教室</translation>
+    </message>
+    <message>
+        <source>展示計算過程</source>
+        <translation>显示计算过程</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>此程式僅供香港小學數學科老師<byte value="xd"/>作示範之用，<byte value="xd"/><byte value="xd"/>不可作商業用途。</source>
+        <translation>本程序仅供香港小学数学科老师<byte value="xd"/>作示范之用，<byte value="xd"/><byte value="xd"/>不可作商业用途。</translation>
+    </message>
+    <message>
+        <source>一位數減法</source>
+        <translation>一位数减法</translation>
+    </message>
+    <message>
+        <source>二位數減法</source>
+        <translation>二位数减法</translation>
+    </message>
+    <message>
+        <source>三位數減法</source>
+        <translation>三位数减法</translation>
+    </message>
+    <message>
+        <source>四位數減法</source>
+        <translation>四位数减法</translation>
+    </message>
+    <message>
+        <source>五位數減法</source>
+        <translation>五位数减法</translation>
+    </message>
+</context>
+<context>
+    <name>Marking</name>
+    <message>
+        <source>題目：題組視窗的 %1 題</source>
+        <translation>题目：题组窗口的 %1 题</translation>
+    </message>
+</context>
+<context>
+    <name>MarkingDialog</name>
+    <message>
+        <source>題組或答案 (*.txt);;所有檔案 (*)</source>
+        <translation>题组或答案 (*.txt);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>從這一位起，答案不對了</source>
+        <translation>从这一位起，答案不对了</translation>
+    </message>
+    <message>
+        <source>批改</source>
+        <translation>批改</translation>
+    </message>
+    <message>
+        <source>先開啟題組或答案檔，或出一份診斷測驗。</source>
+        <translation>先打开题组或答案文件，或出一份诊断测验。</translation>
+    </message>
+    <message>
+        <source>開啟題組或答案…</source>
+        <translation>打开题组或答案…</translation>
+    </message>
+    <message>
+        <source>診斷測驗：</source>
+        <translation>诊断测验：</translation>
+    </message>
+    <message>
+        <source> 位數</source>
+        <translation> 位数</translation>
+    </message>
+    <message>
+        <source>出題</source>
+        <translation>出题</translation>
+    </message>
+    <message>
+        <source>學生（姓名或學號）：</source>
+        <translation>学生（姓名或学号）：</translation>
+    </message>
+    <message>
+        <source>題目</source>
+        <translation>题目</translation>
+    </message>
+    <message>
+        <source>學生的答案</source>
+        <translation>学生的答案</translation>
+    </message>
+    <message>
+        <source>對錯</source>
+        <translation>对错</translation>
+    </message>
+    <message>
+        <source>做法</source>
+        <translation>做法</translation>
+    </message>
+    <message>
+        <source>在課堂上示範這一題</source>
+        <translation>在课堂上示范这一题</translation>
+    </message>
+    <message>
+        <source>在方格上播放這一題，停在學生開始出錯的那一位（Ctrl+M 回到批改）</source>
+        <translation>在方格上播放这一题，停在学生开始出错的那一位（Ctrl+M 回到批改）</translation>
+    </message>
+    <message>
+        <source>清除答案</source>
+        <translation>清除答案</translation>
+    </message>
+    <message>
+        <source>加入全班表</source>
+        <translation>加入全班表</translation>
+    </message>
+    <message>
+        <source>學生</source>
+        <translation>学生</translation>
+    </message>
+    <message>
+        <source>診斷</source>
+        <translation>诊断</translation>
+    </message>
+    <message>
+        <source>答對</source>
+        <translation>答对</translation>
+    </message>
+    <message>
+        <source>作答</source>
+        <translation>作答</translation>
+    </message>
+    <message>
+        <source>儲存全班表…</source>
+        <translation>保存全班表…</translation>
+    </message>
+    <message>
+        <source>清除全班表</source>
+        <translation>清除全班表</translation>
+    </message>
+    <message>
+        <source>關閉</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>題目：</source>
+        <translation>题目：</translation>
+    </message>
+    <message>
+        <source>這次出不到診斷測驗，請再按一次「出題」。</source>
+        <translation>这次出不了诊断测验，请再按一次“出题”。</translation>
+    </message>
+    <message>
+        <source>診斷測驗：%1 位數，%2 題（種子 %3；tarnby-worksheet --diagnostic --digits %1 --seed %3 印出同一份）</source>
+        <translation>诊断测验：%1 位数，%2 题（种子 %3；tarnby-worksheet --diagnostic --digits %1 --seed %3 打印同一份）</translation>
+    </message>
+    <message>
+        <source>對</source>
+        <translation>对</translation>
+    </message>
+    <message>
+        <source>錯</source>
+        <translation>错</translation>
+    </message>
+    <message>
+        <source>不是表中的做法</source>
+        <translation>不是表中的做法</translation>
+    </message>
+    <message>
+        <source>看不懂</source>
+        <translation>看不懂</translation>
+    </message>
+    <message>
+        <source>輸入學生的答案，就會逐題批改。</source>
+        <translation>输入学生的答案，就会逐题批改。</translation>
+    </message>
+    <message>
+        <source>診斷：未能確定（已作答 %1 題，答對 %2 題；沒有一個做法解釋超過一半的答案）。可以出一份診斷測驗再看。</source>
+        <translation>诊断：未能确定（已作答 %1 题，答对 %2 题；没有一个做法解释超过一半的答案）。可以出一份诊断测验再看。</translation>
+    </message>
+    <message>
+        <source>診斷：做法正確（已作答 %1 題，答對 %2 題）。</source>
+        <translation>诊断：做法正确（已作答 %1 题，答对 %2 题）。</translation>
+    </message>
+    <message>
+        <source>診斷：%1（已作答 %2 題，這個做法解釋了其中 %3 題；見第 %4 題）。</source>
+        <translation>诊断：%1（已作答 %2 题，这个做法解释了其中 %3 题；见第 %4 题）。</translation>
+    </message>
+    <message>
+        <source>這位學生還沒有答案。</source>
+        <translation>这位学生还没有答案。</translation>
+    </message>
+    <message>
+        <source>已加入全班表：</source>
+        <translation>已加入全班表：</translation>
+    </message>
+    <message>
+        <source>（沒有名字）</source>
+        <translation>（没有名字）</translation>
+    </message>
+    <message>
+        <source>無法儲存全班表，原有的檔案不變：</source>
+        <translation>无法保存全班表，原有的文件不变：</translation>
+    </message>
+    <message>
+        <source>已儲存全班表：</source>
+        <translation>已保存全班表：</translation>
+    </message>
+    <message>
+        <source>開啟題組或答案</source>
+        <translation>打开题组或答案</translation>
+    </message>
+    <message>
+        <source>全班表還是空的。</source>
+        <translation>全班表还是空的。</translation>
+    </message>
+    <message>
+        <source>儲存全班表</source>
+        <translation>保存全班表</translation>
+    </message>
+    <message>
+        <source>全班表.csv</source>
+        <translation>全班表.csv</translation>
+    </message>
+</context>
+<context>
+    <name>Operation</name>
+    <message>
+        <source>加法</source>
+        <translation>加法</translation>
+    </message>
+    <message>
+        <source>加法計算示例</source>
+        <translation>加法计算示例</translation>
+    </message>
+    <message>
+        <source>進位</source>
+        <translation>进位</translation>
+    </message>
+    <message>
+        <source>第一個加數</source>
+        <translation>第一个加数</translation>
+    </message>
+    <message>
+        <source>第二個加數</source>
+        <translation>第二个加数</translation>
+    </message>
+    <message>
+        <source>減法</source>
+        <translation>减法</translation>
+    </message>
+    <message>
+        <source>減法計算示例</source>
+        <translation>减法计算示例</translation>
+    </message>
+    <message>
+        <source>退位</source>
+        <translation>退位</translation>
+    </message>
+    <message>
+        <source>被減數</source>
+        <translation>被减数</translation>
+    </message>
+    <message>
+        <source>減數</source>
+        <translation>减数</translation>
+    </message>
+</context>
+<context>
+    <name>OwnQuestion</name>
+    <message>
+        <source>請輸入</source>
+        <translation>请输入</translation>
+    </message>
+    <message>
+        <source>只可以有數字</source>
+        <translation>只可以有数字</translation>
+    </message>
+    <message>
+        <source>最多五位</source>
+        <translation>最多五位</translation>
+    </message>
+    <message>
+        <source>不可以 0 開頭</source>
+        <translation>不可以 0 开头</translation>
+    </message>
+    <message>
+        <source>請輸入兩個加數</source>
+        <translation>请输入两个加数</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>請輸入被減數和減數</source>
+        <translation>请输入被减数和减数</translation>
+    </message>
+    <message>
+        <source>減數不可以大過被減數</source>
+        <translation>减数不可以大于被减数</translation>
+    </message>
+    <message>
+        <source>請寫成「4573+2869」或「702-258」</source>
+        <translation>请写成“4573+2869”或“702-258”</translation>
+    </message>
+</context>
+<context>
+    <name>OwnQuestions</name>
+    <message>
+        <source>自訂題目</source>
+        <translation>自定题目</translation>
+    </message>
+    <message>
+        <source>題組</source>
+        <translation>题组</translation>
+    </message>
+    <message>
+        <source>輸入自己的題目（Ctrl+N）</source>
+        <translation>输入自己的题目（Ctrl+N）</translation>
+    </message>
+    <message>
+        <source>一組題目：輸入、由進位造出、開啟、儲存、工作紙</source>
+        <translation>一组题目：输入、由进位生成、打开、保存、练习纸</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>學生練習</source>
+        <translation>学生练习</translation>
+    </message>
+    <message>
+        <source>結束練習</source>
+        <translation>结束练习</translation>
+    </message>
+    <message>
+        <source>答對了！</source>
+        <translation>答对了！</translation>
+    </message>
+    <message>
+        <source>做得好！</source>
+        <translation>做得好！</translation>
+    </message>
+    <message>
+        <source>真棒！</source>
+        <translation>真棒！</translation>
+    </message>
+    <message>
+        <source>好厲害！</source>
+        <translation>好厉害！</translation>
+    </message>
+    <message>
+        <source>這一位再想想，也可以按「提示」。</source>
+        <translation>这一位再想想，也可以按“提示”。</translation>
+    </message>
+    <message>
+        <source>先寫答案，由個位寫起。</source>
+        <translation>先写答案，由个位写起。</translation>
+    </message>
+    <message>
+        <source>看清楚了嗎？到你寫了。</source>
+        <translation>看清楚了吗？到你写了。</translation>
+    </message>
+    <message>
+        <source>練習答案.txt</source>
+        <translation>练习答案.txt</translation>
+    </message>
+    <message>
+        <source>學生在方格上寫答案（Ctrl+L）</source>
+        <translation>学生在方格上写答案（Ctrl+L）</translation>
+    </message>
+    <message>
+        <source>儲存練習答案</source>
+        <translation>保存练习答案</translation>
+    </message>
+    <message>
+        <source>答案檔 (*.txt);;所有檔案 (*)</source>
+        <translation>答案文件 (*.txt);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>練習完成</source>
+        <translation>练习完成</translation>
+    </message>
+    <message>
+        <source>第一次就答對：%1 題</source>
+        <translation>第一次就答对：%1 题</translation>
+    </message>
+    <message>
+        <source>再試或看提示後答對：%1 題</source>
+        <translation>再试或看提示后答对：%1 题</translation>
+    </message>
+    <message>
+        <source>答錯：%1 題</source>
+        <translation>答错：%1 题</translation>
+    </message>
+    <message>
+        <source>略過：%1 題</source>
+        <translation>跳过：%1 题</translation>
+    </message>
+    <message>
+        <source>答案像是：%1</source>
+        <translation>答案像是：%1</translation>
+    </message>
+    <message>
+        <source>答案未能儲存：%1</source>
+        <translation>答案未能保存：%1</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeChoice</name>
+    <message>
+        <source>學生練習</source>
+        <translation>学生练习</translation>
+    </message>
+    <message>
+        <source>進位模式</source>
+        <translation>进位模式</translation>
+    </message>
+    <message>
+        <source> 題</source>
+        <translation> 题</translation>
+    </message>
+    <message>
+        <source>診斷測驗</source>
+        <translation>诊断测验</translation>
+    </message>
+    <message>
+        <source> 位數</source>
+        <translation> 位数</translation>
+    </message>
+    <message>
+        <source>%1 題，看出學生的算法</source>
+        <translation>%1 题，看出学生的算法</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>練習甚麼？學生在方格上寫答案，錯了可以看提示。</source>
+        <translation>练习什么？学生在方格上写答案，错了可以看提示。</translation>
+    </message>
+    <message>
+        <source>題組視窗的 %1 題</source>
+        <translation>题组窗口的 %1 题</translation>
+    </message>
+    <message>
+        <source>題組視窗的題目（未有題組）</source>
+        <translation>题组窗口的题目（还没有题组）</translation>
+    </message>
+</context>
+<context>
+    <name>PracticePad</name>
+    <message>
+        <source>對答案</source>
+        <translation>对答案</translation>
+    </message>
+    <message>
+        <source>下一題</source>
+        <translation>下一题</translation>
+    </message>
+    <message>
+        <source>儲存答案…</source>
+        <translation>保存答案…</translation>
+    </message>
+    <message>
+        <source>擦去</source>
+        <translation>擦去</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressStrip</name>
+    <message>
+        <source>課堂進度</source>
+        <translation>课堂进度</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionEntryDialog</name>
+    <message>
+        <source>自訂題目</source>
+        <translation>自定题目</translation>
+    </message>
+    <message>
+        <source>輸入兩個加數（每個一至五位）：</source>
+        <translation>输入两个加数（每个一至五位）：</translation>
+    </message>
+    <message>
+        <source>出題</source>
+        <translation>出题</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>&#x3000;</source>
+        <translation>&#x3000;</translation>
+    </message>
+    <message>
+        <source>輸入被減數和減數（每個一至五位）：</source>
+        <translation>输入被减数和减数（每个一至五位）：</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionSet</name>
+    <message>
+        <source>無法開啟這個檔案。</source>
+        <translation>无法打开这个文件。</translation>
+    </message>
+    <message>
+        <source>這不是一般的檔案（是資料夾、裝置或管道），不是題組。</source>
+        <translation>这不是普通文件（是文件夹、设备或管道），不是题组。</translation>
+    </message>
+    <message>
+        <source>這個檔案太大，不是題組。</source>
+        <translation>这个文件太大，不是题组。</translation>
+    </message>
+    <message>
+        <source>這個檔案不是文字檔，不是題組。</source>
+        <translation>这个文件不是文本文件，不是题组。</translation>
+    </message>
+    <message>
+        <source>第 </source>
+        <translation>第 </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source> 行不是算式（應寫成「4573+2869」，每個加數一至五位）。</source>
+        <translation> 行不是算式（应写成“4573+2869”，每个加数一至五位）。</translation>
+    </message>
+    <message>
+        <source>這個檔案沒有算式。</source>
+        <translation>这个文件里没有算式。</translation>
+    </message>
+    <message>
+        <source>題組最多 %1 題。</source>
+        <translation>题组最多 %1 题。</translation>
+    </message>
+    <message>
+        <source>由進位 %1 造出，種子 %2</source>
+        <translation>由进位 %1 生成，种子 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionSetDialog</name>
+    <message>
+        <source>題組 (*.txt);;所有檔案 (*)</source>
+        <translation>题组 (*.txt);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>加法練習</source>
+        <translation>加法练习</translation>
+    </message>
+    <message>
+        <source>題組</source>
+        <translation>题组</translation>
+    </message>
+    <message>
+        <source>每行一題，例如「4573+2869」；「#」之後是備註。</source>
+        <translation>每行一题，例如“4573+2869”；“#”之后是备注。</translation>
+    </message>
+    <message>
+        <source>進位：</source>
+        <translation>进位：</translation>
+    </message>
+    <message>
+        <source>題數：</source>
+        <translation>题数：</translation>
+    </message>
+    <message>
+        <source>種子：</source>
+        <translation>种子：</translation>
+    </message>
+    <message>
+        <source>新種子</source>
+        <translation>新种子</translation>
+    </message>
+    <message>
+        <source>造出題組</source>
+        <translation>生成题组</translation>
+    </message>
+    <message>
+        <source>開啟…</source>
+        <translation>打开…</translation>
+    </message>
+    <message>
+        <source>儲存…</source>
+        <translation>保存…</translation>
+    </message>
+    <message>
+        <source>工作紙 PDF…</source>
+        <translation>练习纸 PDF…</translation>
+    </message>
+    <message>
+        <source>列印…</source>
+        <translation>打印…</translation>
+    </message>
+    <message>
+        <source>批改…</source>
+        <translation>批改…</translation>
+    </message>
+    <message>
+        <source>學生練習</source>
+        <translation>学生练习</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>關閉</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>開啟題組</source>
+        <translation>打开题组</translation>
+    </message>
+    <message>
+        <source>輸入的題目還沒有儲存，開啟檔案會取代它們。要取代嗎？</source>
+        <translation>输入的题目还没有保存，打开文件会替换它们。要替换吗？</translation>
+    </message>
+    <message>
+        <source>取代</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>現在：第 %1 題&#x3000;%2</source>
+        <translation>现在：第 %1 题&#x3000;%2</translation>
+    </message>
+    <message>
+        <source>&#x3000;</source>
+        <translation>&#x3000;</translation>
+    </message>
+    <message>
+        <source>下一題：</source>
+        <translation>下一题：</translation>
+    </message>
+    <message>
+        <source>&#x3000;這是最後一題</source>
+        <translation>&#x3000;这是最后一题</translation>
+    </message>
+    <message>
+        <source>共 %1 題。</source>
+        <translation>共 %1 题。</translation>
+    </message>
+    <message>
+        <source>請輸入題目，或由進位造出，或開啟題組檔。</source>
+        <translation>请输入题目，或由进位生成，或打开题组文件。</translation>
+    </message>
+    <message>
+        <source>進位要寫成「011, 110」：每個一至五位，只有 0 和 1。</source>
+        <translation>进位要写成“011, 110”：每个一至五位，只有 0 和 1。</translation>
+    </message>
+    <message>
+        <source>種子要是 0 至 4294967295 的整數。</source>
+        <translation>种子要是 0 至 4294967295 的整数。</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>（未載入，原有題目保留。）</source>
+        <translation>（未载入，原有题目保留。）</translation>
+    </message>
+    <message>
+        <source>沒有開啟檔案，輸入的題目保留。</source>
+        <translation>没有打开文件，输入的题目保留。</translation>
+    </message>
+    <message>
+        <source>沒有開啟檔案。</source>
+        <translation>没有打开文件。</translation>
+    </message>
+    <message>
+        <source>無法儲存，原有的檔案不變：</source>
+        <translation>无法保存，原有的文件不变：</translation>
+    </message>
+    <message>
+        <source>已儲存 %1 題：</source>
+        <translation>已保存 %1 题：</translation>
+    </message>
+    <message>
+        <source>無法儲存工作紙：</source>
+        <translation>无法保存练习纸：</translation>
+    </message>
+    <message>
+        <source>已儲存工作紙：</source>
+        <translation>已保存练习纸：</translation>
+    </message>
+    <message>
+        <source>儲存題組</source>
+        <translation>保存题组</translation>
+    </message>
+    <message>
+        <source>題組.txt</source>
+        <translation>题组.txt</translation>
+    </message>
+    <message>
+        <source>儲存工作紙</source>
+        <translation>保存练习纸</translation>
+    </message>
+    <message>
+        <source>工作紙.pdf</source>
+        <translation>练习纸.pdf</translation>
+    </message>
+    <message>
+        <source>列印工作紙</source>
+        <translation>打印练习纸</translation>
+    </message>
+    <message>
+        <source>已送出列印。</source>
+        <translation>已发送打印。</translation>
+    </message>
+    <message>
+        <source>無法列印。</source>
+        <translation>无法打印。</translation>
+    </message>
+</context>
+<context>
+    <name>SetInProgress</name>
+    <message>
+        <source>題組完成</source>
+        <translation>题组完成</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>姓名：</source>
+        <translation>姓名：</translation>
+    </message>
+    <message>
+        <source>班別：</source>
+        <translation>班级：</translation>
+    </message>
+    <message>
+        <source>學號：</source>
+        <translation>学号：</translation>
+    </message>
+    <message>
+        <source>日期：</source>
+        <translation>日期：</translation>
+    </message>
+    <message>
+        <source>加法練習&#x3000;答案</source>
+        <translation>加法练习&#x3000;答案</translation>
+    </message>
+    <message>
+        <source>加法練習</source>
+        <translation>加法练习</translation>
+    </message>
+</context>
+</TS>
