@@ -4,6 +4,8 @@
 #include "lesson_fixture.h"
 #include "lesson/column_form.h"
 #include "lesson/own_questions/own_questions.h"
+#include "lesson/own_questions/set_in_progress.h"
+#include "lesson/questions/question_set.h"
 #include "lesson/pattern_buttons.h"
 #include "lesson/subtraction/borrow_pattern.h"
 
@@ -340,6 +342,34 @@ TEST_F(LessonTest, TheLessonChoiceSwitchesPanelsHeadingsAndClearsTheGrid)
     EXPECT_EQ(main().CommonN, 1000);
     main().Keys().Press(QKeySequence(QStringLiteral("+")));
     EXPECT_EQ(main().Operation(), TOperation::Addition);
+}
+
+// A set may mix sums and differences: each question switches the lesson to
+// its own operation as it is presented, and the file keeps the signs.
+TEST_F(LessonTest, AMixedSetPresentsEachQuestionInItsOwnLesson)
+{
+    const uf_Tarnby::TSetParse parse = uf_Tarnby::ParseQuestionSet(QByteArray("58+67\n702 - 258\n１０００－１\n"));
+    ASSERT_TRUE(parse.set.has_value());
+    const auto& qs = parse.set->questions;
+    ASSERT_EQ(qs.size(), 3u);
+    EXPECT_EQ(qs[0], (uf_Tarnby::TQuestion{58, 67, TOperation::Addition}));
+    EXPECT_EQ(qs[1], (uf_Tarnby::TQuestion{702, 258, TOperation::Subtraction}));
+    EXPECT_EQ(qs[2], (uf_Tarnby::TQuestion{1000, 1, TOperation::Subtraction}));
+    EXPECT_TRUE(uf_Tarnby::FormatQuestionSet(*parse.set).endsWith("58+67\n702-258\n1000-1\n"));
+
+    lesson.Activate();
+    SetInProgress& set = lesson.ownQuestions().RunningSet();
+    set.Start(*parse.set);
+    EXPECT_EQ(main().Operation(), TOperation::Addition);
+    EXPECT_EQ(main().CommonN, 58);
+    for (const auto& expected : {qs[1], qs[2]}) {
+        ASSERT_TRUE(set.PresentNext());
+        EXPECT_EQ(main().Operation(), expected.op);
+        EXPECT_EQ(main().CommonOperation, expected.op);
+        EXPECT_EQ(main().CommonN, expected.n);
+        EXPECT_EQ(main().CommonM, expected.m);
+        EXPECT_EQ(main().DigitCountIndex() + 1, uf_Tarnby::DigitCount(expected));
+    }
 }
 
 }  // namespace
