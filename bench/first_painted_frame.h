@@ -114,10 +114,15 @@ private:
 // the first painted frame, and memory then.
 inline void PrintFirstPaintedFrame(const char* prefix, double at, double mainAt, double t0Micros)
 {
+    // The processor time the process has used so far, all its threads: unlike
+    // the times above it hardly moves with the machine's load, so an A/B of
+    // start-up work is readable on a busy machine too.
+    const double cpuMs = double(std::clock()) * 1e3 / CLOCKS_PER_SEC;
     const double now = MonotonicSeconds();
     const double wallAt = WallMicros() - (now - at) * 1e6;
     std::printf("%s_main_to_first_painted_frame_ms %.6g\n", prefix, (at - mainAt) * 1e3);
     if (t0Micros > 0) std::printf("%s_exec_to_first_painted_frame_ms %.6g\n", prefix, (wallAt - t0Micros) / 1e3);
+    std::printf("%s_cpu_to_first_painted_frame_ms %.6g\n", prefix, cpuMs);
     std::printf("%s_rss_at_first_painted_frame_mb %.6g\n", prefix, double(StatusKilobytes("VmRSS")) / 1024);
     std::printf("%s_font_file_pages_at_first_painted_frame_mb %.6g\n", prefix, double(FontFilePagesKilobytes()) / 1024);
     std::fflush(stdout);
