@@ -6,6 +6,7 @@
 
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
 
@@ -91,7 +92,11 @@ void TControl::SetHeight(double h)
     SizeChanged();
 }
 
-void TControl::GeometryChanging() { item_->BoundsChanging(); }
+void TControl::GeometryChanging()
+{
+    const QScopedValueRollback<bool> asking(askedForOldBounds_, true);
+    item_->BoundsChanging();
+}
 
 void TControl::SetVisible(bool visible)
 {

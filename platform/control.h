@@ -110,6 +110,10 @@ public:
 protected:
     // For items that hold a widget; the bounds are those of the control.
     void GeometryChanging();
+    // True while the scene asks for the bounds the control had before a
+    // change: a control that measures its bounds lazily answers with what the
+    // scene last saw rather than measuring a state it may never draw.
+    bool AskedForOldBounds() const { return askedForOldBounds_; }
     virtual void SizeChanged() {}
     virtual void OpacityChanged() { Repaint(); }
     // Called by Repaint, before the control is drawn again; a control that
@@ -129,6 +133,7 @@ private:
     std::vector<TGlowEffect*> effects_;
     double x_ = 0, y_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
+    bool askedForOldBounds_ = false;
     double opacity_ = 1.0;
     double rotation_ = 0.0;
     bool hitTest_ = true;

@@ -118,9 +118,20 @@ void TLabel::UpdateTextBounds()
 {
     GeometryChanging();
     halos_.clear();  // a halo is drawn for one layout of the text in its box
+    // Measured when next asked for: a label set up in several steps, or one
+    // never shown, loads no face for a size nothing draws.
+    if (textBounds_) seenBounds_ = *textBounds_;
+    textBounds_.reset();
+}
+
+const QRectF& TLabel::TextRect() const
+{
     // No text, nothing to measure: no face is loaded for it.
-    textBounds_ = shownText_.isEmpty() ? QRectF()
-                                       : TextBounds(EffectiveFamily(), EffectiveSize(), LocalRect(), DrawFlags(), shownText_);
+    if (!textBounds_)
+        textBounds_ = shownText_.isEmpty()
+                          ? QRectF()
+                          : TextBounds(EffectiveFamily(), EffectiveSize(), LocalRect(), DrawFlags(), shownText_);
+    return *textBounds_;
 }
 
 void TLabel::FitToText()
@@ -170,7 +181,8 @@ double TLabel::HaloMargin() const
 QRectF TLabel::PaintBounds() const
 {
     const double m = HaloMargin() + 1;
-    return LocalRect().united(textBounds_).adjusted(-m, -m, m, m);
+    const QRectF& text = !textBounds_ && AskedForOldBounds() ? seenBounds_ : TextRect();
+    return LocalRect().united(text).adjusted(-m, -m, m, m);
 }
 
 const TLabel::Halo& TLabel::HaloFor(TAlphaColor color, double softness, double pixelScale, int dpi)
@@ -262,7 +274,7 @@ void TLabel::Paint(QPainter& painter)
     }
     // Glyphs may reach past their measured box (accents, overhangs): room for them.
     const double room = drawnText_.size * kTextInkRoom;
-    textPixels_.Draw(painter, textBounds_.united(LocalRect()).adjusted(-room, -room, room, room), opacity, kTextSpill,
+    textPixels_.Draw(painter, TextRect().united(LocalRect()).adjusted(-room, -room, room, room), opacity, kTextSpill,
                      [this](QPainter& p, double o) {
                          p.setPen(ToQColor(drawnText_.color, o));
                          DrawText(p, drawnText_.family, drawnText_.size, drawnText_.box, drawnText_.flags, drawnText_.text,

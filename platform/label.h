@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -56,7 +57,7 @@ public:
     void Paint(QPainter& painter) override;
     QRectF PaintBounds() const override;
     // Where the text is drawn, in the label's units (it may spill over the box).
-    const QRectF& TextRect() const { return textBounds_; }
+    const QRectF& TextRect() const;
 
 private:
     struct Halo {
@@ -88,7 +89,9 @@ private:
     std::vector<Halo> halos_;
     KeptTextLayout keptText_;  // the text shaped and laid out once, drawn every frame
     KeptTextLayout haloText_;  // the same for the halo's thirteen copies
-    QRectF textBounds_;  // where the text is drawn; it may spill over the box
+    // Where the text is drawn (it may spill over the box); none until measured.
+    mutable std::optional<QRectF> textBounds_;
+    QRectF seenBounds_;  // the text's bounds the scene last knew of
     // The text as last drawn, in device pixels: large glyphs (a projector's
     // digits) are filled as outlines, which costs more than copying them.
     struct DrawnText {

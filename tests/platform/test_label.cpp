@@ -3,6 +3,7 @@
 #include "platform_fixture.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -286,6 +287,38 @@ TEST_F(LabelTest, DrawnAreaCoversTextThatSpillsOverTheBox)
     check("size");
     label->SetSize(14, 30);
     check("box");
+}
+
+// The text is measured only when it is drawn or asked for: after changes made
+// one after another with no drawing between, the drawn area is the last
+// text's, not an earlier one's.
+TEST_F(LabelTest, BoundsFollowChangesMadeBeforeAnyDrawing)
+{
+    label->SetPosition(60, 40);
+    label->SetSize(10, 10);
+    label->SetWordWrap(false);
+    label->SetHorzAlign(TTextAlign::Center);
+    const struct {
+        const char* step;
+        std::function<void()> change;
+    } steps[] = {
+        {"text, then size", [&] { label->SetText(QStringLiteral("8")); label->SetFontSize(30); }},
+        {"longer text", [&] { label->SetText(QStringLiteral("8888")); }},
+        {"size, alignment, text", [&] {
+             label->SetFontSize(44);
+             label->SetHorzAlign(TTextAlign::Leading);
+             label->SetText(QStringLiteral("88888"));
+         }},
+        {"box", [&] { label->SetSize(14, 30); }},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        const QRectF drawn = label->Item()->mapRectToScene(label->Item()->boundingRect());
+        const QRect ink = platform_test::BoundingBox(form->RenderToImage(), IsNotWhite);
+        ASSERT_FALSE(ink.isEmpty()) << step.step;
+        EXPECT_TRUE(drawn.contains(QRectF(ink))) << step.step;
+        EXPECT_GT(ink.width(), 2 * drawn.width() / 3) << step.step;  // no room kept for an earlier, wider text
+    }
 }
 
 // The font grows smoothly: a fractional size draws something between its neighbours.
