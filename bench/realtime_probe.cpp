@@ -11,6 +11,11 @@
 //                        without it only main() and the kernel's start (10 ms
 //                        steps) are counted from. tarnby-startup-floor measures
 //                        an empty window the same way.
+//   opening-texts        the texts the first painted frame shows, one per line:
+//                        "x<TAB>y<TAB>width<TAB>height<TAB>pixel size<TAB>family<TAB>text"
+//                        (a line break in a text as \n), for
+//                        tarnby-startup-text-floor to draw the same words in
+//                        the same faces.
 //   lesson               five digits, speed 8, "11111", the show-working
 //                        button, the whole walkthrough: frame times and
 //                        intervals, each job's lateness, CPU use.
@@ -35,6 +40,8 @@
 #include "lesson_moments.h"
 #include "lesson/app/lesson_program.h"
 #include "platform/display_setup.h"
+#include "platform/label.h"
+#include "platform/widgets.h"
 #include "platform/realtime_driver.h"
 
 #include <QApplication>
@@ -292,6 +299,45 @@ void RunWalkthrough(ProbeApplication& app, Program& program, WalkthroughRecord& 
     r.pressedAt = MonotonicSeconds();
     program.main->btnShowCalculation->Click();
     r.recordedJobs = Animation_JobCounter - r.questionJobs;
+}
+
+// Every text a shown control draws, with its place in the window.
+void PrintShownTexts(const platform::TControl& control, QPointF origin)
+{
+    for (const platform::TControl* child : control.Controls()) {
+        if (!child->Visible()) continue;
+        const QPointF at = origin + QPointF(child->X(), child->Y());
+        QString text, family;
+        double size = 0;
+        if (const auto* label = dynamic_cast<const platform::TLabel*>(child)) {
+            text = label->Text();
+            family = label->EffectiveFamily();
+            size = label->EffectiveSize();
+        } else if (const auto* button = dynamic_cast<const platform::TButton*>(child)) {
+            text = button->Text();
+            family = QString::fromUtf8(platform::FontNames::StyleDefault);
+            size = button->FontSize();
+        }
+        if (!text.isEmpty())
+            std::printf("%g\t%g\t%g\t%g\t%g\t%s\t%s\n", at.x(), at.y(), child->Width(), child->Height(), size,
+                        qPrintable(family), qPrintable(QString(text).replace(QLatin1Char('\n'), QLatin1String("\\n"))));
+        PrintShownTexts(*child, at);
+    }
+}
+
+int OpeningTexts(int argc, char** argv)
+{
+    ProbeApplication app(argc, argv);
+    InstallFontSubstitutions();
+    Program program(app);
+    app.first.window = app.window;
+    app.first.viewport = app.viewport;
+    app.first.onFirst = [&](double) {
+        PrintShownTexts(*program.main, QPointF(0, 0));
+        std::fflush(stdout);
+        QTimer::singleShot(0, &app, [&app] { app.quit(); });
+    };
+    return app.exec();
 }
 
 int Startup(int argc, char** argv, double mainAt, double t0Micros)
@@ -617,6 +663,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", "/tmp");
     PrepareDisplayConnection();  // as the program does
     if (mode == "startup") return Startup(argc, argv, mainAt, option("--t0-us", 0));
+    if (mode == "opening-texts") return OpeningTexts(argc, argv);
     if (mode == "lesson") return Lesson(argc, argv);
     const std::string variant = argc > 2 ? argv[2] : "";
     if (mode == "idle" && variant == "notice") return Idle(argc, argv, BeforeIdle::Notice, option("--seconds", 10));
@@ -628,7 +675,7 @@ int main(int argc, char** argv)
     if (mode == "memory") return Memory(argc, argv, int(option("--questions", 200)), option("--fps", 10));
     if (mode == "keys") return Keys(argc, argv, int(option("--presses", 120)));
     std::fprintf(stderr,
-                 "usage: tarnby-realtime-probe startup [--t0-us T] | lesson | idle notice|walkthrough [--seconds S] | "
+                 "usage: tarnby-realtime-probe startup [--t0-us T] | opening-texts | lesson | idle notice|walkthrough [--seconds S] | "
                  "timer-floor [--ticks N] | memory [--questions N] [--fps F] | keys [--presses N]\n");
     return 2;
 }

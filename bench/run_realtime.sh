@@ -6,7 +6,7 @@
 #   bash bench/run_realtime.sh [BUILD_DIR]        (default: build)
 #
 # TARNBY_BENCH_RUNS (default 5) sets the repetitions of the lesson and idle runs;
-# start-up (with its floor, tarnby-startup-floor) runs four times as often. hyperfine is installed if missing and the
+# start-up (with its floors, tarnby-startup-floor and tarnby-startup-text-floor) runs four times as often. hyperfine is installed if missing and the
 # script runs as root; without it the whole-process figure is left out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,8 +14,8 @@ build=${1:-build}
 probe="$build/bin/tarnby-realtime-probe"
 runs=${TARNBY_BENCH_RUNS:-5}
 
-if [[ ! -x "$probe" || ! -x "$build/bin/tarnby-startup-floor" ]]; then
-  echo "run_realtime.sh: $probe or tarnby-startup-floor is missing; build first (bash scripts/build.sh)" >&2
+if [[ ! -x "$probe" || ! -x "$build/bin/tarnby-startup-floor" || ! -x "$build/bin/tarnby-startup-text-floor" ]]; then
+  echo "run_realtime.sh: $probe or a start-up floor is missing; build first (bash scripts/build.sh)" >&2
   exit 1
 fi
 
@@ -81,46 +81,68 @@ info() {
 echo "Tarnby real-time figures ($(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)), medians:"
 
 # 5. Start-up: process start to the first painted frame (the first frame that
-# paints the window's content, once the X server has it), and memory then. The
-# clock is read by this shell just before exec, so the figure covers loading the
-# libraries too. Each run of the program is followed by one of the floor, an
-# empty 1024 x 768 Graphics View window measured the same way
-# (tarnby-startup-floor), so both see the machine in the same state.
+# paints the window's content, once the X server has it), the processor time
+# and memory then. The clock is read by this shell just before exec, so the
+# figure covers loading the libraries too. Each run of the program is followed
+# by one of each floor, measured the same way, so all three see the machine in
+# the same state: the empty floor (tarnby-startup-floor, the least a Qt Widgets
+# window of the same size does) and the text floor (tarnby-startup-text-floor,
+# the same window drawing the words of the program's first frame in the same
+# faces), so the figures show how much of start-up is fonts and how much ours.
 floor_probe="$build/bin/tarnby-startup-floor"
+text_floor_probe="$build/bin/tarnby-startup-text-floor"
+"$probe" opening-texts >"$work/opening_texts" 2>>"$work/stderr"
 startup_runs=$((runs * 4))
 for ((i = 1; i <= startup_runs; i++)); do
   bash -c 'exec "$0" startup --t0-us "${EPOCHREALTIME/./}"' "$probe" >>"$work/startup" 2>>"$work/stderr"
   bash -c 'exec "$0" --t0-us "${EPOCHREALTIME/./}"' "$floor_probe" >>"$work/startup_floor" 2>>"$work/stderr"
+  bash -c 'exec "$0" --texts "$1" --t0-us "${EPOCHREALTIME/./}"' "$text_floor_probe" "$work/opening_texts" \
+    >>"$work/startup_text_floor" 2>>"$work/stderr"
 done
 # Each run against the floor run right after it, then the median of those ratios.
-paste <(awk '$1 == "startup_exec_to_first_painted_frame_ms" { print $2 }' "$work/startup") \
-      <(awk '$1 == "floor_exec_to_first_painted_frame_ms" { print $2 }' "$work/startup_floor") |
-  awk 'NF == 2 && $2 > 0 { print "startup_exec_ratio_to_floor", $1 / $2 }' >>"$work/startup"
-paste <(awk '$1 == "startup_rss_at_first_painted_frame_mb" { print $2 }' "$work/startup") \
-      <(awk '$1 == "floor_rss_at_first_painted_frame_mb" { print $2 }' "$work/startup_floor") |
-  awk 'NF == 2 && $2 > 0 { print "startup_rss_ratio_to_floor", $1 / $2 }' >>"$work/startup"
+per_run_ratio() {
+  local figure=$1 floor_file=$2 floor_figure=$3 name=$4
+  paste <(awk -v k="startup_$figure" '$1 == k { print $2 }' "$work/startup") \
+        <(awk -v k="${floor_figure}_$figure" '$1 == k { print $2 }' "$work/$floor_file") |
+    awk -v name="$name" 'NF == 2 && $2 > 0 { print name, $1 / $2 }' >>"$work/startup"
+}
+per_run_ratio exec_to_first_painted_frame_ms startup_floor floor startup_exec_ratio_to_floor
+per_run_ratio exec_to_first_painted_frame_ms startup_text_floor text_floor startup_exec_ratio_to_text_floor
+per_run_ratio cpu_to_first_painted_frame_ms startup_floor floor startup_cpu_ratio_to_floor
+per_run_ratio cpu_to_first_painted_frame_ms startup_text_floor text_floor startup_cpu_ratio_to_text_floor
+per_run_ratio rss_at_first_painted_frame_mb startup_floor floor startup_rss_ratio_to_floor
 medians startup >"$work/startup.median"
 medians startup_floor >"$work/startup_floor.median"
+medians startup_text_floor >"$work/startup_text_floor.median"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "" || b + 0 == 0) print ""; else printf "%.2f", a / b }'; }
 exec_ms=$(value startup startup_exec_to_first_painted_frame_ms)
 floor_exec_ms=$(value startup_floor floor_exec_to_first_painted_frame_ms)
+text_floor_exec_ms=$(value startup_text_floor text_floor_exec_to_first_painted_frame_ms)
 rss_mb=$(value startup startup_rss_at_first_painted_frame_mb)
 floor_rss_mb=$(value startup_floor floor_rss_at_first_painted_frame_mb)
 font_mb=$(value startup startup_font_file_pages_at_first_painted_frame_mb)
 rss_limit=$(awk -v f="$floor_rss_mb" -v p="$font_mb" 'BEGIN { printf "%.1f", 1.3 * f + p }')
-echo "5. start-up ($startup_runs runs, each followed by the floor: an empty 1024 x 768 Graphics View window)"
+echo "5. start-up ($startup_runs runs, each followed by the empty floor and the text floor)"
 info "exec to first painted frame (ms)" "$exec_ms" ms
-info "  the floor, same measure (ms)" "$floor_exec_ms" ms
-report "  ratio to the floor (median of each run against its floor run)" \
+info "  the empty floor, same measure (ms)" "$floor_exec_ms" ms
+info "  the text floor, same measure (ms)" "$text_floor_exec_ms" ms
+report "  ratio to the empty floor (median of each run against its floor run)" \
   "$(value startup startup_exec_ratio_to_floor)" "<=" 1.2 x
-info "  ratio of the medians" "$(ratio "$exec_ms" "$floor_exec_ms")" x
-info "main() to first painted frame: program / floor (ms)" \
-  "$(value startup startup_main_to_first_painted_frame_ms) / $(value startup_floor floor_main_to_first_painted_frame_ms)" ""
+report "  ratio to the text floor (the same)" "$(value startup startup_exec_ratio_to_text_floor)" "<=" 1.1 x
+info "  ratios of the medians: empty / text floor" \
+  "$(ratio "$exec_ms" "$floor_exec_ms") / $(ratio "$exec_ms" "$text_floor_exec_ms")" x
+info "main() to first painted frame: program / empty / text floor (ms)" \
+  "$(value startup startup_main_to_first_painted_frame_ms) / $(value startup_floor floor_main_to_first_painted_frame_ms) / $(value startup_text_floor text_floor_main_to_first_painted_frame_ms)" ""
+info "processor time to first painted frame: program / empty / text floor (ms)" \
+  "$(value startup startup_cpu_to_first_painted_frame_ms) / $(value startup_floor floor_cpu_to_first_painted_frame_ms) / $(value startup_text_floor text_floor_cpu_to_first_painted_frame_ms)" ""
+info "  ratio to the empty / text floor (median of each run against its floor)" \
+  "$(value startup startup_cpu_ratio_to_floor) / $(value startup startup_cpu_ratio_to_text_floor)" x
 info "resident memory at the first painted frame (MB)" "$rss_mb" MB
-info "  the floor, same measure (MB)" "$floor_rss_mb" MB
+info "  the empty floor / the text floor, same measure (MB)" \
+  "$floor_rss_mb / $(value startup_text_floor text_floor_rss_at_first_painted_frame_mb)" MB
 info "  of it the font files' pages (MB)" "$font_mb" MB
-info "  ratio to the floor (median of each run against its floor run)" "$(value startup startup_rss_ratio_to_floor)" x
-report "  against 1.3 x the floor + the font pages" "$rss_mb" "<=" "$rss_limit" MB
+info "  ratio to the empty floor (median of each run against its floor run)" "$(value startup startup_rss_ratio_to_floor)" x
+report "  against 1.3 x the empty floor + the font pages" "$rss_mb" "<=" "$rss_limit" MB
 report "native windows besides the main window" "$(value startup startup_native_windows_besides_main)" "==" 0 ""
 if command -v hyperfine >/dev/null; then
   hyperfine --style none --warmup 2 --runs "$startup_runs" --export-json "$work/hyperfine.json" \
