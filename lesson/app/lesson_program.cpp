@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QImageReader>
 #include <chrono>
 
 // Resources of a static library are registered by hand (at global scope).
@@ -14,7 +15,12 @@ QString ClassroomHomePage() { return QStringLiteral(TARNBY_HOME_URL); }
 uf_Tarnby::TLessonSettings ClassroomSettings()
 {
     InitAssets();
-    return {ClassroomHomePage(), QImage(QStringLiteral(":/tarnby/logo.png"))};
+    // Read as the PNG it is: left to guess, Qt loads every image plugin on
+    // the machine (and their libraries) to ask each whether it reads the file,
+    // at every start.
+    QImageReader logo(QStringLiteral(":/tarnby/logo.png"), "png");
+    logo.setAutoDetectImageFormat(false);
+    return {ClassroomHomePage(), logo.read()};
 }
 
 ProgramOptions ParseProgramOptions(const QStringList& arguments)
