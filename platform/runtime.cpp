@@ -108,6 +108,7 @@ void Runtime::SetAlarm(std::optional<Nanoseconds> moment, std::function<void()> 
 
 void Runtime::TickAnimations()
 {
+    if (!animations_.empty()) ++activity_;
     // Index loop: an animation that finishes may start or stop others.
     for (std::size_t i = 0; i < animations_.size(); ++i)
         if (auto* a = animations_[i]) a->Advance(Elapsed());
@@ -178,6 +179,7 @@ void Runtime::RunDue()
             alarm_.reset();
             auto handler = std::move(alarmHandler_);
             alarmHandler_ = {};
+            ++activity_;
             if (handler) handler();
             // A handler that leaves the clock standing ends the run: what is
             // due where it stands waits until the clock runs on.
@@ -197,6 +199,7 @@ void Runtime::RunDue()
         timer->due += interval;
         if (timer->due <= now) timer->due = now + interval;  // late: no catching up
         timer->order = nextOrder_++;
+        ++activity_;
         t->Fire();
     }
     ScheduleChanged();

@@ -39,6 +39,9 @@ public:
     // Carries out, in time order, everything due at the clock's present time.
     void RunDue();
     bool Idle() const { return !NextDue().has_value(); }
+    // Counts what ran (a timer's beat, an animation frame, the alarm): while it
+    // stands still, nothing the runtime drives can have changed on screen.
+    std::uint64_t Activity() const { return activity_; }
     std::size_t RunningAnimationCount() const;
 
     // Called whenever the schedule changed (a timer armed, an animation started),
@@ -97,6 +100,7 @@ private:
     std::vector<TFloatAnimation*> animations_;
     std::optional<Nanoseconds> nextFrame_;
     std::uint64_t nextOrder_ = 0;
+    std::uint64_t activity_ = 0;
     std::function<void()> scheduleListener_;
     std::optional<Nanoseconds> alarm_;
     std::function<void()> alarmHandler_;

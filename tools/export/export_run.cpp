@@ -5,6 +5,7 @@
 #include "frame_picture.h"
 #include "frame_writer.h"
 #include "lesson_player.h"
+#include "pipelined_writer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -61,15 +62,25 @@ void WriteFrames(const Options& o, std::uint32_t seed, int frames, const RunHook
 {
     Destination destination(o.out);
     try {
-        std::unique_ptr<FrameWriter> writer = MakeWriter(o, destination);
+        std::unique_ptr<FrameWriter> writer = MakePipelinedWriter(MakeWriter(o, destination));
         Progress progress{0, frames * writer->Passes()};
         for (int pass = 0; pass < writer->Passes(); ++pass) {
             writer->BeginPass(pass);
             LessonPlayer player(o, seed);  // every pass plays the same lesson again
+            QImage frame;
+            LessonPlayer::PictureState drawnAt;
             for (int k = 0; k < frames; ++k) {
                 if (hooks.cancel && hooks.cancel->load()) throw Cancelled{};
                 player.PlayTo(k / o.fps);
-                writer->Add(DrawFrame(player.lesson().main()));
+                // A still moment (a pause, the hold) hands the writer the
+                // picture before again, the same pixels: neither drawn nor
+                // converted again, still encoded with its own timestamp.
+                if (frame.isNull() || player.State() != drawnAt) {
+                    frame = QImage();  // its pixels go while the next are drawn, if the writer is done with them
+                    frame = DrawFrame(player.lesson().main());
+                    drawnAt = player.State();
+                }
+                writer->Add(frame);
                 ++progress.done;
                 if (hooks.onProgress) hooks.onProgress(progress);
             }

@@ -7,6 +7,7 @@
 #include "device_io.h"
 #include "export_error.h"
 #include "frame_writer.h"
+#include "gif_palette.h"
 #include "image_frame.h"
 
 extern "C" {
@@ -14,6 +15,7 @@ extern "C" {
 #include <libavfilter/buffersrc.h>
 #include <libavutil/opt.h>
 }
+#include <string>
 
 namespace tarnby::exporting {
 
@@ -88,7 +90,7 @@ public:
             if (!graph_) throw ExportError("out of memory");
             source_ = MakeSource(graph_.get(), "in", size_, av_inv_q(rate_));
             sink_ = MakeSink(graph_.get());
-            Link(graph_.get(), "palettegen=reserve_transparent=0", {{"in", source_}}, sink_);
+            Link(graph_.get(), kPaletteGen, {{"in", source_}}, sink_);
             return;
         }
         TakePalette();
@@ -98,10 +100,8 @@ public:
         AVFilterContext* paletteSource = MakeSource(graph_.get(), "pal", QSize(palette_->width, palette_->height),
                                                     av_inv_q(rate_));
         sink_ = MakeSink(graph_.get());
-        // Only the part of a frame that changed is mapped again, so still
-        // parts stay the same pixels from frame to frame and cost nothing.
-        Link(graph_.get(), "[in][pal]paletteuse=dither=bayer:bayer_scale=4:diff_mode=rectangle",
-             {{"in", source_}, {"pal", paletteSource}}, sink_);
+        Link(graph_.get(), ("[in][pal]" + std::string(kPaletteUse)).c_str(), {{"in", source_}, {"pal", paletteSource}},
+             sink_);
         av::Check(av_buffersrc_add_frame(paletteSource, palette_.get()), "cannot use the palette");
         av::Check(av_buffersrc_add_frame(paletteSource, nullptr), "cannot use the palette");
         OpenEncoder();

@@ -2,6 +2,7 @@
 
 #include "export_error.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarnby::exporting {
@@ -25,10 +26,18 @@ LessonPlayer::LessonPlayer(const Options& options, std::uint32_t seed)
 
 LessonPlayer::~LessonPlayer() = default;
 
+LessonPlayer::PictureState LessonPlayer::State() const
+{
+    const tarnby::LessonPlayer& player = lesson_->player();
+    return {lesson_->time().runtime().Activity() + presses_, std::min(player.Position(), player.Length()),
+            player.Length()};
+}
+
 double LessonPlayer::Now() const { return lesson_->time().Seconds() - origin_; }
 
 void LessonPlayer::Press(const QuestionSource& question)
 {
+    ++presses_;
     // A set's question on another digit count: that option is clicked first,
     // as the window's set player does.
     if (question_ > 0 && question.digits != options_.questions[question_ - 1].digits)
@@ -63,7 +72,10 @@ void LessonPlayer::PlayTo(double seconds)
                 }
                 time.AdvanceTo(*due);
             }
-            if (options_.walkthrough) lesson_->ShowWorking();
+            if (options_.walkthrough) {
+                ++presses_;
+                lesson_->ShowWorking();
+            }
             phase_ = Phase::Settle;
             break;
         case Phase::Settle:

@@ -29,6 +29,18 @@ public:
     double EndSeconds() const { return endSeconds_; }
 
     LessonHarness& lesson() { return *lesson_; }
+    // What the picture depends on: two moments with equal states look the
+    // same, so a frame there need not be drawn again. It changes when the
+    // lesson's timers and animations ran, a question was pressed or its
+    // working shown, or the lesson moved on along its length (the progress
+    // strip is drawn where the lesson stands, between its own redraws too;
+    // past the end, in the hold, it stands at the end).
+    struct PictureState {
+        std::uint64_t changes = 0;
+        platform::Nanoseconds shownPosition{}, length{};
+        bool operator==(const PictureState&) const = default;
+    };
+    PictureState State() const;
 
 private:
     enum class Phase { Question, Settle, Hold, Done };
@@ -38,6 +50,7 @@ private:
     const Options& options_;
     std::unique_ptr<LessonHarness> lesson_;
     size_t question_ = 0;
+    std::uint64_t presses_ = 0;  // the questions pressed and the working shown
     Phase phase_ = Phase::Question;
     double origin_ = 0;  // the clock's seconds at the first press
     platform::Nanoseconds holdUntil_{};

@@ -1,0 +1,88 @@
+// The video's colour conversion converts again only the rows that changed,
+// and must give the very bytes a whole conversion gives.
+#include "export/yuv_converter.h"
+
+#include <QPainter>
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+#include <cstring>
+
+namespace tarnby::testing {
+namespace {
+
+using exporting::YuvConverter;
+
+QImage Noise(QSize size, quint32 seed)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QRandomGenerator random(seed);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) line[x] = random.generate() | 0xff000000u;
+    }
+    return image;
+}
+
+// The first row (of the plane) where two frames differ, or -1.
+int FirstDifferentRow(const AVFrame& a, const AVFrame& b, int plane)
+{
+    const int rows = plane == 0 ? a.height : (a.height + 1) / 2;
+    const int bytes = plane == 0 ? a.width : (a.width + 1) / 2;
+    for (int y = 0; y < rows; ++y)
+        if (std::memcmp(a.data[plane] + y * a.linesize[plane], b.data[plane] + y * b.linesize[plane], bytes) != 0)
+            return y;
+    return -1;
+}
+
+// Each case changes a rectangle of a noisy picture (noise gives every row
+// its own chroma, so a band converted without its neighbours shows) and
+// converts the result after the first picture; a fresh converter converts
+// the changed picture whole.
+TEST(YuvConverter, ABandConvertedAgainEqualsTheWholePictureConverted)
+{
+    const QSize size(320, 480);
+    struct Case {
+        const char* name;
+        QRect changed;
+    };
+    const Case cases[] = {
+        {"one pixel in the middle", {100, 117, 1, 1}},
+        {"one row at a band's edge", {0, 16, 320, 1}},
+        {"the top row", {5, 0, 10, 1}},
+        {"the bottom row", {300, 479, 20, 1}},
+        {"a block over two bands", {40, 30, 60, 20}},
+        {"everything", {0, 0, 320, 480}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage before = Noise(size, 1);
+        QImage after = before.copy();
+        {
+            QPainter painter(&after);
+            painter.drawImage(c.changed.topLeft(), Noise(c.changed.size(), 2));
+        }
+        YuvConverter banded(size);
+        banded.Convert(before);
+        const long long rowsBefore = banded.RowsConverted();
+        const AVFrame* result = banded.Convert(after);
+        YuvConverter whole(size);
+        const AVFrame* expected = whole.Convert(after);
+        for (int plane = 0; plane < 3; ++plane) EXPECT_EQ(FirstDifferentRow(*result, *expected, plane), -1) << plane;
+        // A small change converts a band, not the picture.
+        if (c.changed.height() < 30) EXPECT_LT(banded.RowsConverted() - rowsBefore, size.height() / 3);
+    }
+}
+
+TEST(YuvConverter, TheSamePictureAgainIsNotConvertedAgain)
+{
+    const QImage picture = Noise(QSize(64, 48), 3);
+    YuvConverter converter(picture.size());
+    converter.Convert(picture);
+    EXPECT_EQ(converter.RowsConverted(), 48);
+    converter.Convert(picture);             // the very same pixels
+    converter.Convert(picture.copy());      // equal pixels, drawn again
+    EXPECT_EQ(converter.RowsConverted(), 48);
+}
+
+}  // namespace
+}  // namespace tarnby::testing
