@@ -44,6 +44,7 @@ TEST(YuvConverter, ABandConvertedAgainEqualsTheWholePictureConverted)
     struct Case {
         const char* name;
         QRect changed;
+        QRect alsoChanged;  // a second place, or none
     };
     const Case cases[] = {
         {"one pixel in the middle", {100, 117, 1, 1}},
@@ -51,6 +52,7 @@ TEST(YuvConverter, ABandConvertedAgainEqualsTheWholePictureConverted)
         {"the top row", {5, 0, 10, 1}},
         {"the bottom row", {300, 479, 20, 1}},
         {"a block over two bands", {40, 30, 60, 20}},
+        {"a row at the top and one at the bottom", {0, 3, 320, 1}, {0, 470, 320, 1}},
         {"everything", {0, 0, 320, 480}},
     };
     for (const Case& c : cases) {
@@ -60,6 +62,7 @@ TEST(YuvConverter, ABandConvertedAgainEqualsTheWholePictureConverted)
         {
             QPainter painter(&after);
             painter.drawImage(c.changed.topLeft(), Noise(c.changed.size(), 2));
+            if (!c.alsoChanged.isNull()) painter.drawImage(c.alsoChanged.topLeft(), Noise(c.alsoChanged.size(), 3));
         }
         YuvConverter banded(size);
         banded.Convert(before);
@@ -68,8 +71,10 @@ TEST(YuvConverter, ABandConvertedAgainEqualsTheWholePictureConverted)
         YuvConverter whole(size);
         const AVFrame* expected = whole.Convert(after);
         for (int plane = 0; plane < 3; ++plane) EXPECT_EQ(FirstDifferentRow(*result, *expected, plane), -1) << plane;
-        // A small change converts a band, not the picture.
-        if (c.changed.height() < 30) EXPECT_LT(banded.RowsConverted() - rowsBefore, size.height() / 3);
+        // Small changes convert a band each, not the picture between them.
+        if (c.changed.height() < 30) {
+            EXPECT_LT(banded.RowsConverted() - rowsBefore, size.height() / 2);
+        }
     }
 }
 

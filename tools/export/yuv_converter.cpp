@@ -102,15 +102,22 @@ AVFrame* YuvConverter::Convert(const QImage& image)
     if (previous_.isNull()) {
         ConvertRows(image, 0, height);
     } else if (image.constBits() != previous_.constBits()) {
-        int first = 0;
-        while (first < height && RowEqual(image, previous_, first)) ++first;
-        int last = height;
-        while (last > first && RowEqual(image, previous_, last - 1)) --last;
-        if (first < last) {
-            const int top = std::max(0, first - kMargin) / kBandStep * kBandStep;
-            const int bottom = std::min(height, (last + kMargin + kBandStep - 1) / kBandStep * kBandStep);
-            ConvertRows(image, top, bottom);
+        // A band around each run of changed rows; two runs closer than a
+        // band's margins cost less converted together than apart (the
+        // progress strip at the bottom and a digit at the top are not).
+        int top = -1, bottom = -1;
+        for (int y = 0; y < height; ++y) {
+            if (RowEqual(image, previous_, y)) continue;
+            const int from = std::max(0, y - kMargin) / kBandStep * kBandStep;
+            const int to = std::min(height, (y + 1 + kMargin + kBandStep - 1) / kBandStep * kBandStep);
+            if (top >= 0 && from > bottom + 2 * kMargin) {
+                ConvertRows(image, top, bottom);
+                top = -1;
+            }
+            if (top < 0) top = from;
+            bottom = to;
         }
+        if (top >= 0) ConvertRows(image, top, bottom);
     }
     previous_ = image;
     return frame_.get();
