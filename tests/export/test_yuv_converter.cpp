@@ -38,7 +38,7 @@ int FirstDifferentRow(const AVFrame& a, const AVFrame& b, int plane)
 // its own chroma, so a band converted without its neighbours shows) and
 // converts the result after the first picture; a fresh converter converts
 // the changed picture whole.
-TEST(YuvConverter, ABandConvertedAgainEqualsTheWholePictureConverted)
+TEST(YuvConverter, AnAreaConvertedAgainEqualsTheWholePictureConverted)
 {
     const QSize size(320, 480);
     struct Case {
@@ -48,6 +48,8 @@ TEST(YuvConverter, ABandConvertedAgainEqualsTheWholePictureConverted)
     };
     const Case cases[] = {
         {"one pixel in the middle", {100, 117, 1, 1}},
+        {"one pixel at an odd place", {201, 303, 1, 1}},
+        {"the left edge and, far below, the right", {0, 100, 1, 3}, {319, 400, 1, 3}},
         {"one row at a band's edge", {0, 16, 320, 1}},
         {"the top row", {5, 0, 10, 1}},
         {"the bottom row", {300, 479, 20, 1}},
@@ -66,14 +68,14 @@ TEST(YuvConverter, ABandConvertedAgainEqualsTheWholePictureConverted)
         }
         YuvConverter banded(size);
         banded.Convert(before);
-        const long long rowsBefore = banded.RowsConverted();
+        const long long pixelsBefore = banded.PixelsConverted();
         const AVFrame* result = banded.Convert(after);
         YuvConverter whole(size);
         const AVFrame* expected = whole.Convert(after);
         for (int plane = 0; plane < 3; ++plane) EXPECT_EQ(FirstDifferentRow(*result, *expected, plane), -1) << plane;
-        // Small changes convert a band each, not the picture between them.
-        if (c.changed.height() < 30) {
-            EXPECT_LT(banded.RowsConverted() - rowsBefore, size.height() / 2);
+        // Small changes convert an area each, not the picture between them.
+        if (c.changed.height() < 30 && c.changed.width() < 30) {
+            EXPECT_LT(banded.PixelsConverted() - pixelsBefore, size.width() * size.height() / 4);
         }
     }
 }
@@ -83,10 +85,10 @@ TEST(YuvConverter, TheSamePictureAgainIsNotConvertedAgain)
     const QImage picture = Noise(QSize(64, 48), 3);
     YuvConverter converter(picture.size());
     converter.Convert(picture);
-    EXPECT_EQ(converter.RowsConverted(), 48);
-    converter.Convert(picture);             // the very same pixels
-    converter.Convert(picture.copy());      // equal pixels, drawn again
-    EXPECT_EQ(converter.RowsConverted(), 48);
+    EXPECT_EQ(converter.PixelsConverted(), 64 * 48);
+    converter.Convert(picture);         // the very same pixels
+    converter.Convert(picture.copy());  // equal pixels, drawn again
+    EXPECT_EQ(converter.PixelsConverted(), 64 * 48);
 }
 
 }  // namespace

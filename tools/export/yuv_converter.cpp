@@ -12,20 +12,20 @@ namespace tarnby::exporting {
 
 namespace {
 
-// Bands start and end on multiples of this many rows, an even number so that
-// a band holds whole chroma rows.
-constexpr int kBandStep = 16;
+// Areas start and end on multiples of this many pixels, an even number so
+// that an area holds whole chroma samples.
+constexpr int kStep = 16;
 // The chroma is filtered over a few rows (fewer than this many), so a
-// changed row changes the chroma of its neighbours too, and a band's edge
-// rows come out as in a whole picture only with their neighbours beside
-// them: the band takes this many rows above and below the changed ones, and
-// is converted with as many more, dropped afterwards.
+// changed pixel changes the chroma of its neighbours too, and an area's edge
+// comes out as in a whole picture only with its neighbours beside it: the
+// area takes this many pixels around the changed ones, and is converted with
+// as many more, dropped afterwards.
 constexpr int kMargin = 16;
-// A converter for each band height costs half a megabyte at 1080p: the
-// converted rows are rounded up to a multiple of this, and only the last few
-// heights used are kept.
-constexpr int kHeightStep = 64;
-constexpr std::size_t kScalersKept = 4;
+// A converter for each size of area costs up to half a megabyte at 1080p:
+// the converted sizes are rounded up to a multiple of this, and only the
+// last few sizes used are kept.
+constexpr int kSizeStep = 64;
+constexpr std::size_t kScalersKept = 6;
 
 av::Frame AllocateYuv(QSize size)
 {
@@ -38,11 +38,6 @@ av::Frame AllocateYuv(QSize size)
     return frame;
 }
 
-bool RowEqual(const QImage& a, const QImage& b, int y)
-{
-    return std::memcmp(a.constScanLine(y), b.constScanLine(y), size_t(a.width()) * 4) == 0;
-}
-
 }  // namespace
 
 void YuvConverter::ScalerFree::operator()(SwsContext* s) const { sws_freeContext(s); }
@@ -51,73 +46,94 @@ YuvConverter::YuvConverter(QSize size) : size_(size), frame_(AllocateYuv(size)),
 
 YuvConverter::~YuvConverter() = default;
 
-SwsContext* YuvConverter::ScalerOfHeight(int rows)
+SwsContext* YuvConverter::ScalerOfSize(QSize size)
 {
-    const auto used = std::find_if(scalers_.begin(), scalers_.end(), [&](const auto& s) { return s.first == rows; });
+    const auto used = std::find_if(scalers_.begin(), scalers_.end(), [&](const auto& s) { return s.first == size; });
     if (used != scalers_.end()) {
         std::rotate(scalers_.begin(), used, used + 1);  // the latest first
         return scalers_.front().second.get();
     }
-    Scaler scaler(sws_getContext(size_.width(), rows, AV_PIX_FMT_RGB32, size_.width(), rows, AV_PIX_FMT_YUV420P,
-                                 SWS_BICUBIC, nullptr, nullptr, nullptr));
+    Scaler scaler(sws_getContext(size.width(), size.height(), AV_PIX_FMT_RGB32, size.width(), size.height(),
+                                 AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr));
     if (!scaler) throw ExportError("cannot convert the frames");
     const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
     sws_setColorspaceDetails(scaler.get(), bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
     if (scalers_.size() == kScalersKept) scalers_.pop_back();
-    scalers_.emplace(scalers_.begin(), rows, std::move(scaler));
+    scalers_.emplace(scalers_.begin(), size, std::move(scaler));
     return scalers_.front().second.get();
 }
 
-void YuvConverter::ConvertRows(const QImage& image, int top, int bottom)
+namespace {
+
+// The span [from, to) of a picture's extent with the margin on both sides,
+// its length rounded up to a step and kept inside the picture.
+std::pair<int, int> WithMargins(int first, int last, int extent)
 {
-    const int height = size_.height();
-    int from = std::max(0, top - kMargin);
-    int to = std::min(height, bottom + kMargin);
-    const int rows = std::min(height, (to - from + kHeightStep - 1) / kHeightStep * kHeightStep);
-    to = std::min(height, from + rows);
-    from = to - rows;
-    const uint8_t* source[] = {image.constScanLine(from)};
+    const int from = std::max(0, first - kMargin);
+    const int to = std::min(extent, last + kMargin);
+    const int length = std::min(extent, (to - from + kSizeStep - 1) / kSizeStep * kSizeStep);
+    const int end = std::min(extent, from + length);
+    return {end - length, end};
+}
+
+}  // namespace
+
+void YuvConverter::ConvertArea(const QImage& image, QRect area)
+{
+    const auto [fromX, toX] = WithMargins(area.left(), area.right() + 1, size_.width());
+    const auto [fromY, toY] = WithMargins(area.top(), area.bottom() + 1, size_.height());
+    const uint8_t* source[] = {image.constScanLine(fromY) + size_t(fromX) * 4};
     const int stride[] = {int(image.bytesPerLine())};
-    uint8_t* band[3];
-    for (int p = 0; p < 3; ++p)
-        band[p] = scratch_->data[p] + size_t(p == 0 ? from : from / 2) * size_t(scratch_->linesize[p]);
-    sws_scale(ScalerOfHeight(to - from), source, stride, 0, to - from, band, scratch_->linesize);
-    rowsConverted_ += to - from;
+    uint8_t* converted[3];
+    for (int p = 0; p < 3; ++p) {
+        const int shift = p == 0 ? 0 : 1;
+        converted[p] = scratch_->data[p] + size_t(fromY >> shift) * size_t(scratch_->linesize[p]) + (fromX >> shift);
+    }
+    sws_scale(ScalerOfSize(QSize(toX - fromX, toY - fromY)), source, stride, 0, toY - fromY, converted,
+              scratch_->linesize);
+    pixelsConverted_ += (toX - fromX) * (toY - fromY);
 
     // The encoder may still hold the frame it was given last: then it gets a copy.
     av::Check(av_frame_make_writable(frame_.get()), "out of memory");
     for (int p = 0; p < 3; ++p) {
-        const int first = p == 0 ? top : top / 2;
-        const int last = p == 0 ? bottom : (bottom + 1) / 2;
-        const int bytes = p == 0 ? size_.width() : (size_.width() + 1) / 2;
-        for (int y = first; y < last; ++y)
-            std::memcpy(frame_->data[p] + size_t(y) * size_t(frame_->linesize[p]),
-                        scratch_->data[p] + size_t(y) * size_t(scratch_->linesize[p]), size_t(bytes));
+        const int shift = p == 0 ? 0 : 1;
+        const int left = area.left() >> shift, right = (area.right() + 1 + shift) >> shift;
+        const int top = area.top() >> shift, bottom = (area.bottom() + 1 + shift) >> shift;
+        for (int y = top; y < bottom; ++y)
+            std::memcpy(frame_->data[p] + size_t(y) * size_t(frame_->linesize[p]) + left,
+                        scratch_->data[p] + size_t(y) * size_t(scratch_->linesize[p]) + left, size_t(right - left));
     }
 }
 
 AVFrame* YuvConverter::Convert(const QImage& image)
 {
-    const int height = size_.height();
+    const int width = size_.width(), height = size_.height();
     if (previous_.isNull()) {
-        ConvertRows(image, 0, height);
+        ConvertArea(image, QRect(QPoint(0, 0), size_));
     } else if (image.constBits() != previous_.constBits()) {
-        // A band around each run of changed rows; two runs closer than a
-        // band's margins cost less converted together than apart (the
-        // progress strip at the bottom and a digit at the top are not).
-        int top = -1, bottom = -1;
+        // An area around each run of changed rows, as wide as their changed
+        // columns; two runs closer than the margins cost less converted
+        // together than apart (the progress strip at the bottom and a digit
+        // at the top are not).
+        QRect area;
         for (int y = 0; y < height; ++y) {
-            if (RowEqual(image, previous_, y)) continue;
-            const int from = std::max(0, y - kMargin) / kBandStep * kBandStep;
-            const int to = std::min(height, (y + 1 + kMargin + kBandStep - 1) / kBandStep * kBandStep);
-            if (top >= 0 && from > bottom + 2 * kMargin) {
-                ConvertRows(image, top, bottom);
-                top = -1;
+            const auto* now = reinterpret_cast<const quint32*>(image.constScanLine(y));
+            const auto* before = reinterpret_cast<const quint32*>(previous_.constScanLine(y));
+            if (std::memcmp(now, before, size_t(width) * 4) == 0) continue;
+            int first = 0, last = width - 1;
+            while (now[first] == before[first]) ++first;
+            while (now[last] == before[last]) --last;
+            const auto outward = [](int v) { return v / kStep * kStep; };
+            const QRect changed(QPoint(outward(std::max(0, first - kMargin)), outward(std::max(0, y - kMargin))),
+                                QPoint(std::min(width, outward(last + 1 + kMargin + kStep - 1)) - 1,
+                                       std::min(height, outward(y + 1 + kMargin + kStep - 1)) - 1));
+            if (!area.isNull() && changed.top() > area.bottom() + 1 + 2 * kMargin) {
+                ConvertArea(image, area);
+                area = QRect();
             }
-            if (top < 0) top = from;
-            bottom = to;
+            area = area.isNull() ? changed : area.united(changed);
         }
-        if (top >= 0) ConvertRows(image, top, bottom);
+        if (!area.isNull()) ConvertArea(image, area);
     }
     previous_ = image;
     return frame_.get();
