@@ -100,7 +100,9 @@ TEST(PipelinedWriter, FramesArriveInOrderAndAFailureEndsItWithItsMessage)
         EXPECT_TRUE(script.destroyed);
         EXPECT_EQ(failure, c.message);
         // Told soon: at most the queue's few frames are given after the failure.
-        if (c.failAtFrame) EXPECT_LE(framesGiven, *c.failAtFrame + 4);
+        if (c.failAtFrame) {
+            EXPECT_LE(framesGiven, *c.failAtFrame + 4);
+        }
         // Every frame before the failure arrived, in order, and none after it.
         std::vector<int> expected;
         for (int pass = 0; pass < 2; ++pass)

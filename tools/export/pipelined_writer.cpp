@@ -42,15 +42,17 @@ public:
     }
 
 private:
-    // Waits while the queue is full; a failure on the writer's thread is
-    // thrown here, on the caller's.
+    // Returns once no more than depth_ tasks wait, so that no more than that
+    // many frames wait while the caller draws the next; a failure on the
+    // writer's thread is thrown here, on the caller's.
     void Put(std::function<void()> task)
     {
         std::unique_lock lock(mutex_);
-        wake_.wait(lock, [this] { return int(tasks_.size()) < depth_ || failure_; });
         if (failure_) std::rethrow_exception(failure_);
         tasks_.push_back(std::move(task));
         wake_.notify_all();
+        wake_.wait(lock, [this] { return int(tasks_.size()) <= depth_ || failure_; });
+        if (failure_) std::rethrow_exception(failure_);
     }
 
     void Work()
