@@ -1,9 +1,10 @@
 // Rendering with the window's own drawing code (the scene drawn into an image,
 // as TForm::RenderToImage does for every snapshot):
 //  - the busiest frame of a five-digit all-carry walkthrough, at the window's
-//    1024 x 768 and scaled to a projector's 1920 x 1080, drawn again and again
-//    ("Repeated") and as the lesson meets it, the frame before it drawn just
-//    before ("InLesson": whatever changed since that frame is drawn anew);
+//    1024 x 768 and scaled to a projector's 1920 x 1080, drawn whole again and
+//    again ("Repeated": nothing kept from the picture before) and as the lesson
+//    meets it, the frame before it drawn just before ("InLesson": whatever
+//    changed since that frame is drawn anew);
 //  - a whole walkthrough frame by frame at 60 frames per second of lesson
 //    time on the virtual clock, reported as frames per second of wall time.
 #include "lesson_moments.h"
@@ -55,7 +56,7 @@ void BM_RenderBusiestFrameRepeated(benchmark::State& state)
     const QSize size(int(state.range(0)), int(state.range(1)));
     auto lesson = LessonAtBusiestFrame(size);
     for (auto _ : state) {
-        QImage image = lesson->main().RenderToImage(size);
+        QImage image = lesson->main().RenderWholeToImage(size, 1.0);
         benchmark::DoNotOptimize(image.constBits());
     }
     Describe(state);
@@ -73,7 +74,7 @@ void BM_RenderBusiestSubtractionFrameRepeated(benchmark::State& state)
     const QSize size(int(state.range(0)), int(state.range(1)));
     auto lesson = LessonAtBusiestFrame(size, uf_Tarnby::TOperation::Subtraction);
     for (auto _ : state) {
-        QImage image = lesson->main().RenderToImage(size);
+        QImage image = lesson->main().RenderWholeToImage(size, 1.0);
         benchmark::DoNotOptimize(image.constBits());
     }
     Describe(state, uf_Tarnby::TOperation::Subtraction);
@@ -105,35 +106,103 @@ BENCHMARK(BM_RenderBusiestFrameInLesson)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The busiest frame as a full-screen window draws it whole: the window's size
-// (logical pixels) and the display's pixel ratio (x100) as arguments. At 1920 x
-// 1080 and 3840 x 2160 the lesson is fitted into the screen, margins included;
-// 1024 x 768 at ratio 2 is a HiDPI screen's 2048 x 1536 device pixels.
-void BM_RenderBusiestFrameFullScreen(benchmark::State& state)
+// The busiest frame at full screen: the window's size (logical pixels) and the
+// display's pixel ratio (x100) as arguments. At 1920 x 1080 and 3840 x 2160
+// the lesson is fitted into the screen, margins included; 1024 x 768 at ratio
+// 2 is a HiDPI screen's 2048 x 1536 device pixels.
+//  - "FullScreen": as the lesson meets it, the frame before it drawn just
+//    before at the same size; what changed since is drawn (a lesson played to
+//    that frame anew for each measurement, outside the timing);
+//  - "FullScreenWhole": drawn whole, nothing kept (a window's first frame, or
+//    one after a resize).
+std::unique_ptr<LessonHarness> FullScreenLesson(QSize window, uf_Tarnby::TOperation op, double ratio,
+                                                bool drawPrevious)
 {
-    const QSize window(int(state.range(0)), int(state.range(1)));
-    const double ratio = double(state.range(2)) / 100;
     auto lesson = std::make_unique<LessonHarness>(kSeed);
     lesson->main().SetWindowSize(window);
-    PrepareFiveDigitLesson(*lesson, kDefaultSpeed);
+    PrepareFiveDigitLesson(*lesson, kDefaultSpeed, op);
     PlayAllCarryQuestion(*lesson);
     lesson->ShowWorking();
     const platform::Nanoseconds pressedAt = lesson->time().clock().Elapsed();
     auto frameTime = [&](int frame) { return pressedAt + platform::FromSeconds(frame / kFramesPerSecond); };
-    lesson->time().AdvanceTo(frameTime(Busiest().frame - 1));
-    benchmark::DoNotOptimize(lesson->Render(ratio).constBits());  // the frame before, as the window drew it
-    lesson->time().AdvanceTo(frameTime(Busiest().frame));
+    lesson->time().AdvanceTo(frameTime(Busiest(op).frame - 1));
+    if (drawPrevious) benchmark::DoNotOptimize(lesson->Render(ratio).constBits());  // as the window drew it
+    lesson->time().AdvanceTo(frameTime(Busiest(op).frame));
+    return lesson;
+}
+
+void DescribeFullScreen(benchmark::State& state, QSize window, double ratio, uf_Tarnby::TOperation op)
+{
+    Describe(state, op);
+    state.counters["device_px"] = double(std::lround(window.width() * ratio) * std::lround(window.height() * ratio));
+}
+
+void RenderBusiestFullScreen(benchmark::State& state, uf_Tarnby::TOperation op)
+{
+    const QSize window(int(state.range(0)), int(state.range(1)));
+    const double ratio = double(state.range(2)) / 100;
+    std::unique_ptr<LessonHarness> lesson;
     for (auto _ : state) {
+        state.PauseTiming();
+        lesson.reset();  // one lesson at a time: the job table is the unit's
+        lesson = FullScreenLesson(window, op, ratio, true);
+        state.ResumeTiming();
         QImage image = lesson->Render(ratio);
         benchmark::DoNotOptimize(image.constBits());
     }
-    Describe(state);
-    state.counters["device_px"] = double(std::lround(window.width() * ratio) * std::lround(window.height() * ratio));
+    DescribeFullScreen(state, window, ratio, op);
 }
+
+void RenderBusiestFullScreenWhole(benchmark::State& state, uf_Tarnby::TOperation op)
+{
+    const QSize window(int(state.range(0)), int(state.range(1)));
+    const double ratio = double(state.range(2)) / 100;
+    auto lesson = FullScreenLesson(window, op, ratio, false);
+    for (auto _ : state) {
+        QImage image = lesson->main().RenderWholeToImage(window, ratio);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    DescribeFullScreen(state, window, ratio, op);
+}
+
+void BM_RenderBusiestFrameFullScreen(benchmark::State& state)
+{
+    RenderBusiestFullScreen(state, uf_Tarnby::TOperation::Addition);
+}
+void BM_RenderBusiestSubtractionFrameFullScreen(benchmark::State& state)
+{
+    RenderBusiestFullScreen(state, uf_Tarnby::TOperation::Subtraction);
+}
+void BM_RenderBusiestFrameFullScreenWhole(benchmark::State& state)
+{
+    RenderBusiestFullScreenWhole(state, uf_Tarnby::TOperation::Addition);
+}
+void BM_RenderBusiestSubtractionFrameFullScreenWhole(benchmark::State& state)
+{
+    RenderBusiestFullScreenWhole(state, uf_Tarnby::TOperation::Subtraction);
+}
+constexpr int kLessonsPlayed = 20;  // each measurement plays a lesson to the frame before
 BENCHMARK(BM_RenderBusiestFrameFullScreen)
     ->Args({1920, 1080, 100})
     ->Args({3840, 2160, 100})
     ->Args({1024, 768, 200})
+    ->Iterations(kLessonsPlayed)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_RenderBusiestSubtractionFrameFullScreen)
+    ->Args({1920, 1080, 100})
+    ->Args({3840, 2160, 100})
+    ->Iterations(kLessonsPlayed)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_RenderBusiestFrameFullScreenWhole)
+    ->Args({1920, 1080, 100})
+    ->Args({3840, 2160, 100})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_RenderBusiestSubtractionFrameFullScreenWhole)
+    ->Args({1920, 1080, 100})
+    ->Args({3840, 2160, 100})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -16,9 +16,11 @@
 //                        (a line break in a text as \n), for
 //                        tarnby-startup-text-floor to draw the same words in
 //                        the same faces.
-//   lesson               five digits, speed 8, "11111", the show-working
+//   lesson [--fullscreen]
+//                        five digits, speed 8, "11111", the show-working
 //                        button, the whole walkthrough: frame times and
-//                        intervals, each job's lateness, CPU use.
+//                        intervals, each job's lateness, CPU use; full screen
+//                        on the screen the X server has (its size printed).
 //   idle notice|walkthrough [--seconds S]
 //                        10 s (or S) with nothing moving, after the opening notice or
 //                        after a finished walkthrough: CPU time, wake-ups.
@@ -366,17 +368,21 @@ int Startup(int argc, char** argv, double mainAt, double t0Micros)
     return app.exec();
 }
 
-int Lesson(int argc, char** argv)
+int Lesson(int argc, char** argv, bool fullScreen)
 {
     ProbeApplication app(argc, argv);
     InstallFontSubstitutions();
     Program program(app);
+    if (fullScreen) program.main->SetFullScreen(true);
     WalkthroughRecord r;
     int code = 0;
     PlayQuestion(app, program, tarnby::bench::kFastestSpeed, [&] {
         RunWalkthrough(app, program, r, [&] {
             int carried = 0;
             for (char c : r.carried) carried += c;
+            const QSize window = program.main->WindowSize();
+            Print("window_width", window.width());
+            Print("window_height", window.height());
             Print("jobs_recorded", r.recordedJobs);
             Print("jobs_carried_out", carried);
             Print("jobs_left_pending", double(Animation_Job.size()));
@@ -651,6 +657,13 @@ int TimerFloor(int ticks)
 
 }  // namespace
 
+bool HasFlag(int argc, char** argv, const char* name)
+{
+    for (int i = 2; i < argc; ++i)
+        if (std::string(argv[i]) == name) return true;
+    return false;
+}
+
 int main(int argc, char** argv)
 {
     const double mainAt = MonotonicSeconds();
@@ -664,7 +677,7 @@ int main(int argc, char** argv)
     PrepareDisplayConnection();  // as the program does
     if (mode == "startup") return Startup(argc, argv, mainAt, option("--t0-us", 0));
     if (mode == "opening-texts") return OpeningTexts(argc, argv);
-    if (mode == "lesson") return Lesson(argc, argv);
+    if (mode == "lesson") return Lesson(argc, argv, HasFlag(argc, argv, "--fullscreen"));
     const std::string variant = argc > 2 ? argv[2] : "";
     if (mode == "idle" && variant == "notice") return Idle(argc, argv, BeforeIdle::Notice, option("--seconds", 10));
     if (mode == "idle" && variant == "walkthrough")
@@ -675,7 +688,7 @@ int main(int argc, char** argv)
     if (mode == "memory") return Memory(argc, argv, int(option("--questions", 200)), option("--fps", 10));
     if (mode == "keys") return Keys(argc, argv, int(option("--presses", 120)));
     std::fprintf(stderr,
-                 "usage: tarnby-realtime-probe startup [--t0-us T] | opening-texts | lesson | idle notice|walkthrough [--seconds S] | "
+                 "usage: tarnby-realtime-probe startup [--t0-us T] | opening-texts | lesson [--fullscreen] | idle notice|walkthrough [--seconds S] | "
                  "timer-floor [--ticks N] | memory [--questions N] [--fps F] | keys [--presses N]\n");
     return 2;
 }

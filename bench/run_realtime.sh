@@ -191,6 +191,19 @@ report "frame time p99 (ms)" "$(value lesson frame_ms_p99)" "<" 17 ms
 report "frame time max (ms)" "$(value lesson frame_ms_max)" "<" 17 ms
 report "CPU (% of one core)" "$(value lesson cpu_percent_of_one_core)" "<" 25 %
 
+# 7b. The same walkthrough full screen on a 4K projector's 3840 x 2160, on an
+# X server of that size of its own.
+for ((i = 1; i <= runs; i++)); do
+  repeat lesson_4k 1 xvfb-run -a -s "-screen 0 3840x2160x24 -nolisten tcp" "$probe" lesson --fullscreen
+done
+medians lesson_4k >"$work/lesson_4k.median"
+echo "7b. the same, full screen at $(value lesson_4k window_width) x $(value lesson_4k window_height) ($runs runs)"
+report "every job carried out (1 = yes)" "$(value lesson_4k all_jobs_carried_out)" "==" 1 ""
+report "frame time p50 (ms)" "$(value lesson_4k frame_ms_p50)" "<" 8 ms
+report "frame time p99 (ms)" "$(value lesson_4k frame_ms_p99)" "<" 8 ms
+info "  frame time max (ms)" "$(value lesson_4k frame_ms_max)" ms
+report "frame interval p99, frame start to frame start (ms)" "$(value lesson_4k frame_interval_ms_p99)" "<" 17 ms
+
 # 8. Memory: 200 questions with their walkthroughs on the virtual clock.
 repeat memory 1 "$probe" memory --questions 200
 medians memory >"$work/memory.median"
@@ -212,6 +225,6 @@ done
 
 echo
 echo "All medians:"
-for f in startup startup_floor idle_notice idle_walkthrough lesson floor memory keys; do
+for f in startup startup_floor idle_notice idle_walkthrough lesson floor lesson_4k memory keys; do
   sed "s/^/  $f: /" "$work/$f.median"
 done

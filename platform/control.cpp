@@ -221,6 +221,7 @@ void TControl::PaintGlowFrame(QPainter& painter)
 void TControl::Repaint()
 {
     ContentChanged();
+    item_->CountRedraw();
     item_->update();
 }
 

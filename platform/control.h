@@ -99,6 +99,9 @@ public:
     virtual QRectF PaintBounds() const;
     // Asks for the control to be drawn again: what it draws may have changed.
     void Repaint();
+    // What it draws follows something that changes between its Repaints (the
+    // lesson's clock): a kept picture draws it anew every time (kept_frame.h).
+    virtual bool DrawsLiveState() const { return false; }
 
     // Used by TFloatAnimation and TGlowEffect when their parent changes.
     void AttachAnimation(TFloatAnimation* a);

@@ -20,6 +20,8 @@ void ControlItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     control_.Paint(*painter);
 }
 
+bool ControlItem::DrawsLiveState() const { return control_.DrawsLiveState(); }
+
 void ControlItem::SetInteractive(bool on)
 {
     setAcceptHoverEvents(on);

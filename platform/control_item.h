@@ -1,19 +1,23 @@
 #pragma once
 // The Graphics View item of a control: it asks the control for its bounds and
-// paint, and passes hover and click events back. It holds no state of its own.
+// paint, and passes hover and click events back. It holds no state of its own
+// but the count of its redraws (kept_frame.h).
+#include "kept_frame.h"
+
 #include <QGraphicsItem>
 
 namespace platform {
 
 class TControl;
 
-class ControlItem final : public QGraphicsItem {
+class ControlItem final : public QGraphicsItem, public RedrawCount {
 public:
     explicit ControlItem(TControl& control);
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     void BoundsChanging() { prepareGeometryChange(); }
     void SetInteractive(bool on);
+    bool DrawsLiveState() const override;
 
 protected:
     void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;

@@ -3,6 +3,7 @@
 #include "control_accessibility.h"
 #include "fonts.h"
 #include "form_window.h"
+#include "kept_frame.h"
 #include "window_fit.h"
 
 #include <QEvent>
@@ -103,7 +104,7 @@ void FormScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         onSwipe(stroke.x() < 0 ? -1 : 1);
 }
 
-TForm::TForm(TComponent* owner) : TControl(owner)
+TForm::TForm(TComponent* owner) : TControl(owner), kept_(std::make_unique<KeptFrame>())
 {
     auto scene = std::make_unique<FormScene>();
     scene->onBareDoubleClick = [this](QPointF at) {
@@ -285,29 +286,38 @@ void TForm::Close()
 
 QImage TForm::RenderToImage(QSize windowSize, double devicePixelRatio) const
 {
+    return Render(windowSize, devicePixelRatio, false);
+}
+
+QImage TForm::RenderWholeToImage(QSize windowSize, double devicePixelRatio) const
+{
+    return Render(windowSize, devicePixelRatio, true);
+}
+
+QImage TForm::Render(QSize windowSize, double devicePixelRatio, bool whole) const
+{
     if (windowSize.isEmpty() || !(devicePixelRatio > 0)) return {};
     const QSize pixels(int(std::lround(windowSize.width() * devicePixelRatio)),
                        int(std::lround(windowSize.height() * devicePixelRatio)));
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    SetImageDpi(image);
-    image.setDevicePixelRatio(devicePixelRatio);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     // The shown part, from where it stands in the scene to where a window of
     // this size would put it: the same place when the sizes agree.
     const QRectF shown = ShownRect();
     const QRectF source = WindowTransform().mapRect(shown);
     const QRectF target = FitTransform(shown, QSizeF(windowSize)).mapRect(shown);
-    // The cover is drawn over the whole picture, not fitted with the form.
-    const bool covered = Covered();
-    if (covered) cover_->setVisible(false);
-    scene_->render(&painter, target, source, Qt::IgnoreAspectRatio);
-    if (covered) {
+    // The cover is drawn over the whole picture, not fitted with the form;
+    // what it hides is not kept.
+    if (Covered()) {
+        kept_->Forget();
+        cover_->setVisible(false);
+        QImage image = DrawWholeScene(*scene_, pixels, devicePixelRatio, target, source);
         cover_->setVisible(true);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         cover_->Paint(painter, QRectF(QPointF(0, 0), QSizeF(windowSize)));
+        return image;
     }
-    return image;
+    if (whole) return DrawWholeScene(*scene_, pixels, devicePixelRatio, target, source);
+    return kept_->Render(*Item(), pixels, devicePixelRatio, target, source);
 }
 
 }  // namespace platform

@@ -30,6 +30,7 @@ public:
 };
 
 class FormWindow;
+class KeptFrame;
 
 class TForm : public TControl {
 public:
@@ -98,8 +99,11 @@ public:
 
     // The window's client area as a window of `windowSize` (logical pixels)
     // would show it, at a device pixel ratio: an image of round(W x ratio) x
-    // round(H x ratio) pixels, drawn at that resolution.
+    // round(H x ratio) pixels, drawn at that resolution. The form keeps the
+    // picture and draws only what changed since the last one of that size
+    // (kept_frame.h); RenderWholeToImage draws everything anew and keeps nothing.
     QImage RenderToImage(QSize windowSize, double devicePixelRatio) const;
+    QImage RenderWholeToImage(QSize windowSize, double devicePixelRatio) const;
     QImage RenderToImage(QSize windowSize) const { return RenderToImage(windowSize, 1.0); }
     QImage RenderToImage() const { return RenderToImage(WindowSize()); }
     QGraphicsScene* Scene() const { return scene_.get(); }
@@ -116,6 +120,8 @@ private:
     class WindowCover;
     WindowCover* cover_ = nullptr;  // the scene's
     TKeyMap keys_;
+    std::unique_ptr<KeptFrame> kept_;  // the last picture rendered
+    QImage Render(QSize windowSize, double devicePixelRatio, bool whole) const;
 };
 
 }  // namespace platform

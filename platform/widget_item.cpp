@@ -58,7 +58,7 @@ QVariant WidgetItem::itemChange(GraphicsItemChange change, const QVariant& value
 void WidgetItem::Send(QEvent& event)
 {
     QApplication::sendEvent(widget_.get(), &event);
-    update();  // the widget has no window to ask for a repaint through
+    WidgetChanged();  // the widget has no window to ask for a repaint through
 }
 
 void WidgetItem::hoverEnterEvent(QGraphicsSceneHoverEvent* event)

@@ -5,6 +5,8 @@
 // (a round trip each) while the window was built. The item draws the widget
 // with QWidget::render, keeps the drawing as device pixels until it changes,
 // and passes the mouse to it.
+#include "kept_frame.h"
+
 #include <QGraphicsItem>
 #include <functional>
 #include <memory>
@@ -14,7 +16,7 @@ class QEvent;
 
 namespace platform {
 
-class WidgetItem final : public QGraphicsItem {
+class WidgetItem final : public QGraphicsItem, public RedrawCount {
 public:
     // Takes the widget (which has no parent and is never shown).
     WidgetItem(QGraphicsItem* parent, QWidget* widget);
@@ -23,7 +25,11 @@ public:
     // The item's size; the widget gets the nearest whole pixels.
     void Resize(double width, double height);
     // The widget's look may have changed (its text, value or font).
-    void WidgetChanged() { update(); }
+    void WidgetChanged()
+    {
+        CountRedraw();
+        update();
+    }
     // Told, before the widget is drawn, how many device-independent pixels of
     // the window a unit of the scene takes (1 at the layout's own size).
     std::function<void(double scale)> beforePaint;

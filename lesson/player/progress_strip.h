@@ -30,6 +30,8 @@ public:
     void Update();
     void Paint(QPainter& painter) override;
     void ClickAt(QPointF local) override;
+    // The dot stands where the lesson is as it is drawn.
+    bool DrawsLiveState() const override { return player_.HasQuestion(); }
 
     // What the mark at the strip's left shows.
     enum class Mode { Playing, Paused, Stepping, Waiting };

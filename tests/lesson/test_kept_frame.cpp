@@ -1,0 +1,134 @@
+// The picture the window keeps and draws again only where something changed
+// must be the picture drawn whole, whatever changed: a walkthrough frame by
+// frame in each operation, and the classroom's changes (a question, the
+// language, the window's size, the display's scale, the focus view, full
+// screen, the mouse on an option, the progress strip put away), each of which
+// must show.
+#include "lesson/app/interface_language.h"
+#include "lesson_fixture.h"
+#include "platform/label.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace tarnby::testing {
+namespace {
+
+using uf_Tarnby::TOperation;
+
+struct WalkthroughCase {
+    const char* name;
+    TOperation operation;
+    const char* pattern;
+    QSize window;
+    double ratio;
+};
+
+const WalkthroughCase kWalkthroughs[] = {
+    {"AdditionAtAFractionalScale", TOperation::Addition, "1111", QSize(1024, 768), 1.5},
+    {"SubtractionOnAWideWindow", TOperation::Subtraction, "0111", QSize(1280, 720), 1.0},
+};
+
+class KeptFrameWalkthrough : public LessonTest, public ::testing::WithParamInterface<WalkthroughCase> {};
+
+TEST_P(KeptFrameWalkthrough, EveryFrameIsThePictureDrawnWhole)
+{
+    const WalkthroughCase& c = GetParam();
+    main().SetWindowSize(c.window);
+    lesson.Activate();
+    lesson.ChooseOperation(c.operation);
+    lesson.ChooseDigits(4);
+    lesson.SetSpeed(uf_Tarnby::SpeedRange.fastest);
+    ASSERT_TRUE(lesson.PressPattern(QString::fromLatin1(c.pattern)));
+    ASSERT_TRUE(lesson.WaitForShowWorkingButton());
+    lesson.ShowWorking();
+    // Frames at 20 a second, each compared with the picture drawn whole.
+    QImage before;
+    int frames = 0, changed = 0;
+    while (!lesson.time().runtime().Idle()) {
+        lesson.AdvanceBy(1.0 / 20);
+        const QImage kept = main().RenderToImage(c.window, c.ratio);
+        ASSERT_EQ(kept, main().RenderWholeToImage(c.window, c.ratio)) << "frame " << frames;
+        changed += kept != before;
+        before = kept;
+        ++frames;
+    }
+    EXPECT_GT(changed, frames / 2);  // the walkthrough moved on most frames
+}
+
+INSTANTIATE_TEST_SUITE_P(EachOperation, KeptFrameWalkthrough, ::testing::ValuesIn(kWalkthroughs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each change shows in the kept picture, which stays the picture drawn whole.
+class KeptFrameChanges : public LessonTest {
+protected:
+    QSize window{1024, 768};
+    double ratio = 1;
+    QImage shown;
+
+    void ExpectShownAfter(const char* change)
+    {
+        const QImage kept = main().RenderToImage(window, ratio);
+        EXPECT_NE(kept, shown) << change << " did not show";
+        EXPECT_EQ(kept, main().RenderWholeToImage(window, ratio)) << change << " left a stale picture";
+        shown = kept;
+    }
+};
+
+TEST_F(KeptFrameChanges, EachChangeShowsAsDrawnWhole)
+{
+    InterfaceLanguage language;
+    language.onSwitched = [this] { lesson.assembly().RetranslateTexts(); };
+    lesson.Activate();
+    lesson.time().RunUntilIdle(60);
+    shown = main().RenderToImage(window, ratio);
+
+    lesson.ChooseDigits(3);
+    ASSERT_TRUE(lesson.PressPattern(QStringLiteral("011")));
+    ASSERT_TRUE(lesson.WaitForShowWorkingButton());
+    ExpectShownAfter("a question");
+
+    language.Use(Language::English);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    ExpectShownAfter("the language switched");
+
+    main().OptionLabels[1]->MouseEnter();
+    ExpectShownAfter("the mouse on an option");
+    main().OptionLabels[1]->MouseLeave();
+    ExpectShownAfter("the mouse gone from it");
+
+    window = QSize(1280, 800);
+    main().SetWindowSize(window);
+    ExpectShownAfter("the window resized");
+
+    ratio = 2;
+    ExpectShownAfter("a display scaled twice");
+
+    main().ToggleFocusView();
+    ExpectShownAfter("the focus view");
+    main().ToggleFocusView();
+    ExpectShownAfter("the whole window again");
+
+    window = QSize(1920, 1080);
+    ratio = 1;
+    main().SetFullScreen(true);
+    main().SetWindowSize(window);
+    ExpectShownAfter("full screen");
+
+    ASSERT_TRUE(lesson.PressPattern(QStringLiteral("110")));
+    ExpectShownAfter("another question");
+
+    // The progress strip draws the lesson's moment as it is drawn: put away, it goes.
+    lesson.progress().SetVisible(false);
+    ExpectShownAfter("the progress strip put away");
+
+    lesson.ChooseOperation(TOperation::Subtraction);
+    ExpectShownAfter("the other operation");
+
+    language.Use(Language::TraditionalChinese);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    ExpectShownAfter("the language switched back");
+}
+
+}  // namespace
+}  // namespace tarnby::testing
