@@ -102,6 +102,10 @@ public:
     // What it draws follows something that changes between its Repaints (the
     // lesson's clock): a kept picture draws it anew every time (kept_frame.h).
     virtual bool DrawsLiveState() const { return false; }
+    // Drawn pixel for pixel the same whether or not a clip cuts through it
+    // (pixel copies, glyphs, plain fills), unless turned: a kept picture may
+    // draw part of it again; otherwise it draws all of it.
+    virtual bool CutsExactly() const { return false; }
 
     // Used by TFloatAnimation and TGlowEffect when their parent changes.
     void AttachAnimation(TFloatAnimation* a);

@@ -21,6 +21,7 @@ void ControlItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
 }
 
 bool ControlItem::DrawsLiveState() const { return control_.DrawsLiveState(); }
+bool ControlItem::CutsExactly() const { return control_.CutsExactly(); }
 
 void ControlItem::SetInteractive(bool on)
 {

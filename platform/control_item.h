@@ -18,6 +18,7 @@ public:
     void BoundsChanging() { prepareGeometryChange(); }
     void SetInteractive(bool on);
     bool DrawsLiveState() const override;
+    bool CutsExactly() const override;
 
 protected:
     void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;

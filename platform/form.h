@@ -87,6 +87,7 @@ public:
     std::function<void(int direction)> OnSwipe;
 
     QRectF PaintBounds() const override { return ShownRect(); }
+    bool CutsExactly() const override { return !HasEnabledGlow(); }  // nothing of its own but a glow
 
     // A cover over the whole window, margins included, above every control
     // and taking every click (a blank screen, a card): drawn by `paint` in

@@ -13,6 +13,7 @@ public:
     void SetImage(const QImage& image);
     const QImage& Image() const { return image_; }
     void Paint(QPainter& painter) override;
+    bool CutsExactly() const override { return !HasEnabledGlow(); }  // a pixel copy; a glow's frame is smoothed
 
 protected:
     void ContentChanged() override { pixels_.Invalidate(); }

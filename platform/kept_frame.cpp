@@ -17,10 +17,9 @@ constexpr double kWholeShare = 0.5;
 // Device pixels a smoothed edge may reach past an item's bounds.
 constexpr double kEdgeSpill = 2;
 // Qt smooths a line or a turned shape that a clip cuts through a little
-// otherwise than the whole one: an item that reaches into the region drawn
-// again is drawn whole within it, unless it covers more than this share of the
-// picture (the background, the grid: plain fills and pixel copies, which a
-// clip cuts exactly).
+// otherwise than the whole one: such an item that reaches into the region
+// drawn again is taken into it whole; one wider than this share of the
+// picture takes the whole picture with it.
 constexpr double kCutShare = 0.25;
 
 std::uint64_t NextId()
@@ -28,6 +27,8 @@ std::uint64_t NextId()
     static std::atomic<std::uint64_t> next{1};
     return next++;
 }
+
+double Area(const QRect& r) { return double(r.width()) * r.height(); }
 
 void PreparePainter(QPainter& painter)
 {
@@ -43,11 +44,11 @@ QImage BlankPicture(QSize pixels, double ratio)
 }
 
 void DrawOnWhite(QGraphicsScene& scene, QImage& image, const QRectF& target, const QRectF& source,
-                 const QRegion& clip = {})
+                 const QRect& clip = {})
 {
     QPainter painter(&image);
     PreparePainter(painter);
-    if (!clip.isEmpty()) painter.setClipRegion(clip);
+    if (!clip.isEmpty()) painter.setClipRect(clip);
     painter.fillRect(QRectF(QPointF(0, 0), image.deviceIndependentSize()), Qt::white);
     scene.render(&painter, target, source, Qt::IgnoreAspectRatio);
 }
@@ -66,10 +67,10 @@ void KeptFrame::Forget()
 {
     image_ = QImage();
     standing_.clear();
-    live_ = QRegion();
+    live_.clear();
 }
 
-QRegion KeptFrame::Changes(QGraphicsItem& root, QHash<std::uint64_t, Standing>& now, double pictureArea)
+std::vector<QRect> KeptFrame::Changes(QGraphicsItem& root, QHash<std::uint64_t, Standing>& now, const QRect& picture)
 {
     // Scene coordinates to the picture's logical pixels, as QGraphicsScene::render maps them.
     const QTransform toPicture = QTransform::fromTranslate(-source_.x(), -source_.y()) *
@@ -77,45 +78,66 @@ QRegion KeptFrame::Changes(QGraphicsItem& root, QHash<std::uint64_t, Standing>& 
                                  QTransform::fromTranslate(target_.x(), target_.y());
     const int margin = int(std::ceil(kEdgeSpill / std::min(1.0, ratio_))) + 1;
     // What was drawn anew last time is drawn anew now where it stood, gone or not.
-    QRegion changed = live_;
-    QRegion live;
-    std::vector<QRect> small;  // the areas of the shown items no clip may cut
+    std::vector<QRect> changed = live_;
+    live_.clear();
+    // The areas of the shown items no clip may cut, and of those among them too
+    // wide to take in.
+    std::vector<QRect> uncuttable, wide;
     // A hidden item's children are hidden too: neither is drawn, so neither is
     // noted; one that was shown before counts as gone.
     auto visit = [&](auto&& self, QGraphicsItem* item) -> void {
         if (!item->isVisible()) return;
         const QRect area = toPicture.mapRect(item->sceneBoundingRect()).toAlignedRect().adjusted(-margin, -margin, margin, margin);
-        if (double(area.width()) * area.height() < kCutShare * pictureArea) small.push_back(area);
         const auto* counted = dynamic_cast<const RedrawCount*>(item);
+        const bool exact = counted && counted->CutsExactly() && item->sceneTransform().type() <= QTransform::TxScale;
+        if (!exact) (Area(area) < kCutShare * Area(picture) ? uncuttable : wide).push_back(area);
         if (counted && !counted->DrawsLiveState()) {
             const Standing s{area, item->sceneTransform(), item->boundingRect(), item->effectiveOpacity(), item->zValue(),
                              item->parentItem(), counted->Redraws()};
             const auto before = standing_.constFind(counted->Id());
-            if (before == standing_.constEnd())
-                changed += area;
-            else if (!(*before == s))
-                changed += QRegion(before->area) + area;
+            if (before == standing_.constEnd()) {
+                changed.push_back(area);
+            } else if (!(*before == s)) {
+                changed.push_back(before->area);
+                changed.push_back(area);
+            }
             now.insert(counted->Id(), s);
         } else {
-            changed += area;
-            live += area;
+            changed.push_back(area);
+            live_.push_back(area);
         }
         for (QGraphicsItem* child : item->childItems()) self(self, child);
     };
     visit(visit, &root);
     for (auto it = standing_.constBegin(); it != standing_.constEnd(); ++it)
-        if (!now.contains(it.key())) changed += it->area;
-    live_ = live;
-    // Taking in an item may reach another: until none is cut.
-    for (bool grew = !changed.isEmpty(); grew;) {
+        if (!now.contains(it.key())) changed.push_back(it->area);
+
+    // Into rectangles that neither overlap nor cut an item that must not be
+    // cut; taking one in may make two overlap, and so on until none does.
+    std::vector<QRect> parts;
+    for (const QRect& r : changed)
+        if (const QRect in = r & picture; !in.isEmpty()) parts.push_back(in);
+    for (bool grew = true; grew;) {
         grew = false;
-        for (const QRect& area : small)
-            if (changed.intersects(area) && !(QRegion(area) - changed).isEmpty()) {
-                changed += area;
-                grew = true;
-            }
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            for (std::size_t j = i + 1; j < parts.size(); ++j)
+                if (parts[i].intersects(parts[j])) {
+                    parts[i] |= parts[j];
+                    parts.erase(parts.begin() + std::ptrdiff_t(j));
+                    j = i;
+                    grew = true;
+                }
+        for (QRect& part : parts)
+            for (const QRect& area : uncuttable)
+                if (part.intersects(area) && !part.contains(area)) {
+                    part |= area;
+                    grew = true;
+                }
     }
-    return changed;
+    for (const QRect& part : parts)
+        for (const QRect& area : wide)
+            if (part.intersects(area)) return {picture};
+    return parts;
 }
 
 QImage KeptFrame::Render(QGraphicsItem& root, QSize pixels, double ratio, const QRectF& target, const QRectF& source)
@@ -128,21 +150,20 @@ QImage KeptFrame::Render(QGraphicsItem& root, QSize pixels, double ratio, const 
         target_ = target;
         source_ = source;
         standing_.clear();
-        live_ = QRegion();
+        live_.clear();
     }
     QHash<std::uint64_t, Standing> now;
     now.reserve(standing_.size());
     const QRect picture(0, 0, int(std::ceil(pixels.width() / ratio)), int(std::ceil(pixels.height() / ratio)));
-    QRegion changed = Changes(root, now, double(picture.width()) * picture.height());
+    const std::vector<QRect> parts = Changes(root, now, picture);
     standing_ = std::move(now);
-    changed &= picture;
-    if (!same) {
+    double changed = 0;
+    for (const QRect& part : parts) changed += Area(part);
+    if (!same || changed > kWholeShare * Area(picture)) {
         DrawOnWhite(scene, image_, target, source);
-    } else if (!changed.isEmpty()) {
-        const QRect bounds = changed.boundingRect();
-        const bool most = double(bounds.width()) * bounds.height() > kWholeShare * picture.width() * picture.height();
-        DrawOnWhite(scene, image_, target, source, most ? QRegion() : changed);
+        return image_;
     }
+    for (const QRect& part : parts) DrawOnWhite(scene, image_, target, source, part);
     return image_;
 }
 

@@ -8,9 +8,10 @@
 #include <QHash>
 #include <QImage>
 #include <QRectF>
-#include <QRegion>
+#include <QRect>
 #include <QTransform>
 #include <cstdint>
+#include <vector>
 
 class QGraphicsItem;
 class QGraphicsScene;
@@ -29,6 +30,9 @@ public:
     // What it draws follows something that changes without asking for a
     // redraw (a clock): it is drawn anew on every picture.
     virtual bool DrawsLiveState() const { return false; }
+    // Its pixels are the same whether or not a clip cuts through it (pixel
+    // copies, glyphs, plain fills; not a smoothed line or a turned shape).
+    virtual bool CutsExactly() const { return false; }
     std::uint64_t Redraws() const { return redraws_; }
     void CountRedraw() { ++redraws_; }
 
@@ -64,9 +68,9 @@ private:
     double ratio_ = 0;
     QRectF target_, source_;
     QHash<std::uint64_t, Standing> standing_;
-    QRegion live_;  // where the items drawn anew every time stood
-    // Where every item stands now; the picture's area of those that changed.
-    QRegion Changes(QGraphicsItem& root, QHash<std::uint64_t, Standing>& now, double pictureArea);
+    std::vector<QRect> live_;  // where the items drawn anew every time stood
+    // Where every item stands now; the rectangles of the picture to draw again.
+    std::vector<QRect> Changes(QGraphicsItem& root, QHash<std::uint64_t, Standing>& now, const QRect& picture);
 };
 
 // The scene from `source` onto `target` of a picture of `pixels` at `ratio`,

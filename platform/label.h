@@ -55,6 +55,7 @@ public:
     double GetAnimated(TAnimatedProperty p) const override;
     void SetAnimated(TAnimatedProperty p, double value) override;
     void Paint(QPainter& painter) override;
+    bool CutsExactly() const override { return true; }  // glyphs and pixel copies
     QRectF PaintBounds() const override;
     // Where the text is drawn, in the label's units (it may spill over the box).
     const QRectF& TextRect() const;

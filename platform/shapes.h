@@ -17,6 +17,7 @@ public:
     double StrokeThickness() const { return thickness_; }
     void SetStrokeThickness(double t);
     void Paint(QPainter& painter) override;
+    bool CutsExactly() const override { return !HasEnabledGlow(); }  // a fill or a pixel copy; a glow's frame is smoothed
 
 protected:
     void ContentChanged() override { pixels_.Invalidate(); }
@@ -73,6 +74,7 @@ public:
     explicit TPanel(TComponent* owner);
     TPaintEvent OnPaint;
     void Paint(QPainter& painter) override;
+    bool CutsExactly() const override { return !HasEnabledGlow(); }  // a pixel copy; a glow's frame is smoothed
 
 protected:
     void ContentChanged() override { face_.Invalidate(); }

@@ -35,6 +35,7 @@ public:
     std::function<void(double scale)> beforePaint;
 
     QRectF boundingRect() const override;
+    bool CutsExactly() const override { return true; }  // a copy of the cached drawing
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 protected:

@@ -27,6 +27,7 @@ public:
     bool Marked() const { return marked_; }
     void SetMarked(bool on);
     QPushButton* Widget() const { return button_; }
+    bool CutsExactly() const override { return !HasEnabledGlow(); }  // the widget's item is its own
 
 protected:
     void SizeChanged() override;
@@ -51,6 +52,7 @@ public:
     void SetMax(double v);
     void SetValue(double v);
     TNotifyEvent OnChange;
+    bool CutsExactly() const override { return !HasEnabledGlow(); }  // the widget's item is its own
 
 protected:
     void SizeChanged() override;
