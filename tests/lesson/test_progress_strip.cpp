@@ -66,7 +66,9 @@ TEST_F(StripModeTest, EachModeShowsAtOnceInAPictureOfItsOwn)
 
     for (const auto& [mode, picture] : seen)
         for (const auto& [other, otherPicture] : seen)
-            if (mode < other) EXPECT_NE(picture, otherPicture) << int(mode) << " and " << int(other);
+            if (mode < other) {
+                EXPECT_NE(picture, otherPicture) << int(mode) << " and " << int(other);
+            }
 }
 
 }  // namespace
