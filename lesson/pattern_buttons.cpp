@@ -3,9 +3,9 @@
 namespace uf_Tarnby {
 
 namespace {
-constexpr int W = 57;   // every button is this wide
-constexpr int H = 22;   // a single button
-constexpr int H2 = 46;  // a button standing for a whole column group
+constexpr int W = kPatternButtonWidth;
+constexpr int H = kPatternButtonHeight;
+constexpr int H2 = kPatternButtonAloneHeight;  // a button standing for a whole column group
 constexpr int H3 = 73;
 }  // namespace
 

@@ -9,6 +9,12 @@
 
 namespace uf_Tarnby {
 
+// Every button is this wide; one stands this high in a group of several, or
+// the taller height standing alone.
+inline constexpr int kPatternButtonWidth = 57;
+inline constexpr int kPatternButtonHeight = 22;
+inline constexpr int kPatternButtonAloneHeight = 46;
+
 struct TPatternButtonPlace {
     int panel;  // 0 = one digit ... 4 = five digits
     int x, y, width, height;

@@ -63,27 +63,17 @@ void TfMain::CommonIntegerAddition_InVertical(TObject*, double vWidth, int NN, i
         // Phase 1: the upper digit.
         double t = jTime;
         rec.Move(highlight, x(k), 0, t, kLabelDuration);
-        TLabel* copyA = rec.Label(QString::number(A), x(k), 0, t, 0.75 * B, TAlphaColors::Red);
-        collect();
-        rec.Nudge(copyA, t + 0.1);
-        rec.Move(copyA, slot(k, -3), line(0), t + 2.0, kLabelDuration);
-        rec.Size(copyA, nfSize / 2, t + 2.0, kLabelDuration);
+        TLabel* copyA = RecordCopyToWorking(rec, HideGrp, QString::number(A), {x(k), 0}, 0.75 * B,
+                                            {slot(k, -3), line(0)}, nfSize / 2, t);
         rec.Glow(copyA, t + 2.0);
         advance(2.0);
 
         // Phase 2: the plus sign and the lower digit.
         W = paneCAL_Left->Width();
         t = jTime;
-        TLabel* plus = rec.Label(kPlus, W - pp2 * B, B, t + 1.0, nfSize, TAlphaColors::Red);
-        collect();
-        rec.Glow(plus, t + 1.0);
-        rec.Move(plus, slot(k, -2), line(0), t + 2.0, kLabelDuration);
-        rec.Size(plus, nfSize / 2, t + 2.0, kLabelDuration);
-        TLabel* copyB = rec.Label(QString::number(Bd), x(k), B, t, 0.75 * B, TAlphaColors::Red);
-        collect();
-        rec.Nudge(copyB, t + 0.1);
-        rec.Move(copyB, slot(k, -1), line(0), t + 2.0, kLabelDuration);
-        rec.Size(copyB, nfSize / 2, t + 2.0, kLabelDuration);
+        RecordSignToWorking(rec, HideGrp, kPlus, {W - pp2 * B, B}, nfSize, {slot(k, -2), line(0)}, nfSize / 2, t);
+        TLabel* copyB = RecordCopyToWorking(rec, HideGrp, QString::number(Bd), {x(k), B}, 0.75 * B,
+                                            {slot(k, -1), line(0)}, nfSize / 2, t);
         rec.Glow(copyB, t);
         advance(4.0);
 

@@ -57,6 +57,34 @@ void WalkthroughRecorder::Colour(TControl* c, TAlphaColor color, double start, d
     if (c) timeline_.ChangeLabelColor(c, color, start, duration);
 }
 
+namespace {
+void NoteWorking(const WalkthroughRecorder& rec, std::vector<int>& working)
+{
+    if (rec.LastLabelJob()) working.push_back(rec.LastLabelJob());
+}
+}  // namespace
+
+TLabel* RecordCopyToWorking(WalkthroughRecorder& rec, std::vector<int>& working, const QString& text, QPointF from,
+                            double size, QPointF to, double workingSize, double start)
+{
+    TLabel* copy = rec.Label(text, from.x(), from.y(), start, size, TAlphaColors::Red);
+    NoteWorking(rec, working);
+    rec.Nudge(copy, start + 0.1);
+    rec.Move(copy, to.x(), to.y(), start + 2.0, kLabelDuration);
+    rec.Size(copy, workingSize, start + 2.0, kLabelDuration);
+    return copy;
+}
+
+void RecordSignToWorking(WalkthroughRecorder& rec, std::vector<int>& working, const QString& sign, QPointF at,
+                         double size, QPointF to, double workingSize, double start)
+{
+    TLabel* label = rec.Label(sign, at.x(), at.y(), start + 1.0, size, TAlphaColors::Red);
+    NoteWorking(rec, working);
+    rec.Glow(label, start + 1.0);
+    rec.Move(label, to.x(), to.y(), start + 2.0, kLabelDuration);
+    rec.Size(label, workingSize, start + 2.0, kLabelDuration);
+}
+
 TRectangle* RecordHighlight(TfAnimation& timeline, TControl* panel, double left, double top, double width,
                             double height, double start)
 {

@@ -5,6 +5,9 @@
 // twice. An operation's own walkthrough is the order and place of its steps.
 #include "lesson/uf_Tarnby.h"
 
+#include <QPointF>
+#include <vector>
+
 namespace uf_Tarnby::column_method {
 
 inline constexpr double kLabelDuration = 1.8;
@@ -35,6 +38,16 @@ private:
     QString workingFont_;
     int lastLabelJob_ = 0;
 };
+
+// A red copy of a value the column form shows steps off it and, two seconds
+// on, glides to its place in the working, shrinking to the working's size.
+// Its label job is noted in `working` (faded at the column's end).
+TLabel* RecordCopyToWorking(WalkthroughRecorder& rec, std::vector<int>& working, const QString& text, QPointF from,
+                            double size, QPointF to, double workingSize, double start);
+// The operation's sign, written a second on where the column form shows it,
+// glows and glides with the lower number's digit to its place in the working.
+void RecordSignToWorking(WalkthroughRecorder& rec, std::vector<int>& working, const QString& sign, QPointF at,
+                         double size, QPointF to, double workingSize, double start);
 
 // The column's highlight: translucent, behind the digits, shown at once when
 // due; nothing when the table had no room.

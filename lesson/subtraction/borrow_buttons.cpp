@@ -6,9 +6,9 @@
 namespace uf_Tarnby {
 
 namespace {
-constexpr int W = 57;   // every button is this wide
-constexpr int H = 22;   // a single button
-constexpr int H2 = 46;  // a button standing alone in its group
+constexpr int W = kPatternButtonWidth;
+constexpr int H = kPatternButtonHeight;
+constexpr int H2 = kPatternButtonAloneHeight;
 }  // namespace
 
 const std::array<TPatternButtonPlace, kBorrowButtonCount> BorrowButtonPlaces{{

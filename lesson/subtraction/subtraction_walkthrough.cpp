@@ -108,27 +108,18 @@ void TfMain::CommonIntegerSubtraction_InVertical(TObject*, double vWidth, int NN
         // it received, glides to the working line.
         const Shown& from = shown[std::size_t(col.column)];
         const double fromSize = from.level == 0 ? column_form::kDigitSize * B : column_form::kBorrowMarkSize * B;
-        TLabel* copyTop = rec.Label(QString::number(col.top), from.left, from.top, t, fromSize, TAlphaColors::Red);
-        collect();
-        rec.Nudge(copyTop, t + 0.1);
-        rec.Move(copyTop, slot(k, col.top >= 10 ? -3.5 : -3), line(0), t + 2.0, kLabelDuration);
-        rec.Size(copyTop, nfSize / 2, t + 2.0, kLabelDuration);
+        TLabel* copyTop = RecordCopyToWorking(rec, working, QString::number(col.top), {from.left, from.top}, fromSize,
+                                              {slot(k, col.top >= 10 ? -3.5 : -3), line(0)}, nfSize / 2, t);
         rec.Glow(copyTop, t + 2.0);
         advance(2.0);
 
         // The minus sign and the subtrahend's digit.
         t = jTime;
         const double signLeft = W - (pp + 1) * B;
-        TLabel* minus = rec.Label(ShownSign(op), signLeft, top + B, t + 1.0, nfSize, TAlphaColors::Red);
-        collect();
-        rec.Glow(minus, t + 1.0);
-        rec.Move(minus, slot(k, -2), line(0), t + 2.0, kLabelDuration);
-        rec.Size(minus, nfSize / 2, t + 2.0, kLabelDuration);
-        TLabel* copyBottom = rec.Label(QString::number(col.bottom), x(k), top + B, t, 0.75 * B, TAlphaColors::Red);
-        collect();
-        rec.Nudge(copyBottom, t + 0.1);
-        rec.Move(copyBottom, slot(k, -1), line(0), t + 2.0, kLabelDuration);
-        rec.Size(copyBottom, nfSize / 2, t + 2.0, kLabelDuration);
+        RecordSignToWorking(rec, working, ShownSign(op), {signLeft, top + B}, nfSize, {slot(k, -2), line(0)},
+                            nfSize / 2, t);
+        TLabel* copyBottom = RecordCopyToWorking(rec, working, QString::number(col.bottom), {x(k), top + B},
+                                                 0.75 * B, {slot(k, -1), line(0)}, nfSize / 2, t);
         rec.Glow(copyBottom, t);
         advance(4.0);
 
