@@ -34,7 +34,7 @@ void ForEachFrame(const Options& o, std::uint32_t seed, const std::function<void
     exporting::LessonPlayer player(o, seed);
     for (int k = 0; k < frames; ++k) {
         player.PlayTo(k / o.fps);
-        use(DrawFrame(player.lesson().main()));
+        use(DrawFrame(player.lesson().main()).image);
     }
 }
 

@@ -37,6 +37,9 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Settings of their own, as on a first start: a window left full screen in the
+# user's settings would measure another window.
+export XDG_CONFIG_HOME="$work/config"
 
 # Runs the probe n times with the given arguments; appends "name value" lines to $work/<file>.
 repeat() {

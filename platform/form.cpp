@@ -286,15 +286,20 @@ void TForm::Close()
 
 QImage TForm::RenderToImage(QSize windowSize, double devicePixelRatio) const
 {
-    return Render(windowSize, devicePixelRatio, false);
+    return Render(windowSize, devicePixelRatio, Drawing::Kept).image;
+}
+
+RenderedPicture TForm::RenderChangesToImage(QSize windowSize, double devicePixelRatio) const
+{
+    return Render(windowSize, devicePixelRatio, Drawing::KeptTellingChanges);
 }
 
 QImage TForm::RenderWholeToImage(QSize windowSize, double devicePixelRatio) const
 {
-    return Render(windowSize, devicePixelRatio, true);
+    return Render(windowSize, devicePixelRatio, Drawing::Whole).image;
 }
 
-QImage TForm::Render(QSize windowSize, double devicePixelRatio, bool whole) const
+RenderedPicture TForm::Render(QSize windowSize, double devicePixelRatio, Drawing drawing) const
 {
     if (windowSize.isEmpty() || !(devicePixelRatio > 0)) return {};
     const QSize pixels(int(std::lround(windowSize.width() * devicePixelRatio)),
@@ -314,10 +319,14 @@ QImage TForm::Render(QSize windowSize, double devicePixelRatio, bool whole) cons
         QPainter painter(&image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         cover_->Paint(painter, QRectF(QPointF(0, 0), QSizeF(windowSize)));
-        return image;
+        painter.end();
+        return {image, QRegion(image.rect())};
     }
-    if (whole) return DrawWholeScene(*scene_, pixels, devicePixelRatio, target, source);
-    return kept_->Render(*Item(), pixels, devicePixelRatio, target, source);
+    if (drawing == Drawing::Whole) {
+        QImage image = DrawWholeScene(*scene_, pixels, devicePixelRatio, target, source);
+        return {image, QRegion(image.rect())};
+    }
+    return kept_->Render(*Item(), pixels, devicePixelRatio, target, source, drawing == Drawing::KeptTellingChanges);
 }
 
 }  // namespace platform

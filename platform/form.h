@@ -6,6 +6,7 @@
 // timeline's) has a scene and nothing else. Rendering to an image uses the same
 // scene and the same fitting as the window.
 #include "control.h"
+#include "kept_frame.h"
 #include "key_map.h"
 
 #include <QImage>
@@ -30,7 +31,6 @@ public:
 };
 
 class FormWindow;
-class KeptFrame;
 
 class TForm : public TControl {
 public:
@@ -104,6 +104,8 @@ public:
     // picture and draws only what changed since the last one of that size
     // (kept_frame.h); RenderWholeToImage draws everything anew and keeps nothing.
     QImage RenderToImage(QSize windowSize, double devicePixelRatio) const;
+    // The same, with where the picture differs from the one rendered before.
+    RenderedPicture RenderChangesToImage(QSize windowSize, double devicePixelRatio = 1.0) const;
     QImage RenderWholeToImage(QSize windowSize, double devicePixelRatio) const;
     QImage RenderToImage(QSize windowSize) const { return RenderToImage(windowSize, 1.0); }
     QImage RenderToImage() const { return RenderToImage(WindowSize()); }
@@ -122,7 +124,8 @@ private:
     WindowCover* cover_ = nullptr;  // the scene's
     TKeyMap keys_;
     std::unique_ptr<KeptFrame> kept_;  // the last picture rendered
-    QImage Render(QSize windowSize, double devicePixelRatio, bool whole) const;
+    enum class Drawing { Kept, KeptTellingChanges, Whole };
+    RenderedPicture Render(QSize windowSize, double devicePixelRatio, Drawing drawing) const;
 };
 
 }  // namespace platform

@@ -5,12 +5,19 @@
 // asked to be drawn again) painted anew, white first and then every item
 // there, as a window's view repaints only what changed. A busy frame of a
 // lesson on a 4K screen touches a few per cent of its 8 million pixels.
+// Two pictures are kept, each with its own record: while the newest is still
+// held (an export's encoder reading it on its thread), the next is drawn over
+// the one before it, where what changed in either frame is drawn again,
+// instead of copying the held one's pixels first.
 #include <QHash>
 #include <QImage>
 #include <QRectF>
 #include <QRect>
+#include <QRegion>
 #include <QTransform>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QGraphicsItem;
@@ -41,6 +48,15 @@ private:
     std::uint64_t redraws_ = 0;
 };
 
+// A picture, and where it differs from the picture rendered before it (in its
+// device pixels, a rectangle around each run of changed rows; all of it when
+// there was none of that size): what a video's colour conversion needs to
+// convert again.
+struct RenderedPicture {
+    QImage image;
+    QRegion changed;
+};
+
 class KeptFrame {
 public:
     // Draws the whole scene from `source` onto `target` of a picture of
@@ -48,9 +64,13 @@ public:
     // picture has that size and mapping, only the places that changed since.
     // Only the items under `root` are looked at (a cover over the window is
     // the form's own). The picture returned shares the kept one's pixels until
-    // either is written to.
-    QImage Render(QGraphicsItem& root, QSize pixels, double ratio, const QRectF& target, const QRectF& source);
-    // Lets the picture go: the next one is drawn whole.
+    // either is written to; while it is held, the next is drawn over the
+    // other kept picture. To tell where the picture changed, it is always
+    // drawn over the other one, so that the newest stays to compare with;
+    // otherwise `changed` is left empty.
+    RenderedPicture Render(QGraphicsItem& root, QSize pixels, double ratio, const QRectF& target, const QRectF& source,
+                           bool tellChanges = false);
+    // Lets the pictures go: the next one is drawn whole.
     void Forget();
 
 private:
@@ -64,13 +84,27 @@ private:
         std::uint64_t redraws = 0;
         bool operator==(const Standing&) const = default;
     };
-    QImage image_;
-    double ratio_ = 0;
-    QRectF target_, source_;
-    QHash<std::uint64_t, Standing> standing_;
-    std::vector<QRect> live_;  // where the items drawn anew every time stood
-    // Where every item stands now; the rectangles of the picture to draw again.
-    std::vector<QRect> Changes(QGraphicsItem& root, QHash<std::uint64_t, Standing>& now, const QRect& picture);
+    // A picture and how every item stood in it.
+    struct Picture {
+        QImage image;
+        double ratio = 0;
+        QRectF target, source;
+        QHash<std::uint64_t, Standing> standing;
+        std::vector<QRect> live;  // where the items drawn anew every time stood
+        std::uint64_t drawn = 0;  // the how-manieth picture drawn; 0: none
+        // Where it differs from the picture drawn before it, when told.
+        std::optional<QRegion> sinceBefore;
+        bool Fits(QSize pixels, double atRatio, const QRectF& onto, const QRectF& from) const;
+    };
+    std::array<Picture, 2> pictures_;
+    std::uint64_t drawn_ = 0;
+    // The picture to draw the next one over: the newest unless it is held or
+    // is to be kept.
+    Picture& Canvas(QSize pixels, double ratio, const QRectF& target, const QRectF& source, bool keepNewest);
+    // Where every item stands now, and where those drawn anew every time
+    // stand; the rectangles of the picture that differ from the kept one.
+    static std::vector<QRect> Changes(const Picture& kept, QGraphicsItem& root, QHash<std::uint64_t, Standing>& now,
+                                      std::vector<QRect>& live, const QRect& picture);
 };
 
 // The scene from `source` onto `target` of a picture of `pixels` at `ratio`,

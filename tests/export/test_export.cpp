@@ -159,7 +159,7 @@ TEST(Export, GifWriterHoldsAFewFramesAtATimeAndKeepsTheirColours)
             for (int k = 0; k < kFrames; ++k) {
                 QImage frame(64, 48, QImage::Format_ARGB32_Premultiplied);
                 frame.fill(colourOf(k));
-                writer->Add(frame);
+                writer->Add(frame, frame.rect());
                 mostHeld[pass] = std::max(mostHeld[pass], av::WrappedImagesHeld());
             }
             EXPECT_LE(mostHeld[pass], kMostHeld) << "pass " << pass;
@@ -349,7 +349,7 @@ TEST(Export, AFullDiskStopsEveryWriterWithItsReason)
                 writer->BeginPass(pass);
                 for (int k = 0; k < 40; ++k) {
                     frame.fill(QColor::fromHsv(k * 9, 255, 255));  // every frame new: many bytes
-                    writer->Add(frame);
+                    writer->Add(frame, frame.rect());
                 }
             }
             writer->Finish();

@@ -34,7 +34,7 @@ public:
     {
         if (script_.failAtPass && pass == 1) throw ExportError("pass refused");
     }
-    void Add(const QImage& frame) override
+    void Add(const QImage& frame, const QRegion& /*changed*/) override
     {
         const int k = int(frame.pixel(0, 0) & 0xffff);
         if (script_.failAtFrame == k) throw ExportError("No space left on device");
@@ -90,7 +90,7 @@ TEST(PipelinedWriter, FramesArriveInOrderAndAFailureEndsItWithItsMessage)
             try {
                 for (int pass = 0; pass < writer->Passes(); ++pass) {
                     writer->BeginPass(pass);
-                    for (int k = 0; k < kFrames; ++k, ++framesGiven) writer->Add(Numbered(k));
+                    for (int k = 0; k < kFrames; ++k, ++framesGiven) writer->Add(Numbered(k), QRegion());
                 }
                 writer->Finish();
             } catch (const ExportError& e) {
@@ -130,7 +130,7 @@ TEST(PipelinedWriter, DroppedEarlyItStopsAndLeavesNoThread)
     {
         auto writer = MakePipelinedWriter(std::make_unique<ScriptedWriter>(script), 4);
         writer->BeginPass(0);
-        for (int k = 0; k < 10; ++k) writer->Add(Numbered(k));
+        for (int k = 0; k < 10; ++k) writer->Add(Numbered(k), QRegion());
     }
     EXPECT_TRUE(script.destroyed);
     EXPECT_LE(script.seen.size(), 10u);

@@ -41,7 +41,7 @@ TEST(StillFrames, AFrameLeftUndrawnEqualsTheOneBefore)
         int undrawn = 0;
         for (int k = 0; k < frames; ++k) {
             player.PlayTo(k / o.fps);
-            const QImage frame = DrawFrame(player.lesson().main());
+            const QImage frame = DrawFrame(player.lesson().main()).image;
             if (k > 0 && player.State() == stateBefore) {
                 ++undrawn;
                 ASSERT_TRUE(frame == before) << "frame " << k << " differs yet would not be drawn";

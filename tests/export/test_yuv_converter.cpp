@@ -1,5 +1,5 @@
-// The video's colour conversion converts again only the rows that changed,
-// and must give the very bytes a whole conversion gives.
+// The video's colour conversion converts again only around the areas it is
+// told changed, and must give the very bytes a whole conversion gives.
 #include "export/yuv_converter.h"
 
 #include <QPainter>
@@ -69,7 +69,7 @@ TEST(YuvConverter, AnAreaConvertedAgainEqualsTheWholePictureConverted)
         YuvConverter banded(size);
         banded.Convert(before);
         const long long pixelsBefore = banded.PixelsConverted();
-        const AVFrame* result = banded.Convert(after);
+        const AVFrame* result = banded.Convert(after, QRegion(c.changed) + QRegion(c.alsoChanged));
         YuvConverter whole(size);
         const AVFrame* expected = whole.Convert(after);
         for (int plane = 0; plane < 3; ++plane) EXPECT_EQ(FirstDifferentRow(*result, *expected, plane), -1) << plane;
@@ -80,15 +80,26 @@ TEST(YuvConverter, AnAreaConvertedAgainEqualsTheWholePictureConverted)
     }
 }
 
-TEST(YuvConverter, TheSamePictureAgainIsNotConvertedAgain)
+TEST(YuvConverter, NothingChangedConvertsNothingAndAChangeOverTheEdgeStaysInside)
 {
-    const QImage picture = Noise(QSize(64, 48), 3);
-    YuvConverter converter(picture.size());
-    converter.Convert(picture);
+    const QSize size(64, 48);
+    const QImage picture = Noise(size, 3);
+    YuvConverter converter(size);
+    converter.Convert(picture, QRegion());  // the first is converted whole, whatever is said
     EXPECT_EQ(converter.PixelsConverted(), 64 * 48);
-    converter.Convert(picture);         // the very same pixels
-    converter.Convert(picture.copy());  // equal pixels, drawn again
+    converter.Convert(picture, QRegion());  // a still moment: the same pixels again
     EXPECT_EQ(converter.PixelsConverted(), 64 * 48);
+
+    // A change told as reaching past the picture's corner.
+    QImage after = picture.copy();
+    {
+        QPainter painter(&after);
+        painter.drawImage(QPoint(50, 40), Noise(QSize(14, 8), 4));
+    }
+    const AVFrame* result = converter.Convert(after, QRegion(50, 40, 30, 30));
+    YuvConverter whole(size);
+    const AVFrame* expected = whole.Convert(after);
+    for (int plane = 0; plane < 3; ++plane) EXPECT_EQ(FirstDifferentRow(*result, *expected, plane), -1) << plane;
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <deque>
+#include <optional>
 
 namespace tarnby::testing {
 namespace {
@@ -22,12 +24,34 @@ struct WalkthroughCase {
     const char* pattern;
     QSize window;
     double ratio;
+    // The pictures still held when the next is drawn: none (drawn over the
+    // last), the last (as an export's encoder holds it: drawn over the one
+    // before, where either frame changed), or the last two (one is copied).
+    size_t held;
+    // Asked where each picture changed, as an export asks: then the
+    // pixels outside must be the frame before's.
+    bool tellChanges;
 };
 
 const WalkthroughCase kWalkthroughs[] = {
-    {"AdditionAtAFractionalScale", TOperation::Addition, "1111", QSize(1024, 768), 1.5},
-    {"SubtractionOnAWideWindow", TOperation::Subtraction, "0111", QSize(1280, 720), 1.0},
+    {"AdditionAtAFractionalScale", TOperation::Addition, "1111", QSize(1024, 768), 1.5, 1, false},
+    {"AdditionWithNothingHeld", TOperation::Addition, "0110", QSize(1024, 768), 1.0, 0, false},
+    {"SubtractionOnAWideWindowTellingChanges", TOperation::Subtraction, "0111", QSize(1280, 720), 1.0, 1, true},
+    {"AdditionTellingChangesWithNothingHeld", TOperation::Addition, "1011", QSize(1024, 768), 1.5, 0, true},
+    {"SubtractionTellingChangesWithTwoHeld", TOperation::Subtraction, "0101", QSize(1024, 768), 1.25, 2, true},
 };
+
+// A pixel where two pictures of a size differ outside a region.
+std::optional<QPoint> PixelChangedOutside(const QImage& a, const QImage& b, const QRegion& region)
+{
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* lineA = reinterpret_cast<const quint32*>(a.constScanLine(y));
+        const auto* lineB = reinterpret_cast<const quint32*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if (lineA[x] != lineB[x] && !region.contains(QPoint(x, y))) return QPoint(x, y);
+    }
+    return std::nullopt;
+}
 
 class KeptFrameWalkthrough : public LessonTest, public ::testing::WithParamInterface<WalkthroughCase> {};
 
@@ -42,15 +66,26 @@ TEST_P(KeptFrameWalkthrough, EveryFrameIsThePictureDrawnWhole)
     ASSERT_TRUE(lesson.PressPattern(QString::fromLatin1(c.pattern)));
     ASSERT_TRUE(lesson.WaitForShowWorkingButton());
     lesson.ShowWorking();
-    // Frames at 20 a second, each compared with the picture drawn whole.
+    // Frames at 20 a second, each compared with the picture drawn whole and,
+    // outside where it is said to have changed, with the frame before (a copy,
+    // so as not to hold it).
+    std::deque<QImage> held;
     QImage before;
     int frames = 0, changed = 0;
     while (!lesson.time().runtime().Idle()) {
         lesson.AdvanceBy(1.0 / 20);
-        const QImage kept = main().RenderToImage(c.window, c.ratio);
+        const platform::RenderedPicture rendered =
+            c.tellChanges ? main().RenderChangesToImage(c.window, c.ratio)
+                          : platform::RenderedPicture{main().RenderToImage(c.window, c.ratio), {}};
+        const QImage& kept = rendered.image;
         ASSERT_EQ(kept, main().RenderWholeToImage(c.window, c.ratio)) << "frame " << frames;
+        if (c.tellChanges && !before.isNull()) {
+            ASSERT_EQ(PixelChangedOutside(before, kept, rendered.changed), std::nullopt) << "frame " << frames;
+        }
         changed += kept != before;
-        before = kept;
+        before = kept.copy();
+        held.push_back(kept);
+        if (held.size() > c.held) held.pop_front();
         ++frames;
     }
     EXPECT_GT(changed, frames / 2);  // the walkthrough moved on most frames

@@ -50,7 +50,7 @@ void WriteStill(const Options& o, std::uint32_t seed, double length)
     Destination destination(o.out);
     LessonPlayer player(o, seed);
     player.PlayTo(at);
-    const QByteArray png = PngBytes(DrawFrame(player.lesson().main()));
+    const QByteArray png = PngBytes(DrawFrame(player.lesson().main()).image);
     if (destination.File().write(png) != png.size()) {
         const ExportError failure = WriteError(destination.File(), errno);
         throw ExportError(destination.Failure(failure.what()), failure.kind);
@@ -67,7 +67,7 @@ void WriteFrames(const Options& o, std::uint32_t seed, int frames, const RunHook
         for (int pass = 0; pass < writer->Passes(); ++pass) {
             writer->BeginPass(pass);
             LessonPlayer player(o, seed);  // every pass plays the same lesson again
-            QImage frame;
+            platform::RenderedPicture frame;
             LessonPlayer::PictureState drawnAt;
             for (int k = 0; k < frames; ++k) {
                 if (hooks.cancel && hooks.cancel->load()) throw Cancelled{};
@@ -75,12 +75,14 @@ void WriteFrames(const Options& o, std::uint32_t seed, int frames, const RunHook
                 // A still moment (a pause, the hold) hands the writer the
                 // picture before again, the same pixels: neither drawn nor
                 // converted again, still encoded with its own timestamp.
-                if (frame.isNull() || player.State() != drawnAt) {
-                    frame = QImage();  // its pixels go while the next are drawn, if the writer is done with them
+                if (frame.image.isNull() || player.State() != drawnAt) {
+                    frame = {};  // its pixels go while the next are drawn, if the writer is done with them
                     frame = DrawFrame(player.lesson().main());
                     drawnAt = player.State();
+                    writer->Add(frame.image, frame.changed);
+                } else {
+                    writer->Add(frame.image, QRegion());
                 }
-                writer->Add(frame);
                 ++progress.done;
                 if (hooks.onProgress) hooks.onProgress(progress);
             }

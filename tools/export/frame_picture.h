@@ -9,7 +9,11 @@
 
 namespace tarnby::exporting {
 
-inline QImage DrawFrame(const uf_Tarnby::TfMain& main) { return main.RenderToImage(main.WindowSize()); }
+// With where it differs from the frame drawn before.
+inline platform::RenderedPicture DrawFrame(const uf_Tarnby::TfMain& main)
+{
+    return main.RenderChangesToImage(main.WindowSize());
+}
 
 // How hard a PNG is squeezed: Qt's default for a single picture; zlib's
 // fastest level for a folder of frames, where compression is almost all the

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QIODevice>
+#include <QRegion>
 #include <memory>
 
 namespace tarnby::exporting {
@@ -15,8 +16,9 @@ public:
     virtual ~FrameWriter() = default;
     virtual int Passes() const { return 1; }
     virtual void BeginPass(int /*pass*/) {}
-    // An opaque frame of the writer's size, Format_ARGB32_Premultiplied.
-    virtual void Add(const QImage& frame) = 0;
+    // An opaque frame of the writer's size, Format_ARGB32_Premultiplied, and
+    // where it differs from the frame added before (the first: all of it).
+    virtual void Add(const QImage& frame, const QRegion& changed) = 0;
     virtual void Finish() = 0;
 };
 

@@ -107,7 +107,7 @@ public:
         OpenEncoder();
     }
 
-    void Add(const QImage& image) override
+    void Add(const QImage& image, const QRegion& /*changed*/) override
     {
         av::Check(av_buffersrc_add_frame(source_, av::WrapImage(image, pts_++).get()),
                   encoder_ ? "cannot map a frame to the palette" : "cannot choose the palette");

@@ -31,7 +31,10 @@ public:
 
     int Passes() const override { return passes_; }
     void BeginPass(int pass) override { Put([this, pass] { writer_->BeginPass(pass); }); }
-    void Add(const QImage& frame) override { Put([this, frame] { writer_->Add(frame); }); }
+    void Add(const QImage& frame, const QRegion& changed) override
+    {
+        Put([this, frame, changed] { writer_->Add(frame, changed); });
+    }
 
     void Finish() override
     {

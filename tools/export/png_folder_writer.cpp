@@ -17,7 +17,7 @@ class PngFolderWriter : public FrameWriter {
 public:
     explicit PngFolderWriter(const QString& folder) : folder_(folder) {}
 
-    void Add(const QImage& image) override
+    void Add(const QImage& image, const QRegion& /*changed*/) override
     {
         const QByteArray png = PngBytes(image, PngEffort::Fast);
         QFile file(QDir(folder_).filePath(PngFrameName(frame_++)));

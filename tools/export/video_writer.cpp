@@ -35,9 +35,9 @@ public:
         av_dict_free(&muxOptions);
     }
 
-    void Add(const QImage& image) override
+    void Add(const QImage& image, const QRegion& changed) override
     {
-        AVFrame* frame = converter_.Convert(image);
+        AVFrame* frame = converter_.Convert(image, changed);
         frame->pts = pts_++;
         io_.Guard([&] { muxer_.Encode(*encoder_, frame); });
     }

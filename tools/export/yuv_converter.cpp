@@ -105,37 +105,37 @@ void YuvConverter::ConvertArea(const QImage& image, QRect area)
     }
 }
 
-AVFrame* YuvConverter::Convert(const QImage& image)
+AVFrame* YuvConverter::Convert(const QImage& image, const QRegion& changed)
 {
-    const int width = size_.width(), height = size_.height();
-    if (previous_.isNull()) {
-        ConvertArea(image, QRect(QPoint(0, 0), size_));
-    } else if (image.constBits() != previous_.constBits()) {
-        // An area around each run of changed rows, as wide as their changed
-        // columns; two runs closer than the margins cost less converted
-        // together than apart (the progress strip at the bottom and a digit
-        // at the top are not).
-        QRect area;
-        for (int y = 0; y < height; ++y) {
-            const auto* now = reinterpret_cast<const quint32*>(image.constScanLine(y));
-            const auto* before = reinterpret_cast<const quint32*>(previous_.constScanLine(y));
-            if (std::memcmp(now, before, size_t(width) * 4) == 0) continue;
-            int first = 0, last = width - 1;
-            while (now[first] == before[first]) ++first;
-            while (now[last] == before[last]) --last;
-            const auto outward = [](int v) { return v / kStep * kStep; };
-            const QRect changed(QPoint(outward(std::max(0, first - kMargin)), outward(std::max(0, y - kMargin))),
-                                QPoint(std::min(width, outward(last + 1 + kMargin + kStep - 1)) - 1,
-                                       std::min(height, outward(y + 1 + kMargin + kStep - 1)) - 1));
-            if (!area.isNull() && changed.top() > area.bottom() + 1 + 2 * kMargin) {
-                ConvertArea(image, area);
-                area = QRect();
-            }
-            area = area.isNull() ? changed : area.united(changed);
-        }
-        if (!area.isNull()) ConvertArea(image, area);
+    const QRect picture(QPoint(0, 0), size_);
+    if (!converted_) {
+        ConvertArea(image, picture);
+        converted_ = true;
+        return frame_.get();
     }
-    previous_ = image;
+    // An area around each changed rectangle, on whole steps; areas closer
+    // than the margins cost less converted together than apart (the
+    // progress strip at the bottom and a digit at the top are not).
+    const auto outward = [](int v) { return v / kStep * kStep; };
+    std::vector<QRect> areas;
+    for (const QRect& r : changed) {
+        if (r.isEmpty()) continue;
+        areas.emplace_back(QPoint(outward(std::max(0, r.left() - kMargin)), outward(std::max(0, r.top() - kMargin))),
+                           QPoint(std::min(size_.width(), outward(r.right() + 1 + kMargin + kStep - 1)) - 1,
+                                  std::min(size_.height(), outward(r.bottom() + 1 + kMargin + kStep - 1)) - 1));
+    }
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < areas.size(); ++i)
+            for (std::size_t j = i + 1; j < areas.size(); ++j)
+                if (areas[i].adjusted(-2 * kMargin, -2 * kMargin, 2 * kMargin, 2 * kMargin).intersects(areas[j])) {
+                    areas[i] |= areas[j];
+                    areas.erase(areas.begin() + std::ptrdiff_t(j));
+                    j = i;
+                    merged = true;
+                }
+    }
+    for (const QRect& area : areas) ConvertArea(image, area & picture);
     return frame_.get();
 }
 
