@@ -144,6 +144,10 @@ info "resident memory at the first painted frame (MB)" "$rss_mb" MB
 info "  the empty floor / the text floor, same measure (MB)" \
   "$floor_rss_mb / $(value startup_text_floor text_floor_rss_at_first_painted_frame_mb)" MB
 info "  of it the font files' pages (MB)" "$font_mb" MB
+info "  allocated / pages of files: program (MB)" \
+  "$(value startup startup_rss_anon_at_first_painted_frame_mb) / $(value startup startup_rss_file_at_first_painted_frame_mb)" MB
+info "  the same, empty floor / text floor (MB)" \
+  "$(value startup_floor floor_rss_anon_at_first_painted_frame_mb) / $(value startup_floor floor_rss_file_at_first_painted_frame_mb), $(value startup_text_floor text_floor_rss_anon_at_first_painted_frame_mb) / $(value startup_text_floor text_floor_rss_file_at_first_painted_frame_mb)" MB
 info "  ratio to the empty floor (median of each run against its floor run)" "$(value startup startup_rss_ratio_to_floor)" x
 report "  against 1.3 x the empty floor + the font pages" "$rss_mb" "<=" "$rss_limit" MB
 report "native windows besides the main window" "$(value startup startup_native_windows_besides_main)" "==" 0 ""
