@@ -7,8 +7,9 @@
 // lesson on a 4K screen touches a few per cent of its 8 million pixels.
 // Two pictures are kept, each with its own record: while the newest is still
 // held (an export's encoder reading it on its thread), the next is drawn over
-// the one before it, where what changed in either frame is drawn again,
-// instead of copying the held one's pixels first.
+// the one before it instead of over a copy of the held one: first brought up
+// to the newest by copying the pixels the newest changed, where those are
+// known, else by drawing again what changed in either frame.
 #include <QHash>
 #include <QImage>
 #include <QRectF>

@@ -118,7 +118,8 @@ AVFrame* YuvConverter::Convert(const QImage& image, const QRegion& changed)
     // progress strip at the bottom and a digit at the top are not).
     const auto outward = [](int v) { return v / kStep * kStep; };
     std::vector<QRect> areas;
-    for (const QRect& r : changed) {
+    for (const QRect& told : changed) {
+        const QRect r = told & picture;
         if (r.isEmpty()) continue;
         areas.emplace_back(QPoint(outward(std::max(0, r.left() - kMargin)), outward(std::max(0, r.top() - kMargin))),
                            QPoint(std::min(size_.width(), outward(r.right() + 1 + kMargin + kStep - 1)) - 1,
@@ -135,7 +136,7 @@ AVFrame* YuvConverter::Convert(const QImage& image, const QRegion& changed)
                     merged = true;
                 }
     }
-    for (const QRect& area : areas) ConvertArea(image, area & picture);
+    for (const QRect& area : areas) ConvertArea(image, area);
     return frame_.get();
 }
 
