@@ -136,6 +136,12 @@ const QRectF& TLabel::TextRect() const
 
 void TLabel::FitToText()
 {
+    // No text: no width, and the height of the line it last measured. Measuring
+    // nothing would load a face for it (a hidden note set up at start, say).
+    if (shownText_.isEmpty()) {
+        SetSize(0, Height());
+        return;
+    }
     const QRectF r = TextBounds(EffectiveFamily(), EffectiveSize(), QRectF(0, 0, 1e6, 1e6),
                                 DrawFlags() & ~Qt::TextWordWrap, shownText_);
     SetSize(r.width(), r.height());  // fractional: a growing font grows the box smoothly

@@ -114,6 +114,13 @@ TEST_F(LabelTest, AutoSizeFollowsTheTextAndTheFont)
     EXPECT_EQ(many.height(), one.height());
     EXPECT_GE(one.height(), 30);
 
+    // Emptied: no width, the line's height kept; the text back, the same box.
+    label->SetText(QString());
+    EXPECT_EQ(QSizeF(label->Width(), label->Height()), QSizeF(0, one.height()));
+    label->SetText(QStringLiteral("8"));
+    EXPECT_EQ(QSizeF(label->Width(), label->Height()), one);
+    label->SetText(QStringLiteral("888888888888888888"));
+
     label->SetFontSize(60);
     EXPECT_GT(label->Width(), many.width() * 1.8);
     EXPECT_GT(label->Height(), one.height() * 1.8);
