@@ -18,6 +18,16 @@ void PixelCache::Draw(QPainter& painter, const QRectF& localRect, double opacity
         paint(painter, opacity);
         return;
     }
+    // A window's first frame draws every control once. Drawn straight to the
+    // window then, a control is kept as pixels from its second drawing (an
+    // animation or a hover over it), so one drawn once holds no image. Images
+    // (export, snapshots) keep it from the first: each of their frames must be
+    // the picture drawn whole to the level, and a copy may differ by one.
+    if (!drawnOnce_ && painter.device() && painter.device()->devType() == QInternal::Widget) {
+        drawnOnce_ = true;
+        paint(painter, opacity);
+        return;
+    }
     const QRect pixels = device.mapRect(localRect).adjusted(-spill, -spill, spill, spill).toAlignedRect();
     if (pixels.isEmpty()) return;
     const QTransform toImage = device * QTransform::fromTranslate(-pixels.left(), -pixels.top());

@@ -26,7 +26,8 @@ class PixelCache {
 public:
     // Draws `paint` (in the control's units, at the given opacity) through the
     // image when the painter moves and scales but does not turn and paints
-    // opaquely; otherwise paints directly. The image is drawn again when the
+    // opaquely; otherwise paints directly. On a window the first drawing is
+    // direct too: the image is made when the control is drawn again. The image is drawn again when the
     // control's place on the device, the opacity or the drawing hints change,
     // or after Invalidate. `spill` is how far, in device pixels, smoothed edges
     // may reach past the box.
@@ -44,6 +45,7 @@ private:
     double opacity_ = 0;
     int hints_ = 0;
     bool stale_ = true;
+    bool drawnOnce_ = false;  // on a window
 };
 
 }  // namespace platform

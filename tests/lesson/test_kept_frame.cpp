@@ -92,7 +92,7 @@ TEST_P(KeptFrameWalkthrough, EveryFrameIsThePictureDrawnWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachOperation, KeptFrameWalkthrough, ::testing::ValuesIn(kWalkthroughs),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // Each change shows in the kept picture, which stays the picture drawn whole.
 class KeptFrameChanges : public LessonTest {

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -114,6 +115,39 @@ TEST(PixelCache, DrawsAgainExactlyWhenThePictureCouldDiffer)
     const QImage after = ThroughCache(cache, {10.5, 20, 2}, 0.5, &paints);
     EXPECT_EQ(paints, 5);
     EXPECT_LE(LargestDifference(after, Directly({10.5, 20, 2}, 0.5)), 1);
+}
+
+// A window draws a control straight away in its first frame and keeps it as
+// pixels from the second on; the frames agree to a level.
+TEST(PixelCache, OnAWindowKeepsPixelsFromTheSecondDrawing)
+{
+    struct Window : QWidget {
+        PixelCache cache;
+        int paints = 0;
+        void paintEvent(QPaintEvent*) override
+        {
+            QPainter p(this);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            p.translate(10.3, 20.7);
+            cache.Draw(p, QRectF(0, 0, 40, 120), 0.8, 2, [this](QPainter& q, double o) {
+                ++paints;
+                Drawing(q, o);
+            });
+        }
+    } window;
+    window.resize(200, 200);
+    auto frame = [&window] {
+        QImage image = Blank();
+        window.render(&image);
+        return image;
+    };
+    const QImage first = frame();
+    EXPECT_EQ(window.paints, 1);
+    const QImage second = frame();
+    EXPECT_EQ(window.paints, 2);  // drawn into the copy
+    EXPECT_LE(LargestDifference(first, second), 1);
+    EXPECT_EQ(frame(), second);
+    EXPECT_EQ(window.paints, 2);  // copied
 }
 
 TEST(PixelCache, TurnedOrTranslucentPaintersDrawDirectly)
