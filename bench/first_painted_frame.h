@@ -123,12 +123,15 @@ inline void PrintFirstPaintedFrame(const char* prefix, double at, double mainAt,
     std::printf("%s_main_to_first_painted_frame_ms %.6g\n", prefix, (at - mainAt) * 1e3);
     if (t0Micros > 0) std::printf("%s_exec_to_first_painted_frame_ms %.6g\n", prefix, (wallAt - t0Micros) / 1e3);
     std::printf("%s_cpu_to_first_painted_frame_ms %.6g\n", prefix, cpuMs);
-    std::printf("%s_rss_at_first_painted_frame_mb %.6g\n", prefix, double(StatusKilobytes("VmRSS")) / 1024);
-    std::printf("%s_font_file_pages_at_first_painted_frame_mb %.6g\n", prefix, double(FontFilePagesKilobytes()) / 1024);
     // Of the resident memory: what was allocated (heap, stacks, images) and
-    // what is pages of files (libraries' code and data, fonts).
-    std::printf("%s_rss_anon_at_first_painted_frame_mb %.6g\n", prefix, double(StatusKilobytes("RssAnon")) / 1024);
-    std::printf("%s_rss_file_at_first_painted_frame_mb %.6g\n", prefix, double(StatusKilobytes("RssFile")) / 1024);
+    // what is pages of files (libraries' code and data, fonts). All read before
+    // the font pages, whose reading of /proc allocates a megabyte or two.
+    const long long rss = StatusKilobytes("VmRSS"), anon = StatusKilobytes("RssAnon"),
+                    file = StatusKilobytes("RssFile");
+    std::printf("%s_rss_at_first_painted_frame_mb %.6g\n", prefix, double(rss) / 1024);
+    std::printf("%s_font_file_pages_at_first_painted_frame_mb %.6g\n", prefix, double(FontFilePagesKilobytes()) / 1024);
+    std::printf("%s_rss_anon_at_first_painted_frame_mb %.6g\n", prefix, double(anon) / 1024);
+    std::printf("%s_rss_file_at_first_painted_frame_mb %.6g\n", prefix, double(file) / 1024);
     std::fflush(stdout);
 }
 
