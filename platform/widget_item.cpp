@@ -8,13 +8,18 @@
 #include <QPaintDevice>
 #include <QWidget>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
-WidgetItem::WidgetItem(QGraphicsItem* parent, QWidget* widget) : QGraphicsItem(parent), widget_(widget)
+WidgetItem::WidgetItem(QGraphicsItem* parent, QWidget* widget) : WidgetItem(parent, std::function<QWidget*()>())
 {
-    widget_->setAttribute(Qt::WA_NoSystemBackground);
-    widget_->ensurePolished();
+    Adopt(widget);
+}
+
+WidgetItem::WidgetItem(QGraphicsItem* parent, std::function<QWidget*()> make)
+    : QGraphicsItem(parent), make_(std::move(make))
+{
     setAcceptHoverEvents(true);
     setAcceptedMouseButtons(Qt::LeftButton);
     // The style draws a button with gradients and rounded frames, a slow path
@@ -25,11 +30,26 @@ WidgetItem::WidgetItem(QGraphicsItem* parent, QWidget* widget) : QGraphicsItem(p
 
 WidgetItem::~WidgetItem() = default;
 
+QWidget* WidgetItem::Widget() const
+{
+    if (!widget_ && make_) Adopt(std::exchange(make_, nullptr)());
+    return widget_.get();
+}
+
+void WidgetItem::Adopt(QWidget* widget) const
+{
+    widget_.reset(widget);
+    widget_->setAttribute(Qt::WA_NoSystemBackground);
+    widget_->ensurePolished();
+    if (wholeSize_) widget_->resize(*wholeSize_);
+}
+
 void WidgetItem::Resize(double width, double height)
 {
     prepareGeometryChange();
     size_ = QSizeF(std::max(0.0, width), std::max(0.0, height));
-    widget_->resize(std::max(1, int(std::lround(width))), std::max(1, int(std::lround(height))));
+    wholeSize_ = QSize(std::max(1, int(std::lround(width))), std::max(1, int(std::lround(height))));
+    if (widget_) widget_->resize(*wholeSize_);
 }
 
 QRectF WidgetItem::boundingRect() const { return {QPointF(0, 0), size_}; }
@@ -45,25 +65,25 @@ void WidgetItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
     // Outside a window (an image, a printer) the widget could draw past its box.
     if (painter->device() && painter->device()->devType() != QInternal::Widget)
         painter->setClipRect(area, Qt::IntersectClip);
-    widget_->render(painter, area.topLeft(), area);
+    Widget()->render(painter, area.topLeft(), area);
 }
 
 QVariant WidgetItem::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     // Hidden while the mouse was on it: it is not under the mouse any more.
-    if (change == ItemVisibleHasChanged && !value.toBool() && widget_->underMouse()) Leave(QPointF(-1, -1));
+    if (change == ItemVisibleHasChanged && !value.toBool() && widget_ && widget_->underMouse()) Leave(QPointF(-1, -1));
     return QGraphicsItem::itemChange(change, value);
 }
 
 void WidgetItem::Send(QEvent& event)
 {
-    QApplication::sendEvent(widget_.get(), &event);
+    QApplication::sendEvent(Widget(), &event);
     WidgetChanged();  // the widget has no window to ask for a repaint through
 }
 
 void WidgetItem::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
 {
-    widget_->setAttribute(Qt::WA_UnderMouse, true);
+    Widget()->setAttribute(Qt::WA_UnderMouse, true);
     QEnterEvent enter(event->pos(), event->scenePos(), event->screenPos());
     Send(enter);
     QHoverEvent hover(QEvent::HoverEnter, event->pos(), event->screenPos(), QPointF(-1, -1), event->modifiers());
@@ -81,7 +101,7 @@ void WidgetItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
 
 void WidgetItem::Leave(QPointF at)
 {
-    widget_->setAttribute(Qt::WA_UnderMouse, false);
+    Widget()->setAttribute(Qt::WA_UnderMouse, false);
     QEvent leave(QEvent::Leave);
     Send(leave);
     QHoverEvent hover(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), at);

@@ -8,8 +8,10 @@
 #include "kept_frame.h"
 
 #include <QGraphicsItem>
+#include <QSize>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 class QEvent;
@@ -20,8 +22,13 @@ class WidgetItem final : public QGraphicsItem, public RedrawCount {
 public:
     // Takes the widget (which has no parent and is never shown).
     WidgetItem(QGraphicsItem* parent, QWidget* widget);
+    // Makes the widget when it is first needed: drawn, handed an event or
+    // asked for. A window holds many buttons it does not show at first (the
+    // other digit counts' patterns); each costs a widget only once it shows.
+    WidgetItem(QGraphicsItem* parent, std::function<QWidget*()> make);
     ~WidgetItem() override;
-    QWidget* Widget() const { return widget_.get(); }
+    QWidget* Widget() const;
+    bool HasWidget() const { return widget_ != nullptr; }
     // The item's size; the widget gets the nearest whole pixels.
     void Resize(double width, double height);
     // The widget's look may have changed (its text, value or font).
@@ -48,10 +55,13 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
+    void Adopt(QWidget* widget) const;
     void Send(QEvent& event);
     void Leave(QPointF at);
-    std::unique_ptr<QWidget> widget_;
+    mutable std::function<QWidget*()> make_;
+    mutable std::unique_ptr<QWidget> widget_;
     QSizeF size_;
+    std::optional<QSize> wholeSize_;  // the widget's, once the item was sized
 };
 
 }  // namespace platform

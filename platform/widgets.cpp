@@ -13,57 +13,71 @@
 namespace platform {
 
 namespace {
-WidgetItem* Embed(QGraphicsItem* parent, QWidget* widget)
+template <class W>
+W* SizedByControl(W* widget)
 {
     // The control decides the size, even below what the style would suggest.
     widget->setMinimumSize(1, 1);
-    return new WidgetItem(parent, widget);  // owned by the control's item
+    return widget;
 }
 }  // namespace
 
-TButton::TButton(TComponent* owner)
-    : TControl(owner), button_(new QPushButton)
+TButton::TButton(TComponent* owner) : TControl(owner)
 {
-    button_->setFocusPolicy(Qt::NoFocus);
-    button_->setFont(MakeFont(QString::fromUtf8(FontNames::StyleDefault), size_));
-    widgetItem_ = Embed(Item(), button_);
+    widgetItem_ = new WidgetItem(Item(), [this] { return MakeWidget(); });  // owned by the control's item
     widgetItem_->beforePaint = [this](double scale) { FitFont(scale); };
-    QObject::connect(button_, &QPushButton::clicked, [this] {
-        button_->setChecked(marked_);  // a click does not toggle the mark
+    SetSize(80, 22);
+}
+
+QPushButton* TButton::Widget() const { return static_cast<QPushButton*>(widgetItem_->Widget()); }
+
+QWidget* TButton::MakeWidget()
+{
+    auto* button = SizedByControl(new QPushButton(text_));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFont(MakeFont(QString::fromUtf8(FontNames::StyleDefault), shownSize_));
+    ShowMark(*button);
+    QObject::connect(button, &QPushButton::clicked, [this, button] {
+        button->setChecked(marked_);  // a click does not toggle the mark
         Click();
     });
-    SetSize(80, 22);
+    return button;
+}
+
+void TButton::ShowMark(QPushButton& button) const
+{
+    // Held in, which every style draws; where the style takes the palette's
+    // colours (Fusion), in the program's own blues.
+    button.setCheckable(marked_);
+    button.setChecked(marked_);
+    QPalette palette;  // none of its own: the window's again
+    if (marked_) {
+        palette = button.palette();
+        palette.setColor(QPalette::Button, ToQColor(TAlphaColors::LightSteelblue));
+        palette.setColor(QPalette::ButtonText, ToQColor(TAlphaColors::Navy));
+    }
+    button.setPalette(palette);
 }
 
 void TButton::SetMarked(bool on)
 {
     if (on == marked_) return;
     marked_ = on;
-    // Held in, which every style draws; where the style takes the palette's
-    // colours (Fusion), in the program's own blues.
-    button_->setCheckable(on);
-    button_->setChecked(on);
-    QPalette palette;  // none of its own: the window's again
-    if (on) {
-        palette = button_->palette();
-        palette.setColor(QPalette::Button, ToQColor(TAlphaColors::LightSteelblue));
-        palette.setColor(QPalette::ButtonText, ToQColor(TAlphaColors::Navy));
-    }
-    button_->setPalette(palette);
+    if (widgetItem_->HasWidget()) ShowMark(*Widget());
     widgetItem_->WidgetChanged();
 }
 
 void TButton::SetText(const QString& text)
 {
     text_ = text;
-    button_->setText(text);
+    if (widgetItem_->HasWidget()) Widget()->setText(text);
     widgetItem_->WidgetChanged();
 }
 
 void TButton::SetFontSize(double size)
 {
     size_ = shownSize_ = size;
-    button_->setFont(MakeFont(QString::fromUtf8(FontNames::StyleDefault), size));
+    if (widgetItem_->HasWidget()) Widget()->setFont(MakeFont(QString::fromUtf8(FontNames::StyleDefault), size));
     widgetItem_->WidgetChanged();
 }
 
@@ -81,7 +95,8 @@ void TButton::FitFont(double scale)
     }
     if (std::abs(size - shownSize_) < 0.01) return;
     shownSize_ = size;
-    button_->setFont(MakeFont(QString::fromUtf8(FontNames::StyleDefault), size));  // drawn now, no repaint asked
+    if (widgetItem_->HasWidget())
+        Widget()->setFont(MakeFont(QString::fromUtf8(FontNames::StyleDefault), size));  // drawn now, no repaint asked
 }
 
 void TButton::SizeChanged() { widgetItem_->Resize(Width(), Height()); }
@@ -90,7 +105,7 @@ TTrackBar::TTrackBar(TComponent* owner)
     : TControl(owner), slider_(new QSlider(Qt::Horizontal))
 {
     slider_->setFocusPolicy(Qt::NoFocus);
-    widgetItem_ = Embed(Item(), slider_);
+    widgetItem_ = new WidgetItem(Item(), SizedByControl(slider_));  // owned by the control's item
     QObject::connect(slider_, &QSlider::valueChanged, [this](int v) {
         widgetItem_->WidgetChanged();  // a held click on the groove moves it on a timer
         if (syncing_) return;

@@ -5,6 +5,7 @@
 #include "control.h"
 
 class QPushButton;
+class QWidget;
 class QSlider;
 
 namespace platform {
@@ -26,16 +27,18 @@ public:
     // only clicks; whoever marks it decides when the mark goes.
     bool Marked() const { return marked_; }
     void SetMarked(bool on);
-    QPushButton* Widget() const { return button_; }
+    // The Qt button that draws it, made when first needed.
+    QPushButton* Widget() const;
     bool CutsExactly() const override { return !HasEnabledGlow(); }  // the widget's item is its own
 
 protected:
     void SizeChanged() override;
 
 private:
+    QWidget* MakeWidget();
+    void ShowMark(QPushButton& button) const;
     void FitFont(double scale);
     WidgetItem* widgetItem_;
-    QPushButton* button_;  // owned by widgetItem_
     QString text_;
     double size_ = kLeastShownFontSize;
     double shownSize_ = kLeastShownFontSize;  // the widget's font now

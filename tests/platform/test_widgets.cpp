@@ -47,6 +47,13 @@ W* DrawnWidget(const TControl* control)
     return nullptr;
 }
 
+const WidgetItem* ItemOf(const TControl* control)
+{
+    for (QGraphicsItem* child : control->Item()->childItems())
+        if (auto* item = dynamic_cast<WidgetItem*>(child)) return item;
+    return nullptr;
+}
+
 class TrackBarTest : public FormFixture {
 protected:
     TrackBarTest() : bar(new TTrackBar(form)) { bar->SetParent(form); }
@@ -149,6 +156,47 @@ TEST_F(ButtonTest, TextReachesTheWidget)
     button->SetText(QStringLiteral("展示計算過程"));
     EXPECT_EQ(button->Text(), QStringLiteral("展示計算過程"));
     EXPECT_EQ(button->Widget()->text(), QStringLiteral("展示計算過程"));
+}
+
+// A button's Qt widget is made when it is first drawn; set up before that, it
+// draws as one whose widget was there from the start, and a hidden one makes none.
+TEST_F(ButtonTest, AWidgetMadeWhenFirstDrawnCarriesAllItWasGiven)
+{
+    auto* early = new TButton(form);
+    early->SetParent(form);
+    (void)early->Widget();
+    auto* hidden = new TButton(form);
+    hidden->SetParent(form);
+    hidden->SetVisible(false);
+    int at = 10;
+    for (TButton* b : {button, early}) {
+        b->SetPosition(at, 10);
+        b->SetSize(90, 40);
+        b->SetText(QStringLiteral("0110"));
+        b->SetFontSize(20);
+        b->SetMarked(true);
+        at += 100;
+    }
+    EXPECT_FALSE(ItemOf(button)->HasWidget());
+    const QImage shown = form->RenderToImage();
+    EXPECT_TRUE(ItemOf(button)->HasWidget());
+    EXPECT_FALSE(ItemOf(hidden)->HasWidget());
+    EXPECT_EQ(shown.copy(10, 10, 90, 40), shown.copy(110, 10, 90, 40));
+    EXPECT_TRUE(button->Widget()->isChecked());
+
+    // Made while a shrunk window is drawn: the caption as large as it needs.
+    auto* late = new TButton(form);
+    late->SetParent(form);
+    late->SetPosition(10, 60);
+    late->SetSize(57, 22);
+    late->SetText(QStringLiteral("01101"));
+    early->SetSize(57, 22);
+    early->SetText(late->Text());
+    early->SetFontSize(late->FontSize());
+    (void)form->RenderToImage(form->WindowSize() / 2);
+    ASSERT_TRUE(ItemOf(late)->HasWidget());
+    EXPECT_GT(late->Widget()->font().pointSizeF(), early->FontSize() * 72 / kLogicalDpi);
+    EXPECT_EQ(late->Widget()->font().pointSizeF(), early->Widget()->font().pointSizeF());
 }
 
 TEST_F(ButtonTest, ClickRunsOnClickFromCodeAndFromTheWidget)
