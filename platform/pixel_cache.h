@@ -27,10 +27,10 @@ public:
     // Draws `paint` (in the control's units, at the given opacity) through the
     // image when the painter moves and scales but does not turn and paints
     // opaquely; otherwise paints directly. On a window the first drawing is
-    // direct too: the image is made when the control is drawn again. The image is drawn again when the
-    // control's place on the device, the opacity or the drawing hints change,
-    // or after Invalidate. `spill` is how far, in device pixels, smoothed edges
-    // may reach past the box.
+    // direct too: the image is made when the control is drawn again. The image
+    // is drawn again when the control's place on the device, the opacity or
+    // the drawing hints change, or after Invalidate. `spill` is how far, in
+    // device pixels, smoothed edges may reach past the box.
     void Draw(QPainter& painter, const QRectF& localRect, double opacity, double spill,
               const std::function<void(QPainter&, double opacity)>& paint);
 

@@ -36,7 +36,7 @@ QWidget* TButton::MakeWidget()
     auto* button = SizedByControl(new QPushButton(text_));
     button->setFocusPolicy(Qt::NoFocus);
     button->setFont(MakeFont(QString::fromUtf8(FontNames::StyleDefault), shownSize_));
-    ShowMark(*button);
+    if (marked_) ShowMark(*button);
     QObject::connect(button, &QPushButton::clicked, [this, button] {
         button->setChecked(marked_);  // a click does not toggle the mark
         Click();
