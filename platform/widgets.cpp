@@ -20,6 +20,10 @@ W* SizedByControl(W* widget)
     widget->setMinimumSize(1, 1);
     return widget;
 }
+
+// A button's caption is in the style's face.
+QString CaptionFamily() { return QString::fromUtf8(FontNames::StyleDefault); }
+QFont CaptionFont(double size) { return MakeFont(CaptionFamily(), size); }
 }  // namespace
 
 TButton::TButton(TComponent* owner) : TControl(owner)
@@ -35,7 +39,7 @@ QWidget* TButton::MakeWidget()
 {
     auto* button = SizedByControl(new QPushButton(text_));
     button->setFocusPolicy(Qt::NoFocus);
-    button->setFont(MakeFont(QString::fromUtf8(FontNames::StyleDefault), shownSize_));
+    button->setFont(CaptionFont(shownSize_));
     if (marked_) ShowMark(*button);
     QObject::connect(button, &QPushButton::clicked, [this, button] {
         button->setChecked(marked_);  // a click does not toggle the mark
@@ -77,7 +81,7 @@ void TButton::SetText(const QString& text)
 void TButton::SetFontSize(double size)
 {
     size_ = shownSize_ = size;
-    if (widgetItem_->HasWidget()) Widget()->setFont(MakeFont(QString::fromUtf8(FontNames::StyleDefault), size));
+    if (widgetItem_->HasWidget()) Widget()->setFont(CaptionFont(size));
     widgetItem_->WidgetChanged();
 }
 
@@ -87,16 +91,15 @@ void TButton::FitFont(double scale)
     if (scale > 0 && size_ * scale < kLeastShownFontSize) {
         // Bigger in the scene by as much as the window shrinks it, but never
         // past the button's edges (the style's frame keeps some of it).
-        const QString family = QString::fromUtf8(FontNames::StyleDefault);
         const double room = Width() - 8;
         size = std::min(kLeastShownFontSize / scale, 0.7 * Height());
-        const double wide = TextWidth(family, size, text_);
+        const double wide = TextWidth(CaptionFamily(), size, text_);
         if (wide > room && wide > 0) size = std::max(size_, size * room / wide);
     }
     if (std::abs(size - shownSize_) < 0.01) return;
     shownSize_ = size;
     if (widgetItem_->HasWidget())
-        Widget()->setFont(MakeFont(QString::fromUtf8(FontNames::StyleDefault), size));  // drawn now, no repaint asked
+        Widget()->setFont(CaptionFont(size));  // drawn now, no repaint asked
 }
 
 void TButton::SizeChanged() { widgetItem_->Resize(Width(), Height()); }
