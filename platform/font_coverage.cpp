@@ -55,19 +55,12 @@ QStringList ChineseFontPackages()
             QStringLiteral("fonts-noto-cjk")};
 }
 
-QStringList FontsWithoutChineseFace()
-{
-    QStringList missing;
-    for (const char* name : kProgramFonts) {
-        const QString family = QString::fromUtf8(name);
-        if (FaceDrawing(family, ChineseSample()).isEmpty()) missing += family;
-    }
-    return missing;
-}
-
 QString MissingChineseFaceWarning()
 {
-    if (FontsWithoutChineseFace().size() < qsizetype(std::size(kProgramFonts))) return {};
+    // One font that draws it is enough (the title's font first, whose face the
+    // first frame has loaded): every font falls back to the same Chinese faces.
+    for (const char* name : kProgramFonts)
+        if (!FaceDrawing(QString::fromUtf8(name), ChineseSample()).isEmpty()) return {};
     return QStringLiteral("no installed font draws Traditional Chinese, so the lesson's words show as boxes; "
                           "install the font packages %1")
         .arg(ChineseFontPackages().join(QStringLiteral(" ")));

@@ -23,9 +23,6 @@ QString FaceDrawing(const QString& family, const QString& text);
 // The Debian packages with the faces the program's Chinese maps to.
 QStringList ChineseFontPackages();
 
-// The program's fonts whose Chinese no installed face draws (all, some, or none).
-QStringList FontsWithoutChineseFace();
-
 // One line for standard error when none of the program's fonts can draw its
 // Traditional Chinese (the screen would show boxes), naming the font packages
 // to install; empty otherwise. Call after InstallFontSubstitutions.

@@ -1,9 +1,13 @@
 #include "lesson_program.h"
 
+#include "platform/after_first_frame.h"
+#include "platform/font_coverage.h"
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
 #include <chrono>
+#include <cstdio>
 
 // Resources of a static library are registered by hand (at global scope).
 static void InitAssets() { Q_INIT_RESOURCE(tarnby_assets); }
@@ -116,6 +120,12 @@ LessonProgram::LessonProgram(const ProgramOptions& options)
     // --fullscreen wins over a window last closed out of full screen.
     main->SetFullScreen(options.fullScreen || windowMemory->RememberedFullScreen());
     main->Show();
+    // For whoever set the machine up, on the terminal: nothing on the screen,
+    // where the class would only see boxes, and nothing to hold the lesson up.
+    platform::AfterFirstFrame(*main->Window(), [] {
+        if (const QString warning = platform::MissingChineseFaceWarning(); !warning.isEmpty())
+            std::fprintf(stderr, "tarnby: %s\n", qPrintable(warning));
+    });
     windowMemory->Watch();
     languageChoice = std::make_unique<LanguageChoice>(*main, language);
     language.onSwitched = [this] {

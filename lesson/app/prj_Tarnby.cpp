@@ -5,7 +5,6 @@
 #include "lesson/app/interface_language.h"
 #include "lesson/app/lesson_program.h"
 #include "platform/display_setup.h"
-#include "platform/font_coverage.h"
 #include "platform/fonts.h"
 
 #include <QApplication>
@@ -88,9 +87,6 @@ int main(int argc, char* argv[])
     for (const QString& line : std::as_const(heldMessages)) std::fprintf(stderr, "%s\n", qPrintable(line));
     heldMessages.clear();
     platform::InstallFontSubstitutions();
-    // Nothing on screen: the class would only see boxes instead of words.
-    if (const QString warning = platform::MissingChineseFaceWarning(); !warning.isEmpty())
-        std::fprintf(stderr, "tarnby: %s\n", qPrintable(warning));
 
     tarnby::LessonProgram program(tarnby::ParseProgramOptions(app.arguments()));  // freed before the QApplication
     QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
