@@ -71,11 +71,10 @@ struct LessonAssembly {
 };
 
 // The real clock and its driver, the desktop's services, the main window
-// (shown) and the timeline form; questions are drawn from a clock seed. Once
-// the window's first frame is on screen, a warning on standard error if no
-// installed face draws the lesson's Chinese. Made
+// (shown) and the timeline form; questions are drawn from a clock seed. Made
 // once the application object exists and the fonts are installed; the forms
-// and their scenes go first when it is freed.
+// and their scenes go first when it is freed. Once the window's first frame is
+// on screen, it warns on standard error if no installed face draws Chinese.
 struct LessonProgram {
     explicit LessonProgram(const ProgramOptions& options = {});
     ~LessonProgram();
