@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libavcodec-dev libavformat-dev libavfilter-dev libswscale-dev libavutil-dev
   fonts-arphic-ukai fonts-arphic-uming fonts-noto-cjk fonts-comic-neue fonts-liberation2 fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth poppler-utils
   qt6-wayland weston openbox xdotool wmctrl x11-utils
   "$@"
 )

@@ -7,3 +7,4 @@ bash scripts/setup.sh clang
 cmake --preset clang >/dev/null
 cmake --build --preset clang
 ctest --preset clang
+bash scripts/skipped-tests.sh build-clang

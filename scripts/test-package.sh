@@ -1,21 +1,22 @@
 #!/usr/bin/env bash
 # Tries the Debian package as a school's technician would, in a fresh Debian 12
 # root (debootstrap into a folder; run as root, Debian's mirror reachable):
-# installs build/tarnby_<version>_amd64.deb with apt-get, asks the installed
+# installs build-package/tarnby_<version>_amd64.deb with the README's own command
+# (apt-get install --no-install-recommends ./tarnby_….deb), asks the installed
 # program its version, starts it on a virtual screen from the installed files
-# only (a screenshot is left in build/package-test/), then purges it and shows
+# only (a screenshot is left in build-package/package-test/), then purges it and shows
 # that nothing of it is left. Run scripts/package.sh first.
 # Usage: bash scripts/test-package.sh [display number, default 21]
-# The bare root is kept in build/debian12-root-cache and copied for each try.
+# The bare root is kept in build-package/debian12-root-cache and copied for each try.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 number="${1:-21}"
-deb=$(ls -t build/tarnby_*_amd64.deb 2>/dev/null | head -1 || true)
-[[ -n "$deb" ]] || { echo "no build/tarnby_*_amd64.deb: run bash scripts/package.sh first" >&2; exit 1; }
+deb=$(ls -t build-package/tarnby_*_amd64.deb 2>/dev/null | head -1 || true)
+[[ -n "$deb" ]] || { echo "no build-package/tarnby_*_amd64.deb: run bash scripts/package.sh first" >&2; exit 1; }
 bash scripts/setup.sh debootstrap xvfb x11-utils imagemagick
-out=build/package-test
+out=build-package/package-test
 mkdir -p "$out"
-cache=build/debian12-root-cache
+cache=build-package/debian12-root-cache
 if [[ ! -f "$cache/etc/debian_version" ]]; then
   rm -rf "$cache"
   debootstrap --variant=minbase bookworm "$cache" http://deb.debian.org/debian >"$out/debootstrap.log"
@@ -49,8 +50,10 @@ name=$(basename "$deb")
 in_root apt-get update -qq
 files >"$out/before.txt"
 
-say "apt-get install -y ./$name"
-in_root sh -c "cd /tmp && apt-get install -y --no-install-recommends ./$name" >"$out/install.log" 2>&1 || {
+# The command README gives a school's technician, word for word.
+install_command="apt-get install -y --no-install-recommends ./$name"
+say "$install_command"
+in_root sh -c "cd /tmp && $install_command" >"$out/install.log" 2>&1 || {
   cat "$out/install.log"; exit 1; }
 grep -E "^(Need to get|After this operation|Setting up tarnby)" "$out/install.log"
 echo "($(grep -c '^Setting up' "$out/install.log") packages set up; whole log in $out/install.log)"

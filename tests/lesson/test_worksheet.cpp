@@ -477,10 +477,10 @@ TEST(WorksheetTool, MakesTheSameSheetFromTheSameSeedAndReadsSets)
     auto text = [&](const char* name) {
         return Tool(QStringLiteral("pdftotext"), {dir.filePath(QString::fromLatin1(name)), QStringLiteral("-")}).out;
     };
-    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
-        EXPECT_EQ(text("a.pdf"), text("b.pdf"));
-        EXPECT_FALSE(text("a.pdf").isEmpty());
-    }
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        << "pdftotext is missing (poppler-utils; scripts/setup.sh installs it)";
+    EXPECT_EQ(text("a.pdf"), text("b.pdf"));
+    EXPECT_FALSE(text("a.pdf").isEmpty());
 
     const QString setFile = dir.filePath(QStringLiteral("set.txt"));
     ASSERT_FALSE(SaveQuestionSet({{{4573, 2869}, {58, 67}}, {}}, setFile));
