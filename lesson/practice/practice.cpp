@@ -170,11 +170,7 @@ void Practice::StartPattern(const QString& pattern, int count)
 void Practice::Start(std::vector<TQuestion> questions)
 {
     if (questions.empty()) return;
-    if (!Practising()) {
-        const bool paused = player_.Paused() && !player_.WaitingAtStop();
-        before_ = LessonBefore{player_.Record(), player_.Position(), paused, main_.Operation(),
-                               main_.DigitCountIndex()};
-    }
+    if (!Practising()) before_ = LessonBefore::Keep(main_, player_);
     own_.RunningSet().Leave();
     run_.emplace(std::move(questions));
     Take(true);
@@ -232,31 +228,12 @@ void Practice::Finish(bool bringBackTheLesson)
     run_.reset();
     answer_.reset();
     hinted_.reset();
-    if (bringBackTheLesson) BringBackTheLesson();
+    if (bringBackTheLesson && before_) before_->BringBack(main_, player_);
     before_.reset();
     // Where the presentation is over, the teacher may show the working.
     const auto& record = player_.Record();
     if (record && !record->workingAt && player_.Position() >= record->revealAt)
         main_.btnShowCalculation->SetVisible(true);
-}
-
-void Practice::BringBackTheLesson()
-{
-    if (!before_) return;
-    if (before_->record) {
-        // Rebuilt as it stood, its operation and digit count with it.
-        player_.Restore(*before_->record, before_->position);
-        if (before_->paused) player_.SetPaused(true);
-        return;
-    }
-    // No question stood before the run: the teacher's empty grid again.
-    if (main_.Operation() != before_->operation) main_.OperationButtons[std::size_t(before_->operation)]->Click();
-    if (main_.DigitCountIndex() != before_->digitIndex) main_.OptionLabels[std::size_t(before_->digitIndex)]->Click();
-    if (player_.HasQuestion()) {
-        main_.ClearQuestion();
-        main_.CommonN = main_.CommonM = 0;
-        player_.Forget();
-    }
 }
 
 void Practice::PresentCurrent()

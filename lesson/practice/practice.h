@@ -17,7 +17,7 @@
 #include "practice_run.h"
 #include "practice_sheet.h"
 #include "lesson/player/lesson_keys.h"
-#include "lesson/player/lesson_record.h"
+#include "lesson_before.h"
 #include "lesson/player/strip_mark.h"
 #include "platform/file_places.h"
 
@@ -101,7 +101,6 @@ private:
     // Ends the run; the lesson before it comes back only when asked (the
     // teacher's own pattern or digit count puts a new one in its place).
     void Finish(bool bringBackTheLesson);
-    void BringBackTheLesson();
 
     uf_Tarnby::TfMain& main_;
     LessonPlayer& player_;
@@ -120,15 +119,7 @@ private:
     std::optional<uf_Tarnby::PracticeRun> run_;
     std::optional<uf_Tarnby::PracticeAnswer> answer_;
     std::optional<int> hinted_;     // the column the hint plays
-    // The lesson as the run found it.
-    struct LessonBefore {
-        std::optional<LessonRecord> record;
-        platform::Nanoseconds position = 0;
-        bool paused = false;  // by the teacher, not waiting at a stop
-        uf_Tarnby::TOperation operation = uf_Tarnby::TOperation::Addition;
-        int digitIndex = 0;
-    };
-    std::optional<LessonBefore> before_;
+    std::optional<LessonBefore> before_;  // the lesson as the run found it
     bool presenting_ = false;       // our own digit-count click is no leaving
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
