@@ -102,6 +102,9 @@ public:
     void CommonIntegerAddition(TObject* Sender, double hLeft, double hTop, int NN, int MM);
     void ResetAndClear(TObject* Sender);
     void ClearComponents(TObject* Sender);
+    // The question goes from the grid and the timeline, with its working and
+    // the show-working button's return (a new digit count, the other lesson).
+    void ClearQuestion();
 
     // The walkthroughs (addition/, subtraction/) and their button (show_working.cpp).
     void CommonIntegerAddition_InVertical(TObject* Sender, double vWidth, int NN, int MM);
@@ -159,9 +162,6 @@ private:
     void CreateControls();
     void CreatePatternButtons();
     void CreateOperationButtons();
-    // The question goes from the grid and the timeline, with its working and
-    // the show-working button's return (a new digit count, the other lesson).
-    void ClearQuestion();
     // The operations' buttons, the heading and the pattern buttons' hints in
     // the interface's language.
     void RetranslateOperationTexts();

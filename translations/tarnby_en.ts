@@ -378,6 +378,10 @@
         <source>加法／減法</source>
         <translation>Addition / subtraction</translation>
     </message>
+    <message>
+        <source>逐步模式（提示和完整示範照樣一直播完）</source>
+        <translation>Step by step (hints and the whole working still play through)</translation>
+    </message>
 </context>
 <context>
     <name>LessonExporter</name>
@@ -898,6 +902,10 @@
         <source>答案未能儲存：%1</source>
         <translation>The answers could not be saved: %1</translation>
     </message>
+    <message>
+        <source>每一位都寫上答案，才對答案。</source>
+        <translation>Write a digit in every column, then check.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeChoice</name>
@@ -967,6 +975,13 @@
     <message>
         <source>提示</source>
         <translation>Hint</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeRun</name>
+    <message>
+        <source>再試：</source>
+        <translation>tried again: </translation>
     </message>
 </context>
 <context>
@@ -1051,10 +1066,6 @@
     <message>
         <source>題組 (*.txt);;所有檔案 (*)</source>
         <translation>Question sets (*.txt);;All files (*)</translation>
-    </message>
-    <message>
-        <source>加法練習</source>
-        <translation>Addition practice</translation>
     </message>
     <message>
         <source>題組</source>
@@ -1255,12 +1266,20 @@
         <translation>Date:</translation>
     </message>
     <message>
-        <source>加法練習&#x3000;答案</source>
-        <translation>Addition practice   Answers</translation>
-    </message>
-    <message>
         <source>加法練習</source>
         <translation>Addition practice</translation>
+    </message>
+    <message>
+        <source>加減法練習</source>
+        <translation>Addition and subtraction practice</translation>
+    </message>
+    <message>
+        <source>減法練習</source>
+        <translation>Subtraction practice</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;答案</source>
+        <translation>%1   Answers</translation>
     </message>
 </context>
 </TS>

@@ -378,6 +378,10 @@
         <source>加法／減法</source>
         <translation>加法／减法</translation>
     </message>
+    <message>
+        <source>逐步模式（提示和完整示範照樣一直播完）</source>
+        <translation>逐步模式（提示和完整示范照样一直播完）</translation>
+    </message>
 </context>
 <context>
     <name>LessonExporter</name>
@@ -898,6 +902,10 @@
         <source>答案未能儲存：%1</source>
         <translation>答案未能保存：%1</translation>
     </message>
+    <message>
+        <source>每一位都寫上答案，才對答案。</source>
+        <translation>每一位都写上答案，才对答案。</translation>
+    </message>
 </context>
 <context>
     <name>PracticeChoice</name>
@@ -967,6 +975,13 @@
     <message>
         <source>提示</source>
         <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeRun</name>
+    <message>
+        <source>再試：</source>
+        <translation>再试：</translation>
     </message>
 </context>
 <context>
@@ -1051,10 +1066,6 @@
     <message>
         <source>題組 (*.txt);;所有檔案 (*)</source>
         <translation>题组 (*.txt);;所有文件 (*)</translation>
-    </message>
-    <message>
-        <source>加法練習</source>
-        <translation>加法练习</translation>
     </message>
     <message>
         <source>題組</source>
@@ -1255,12 +1266,20 @@
         <translation>日期：</translation>
     </message>
     <message>
-        <source>加法練習&#x3000;答案</source>
-        <translation>加法练习&#x3000;答案</translation>
-    </message>
-    <message>
         <source>加法練習</source>
         <translation>加法练习</translation>
+    </message>
+    <message>
+        <source>加減法練習</source>
+        <translation>加减法练习</translation>
+    </message>
+    <message>
+        <source>減法練習</source>
+        <translation>减法练习</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;答案</source>
+        <translation>%1&#x3000;答案</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,8 @@ const TOperationFacts& FactsOf(TOperation op);
 // one context, "Operation").
 QString OperationText(const char* text);
 QString ShownSign(TOperation op);
+// The grid row the answer is written in: two under the first number's.
+inline int AnswerRow(TOperation op) { return FactsOf(op).topRow + 2; }
 
 long long ResultOf(TOperation op, long long first, long long second);
 // Whether the grid can write the pair: a difference never goes below 0.

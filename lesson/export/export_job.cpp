@@ -31,7 +31,7 @@ const std::vector<ExportPicture> ExportPictures = {
 QStringList ExportArguments(const ExportRequest& r)
 {
     QStringList arguments = {QStringLiteral("--digits"),   QString::number(r.digits),
-                             QStringLiteral("--question"), QStringLiteral("%1+%2").arg(r.n).arg(r.m),
+                             QStringLiteral("--question"), ExportedQuestion(r),
                              QStringLiteral("--speed"),    QString::number(r.speed),
                              QStringLiteral("--progress"), QStringLiteral("--out"),
                              r.out};
@@ -40,6 +40,8 @@ QStringList ExportArguments(const ExportRequest& r)
     if (r.focus) arguments += QStringLiteral("--focus");
     return arguments;
 }
+
+QString ExportedQuestion(const ExportRequest& r) { return QuestionText({r.n, r.m, r.operation}); }
 
 QString DestinationFor(const QString& chosen, int formatIndex)
 {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include "lesson/questions/own_question.h"
 #include "platform/safe_files.h"
 
 namespace uf_Tarnby {
@@ -22,8 +23,11 @@ struct ExportRequest {
     int speed = 0;
     QString out;  // a file, or a folder ending in '/'
     bool focus = false;  // the grid and the row under it, as the focus view shows them
+    TOperation operation = TOperation::Addition;  // the question's, whatever the lesson's buttons say
 };
 QStringList ExportArguments(const ExportRequest& request);
+// The question as the tool and a file name write it: "934-869".
+QString ExportedQuestion(const ExportRequest& request);
 
 // The formats the save dialog offers, in its order: the dialog's filter and
 // the destination it makes of the chosen name.

@@ -101,6 +101,7 @@ ExportRequest LessonExporter::RequestFor(const QString& out) const
     r.digits = ShownDigitCount(main_);
     r.n = main_.CommonN;
     r.m = main_.CommonM;
+    r.operation = main_.CommonOperation;
     r.speed = int(main_.tbTime_Scale->Value());
     r.out = out;
     r.focus = picture >= 0 && picture < int(ExportPictures.size()) && ExportPictures[std::size_t(picture)].focus;
@@ -119,7 +120,7 @@ void LessonExporter::Export()
     }
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString suggested =
-        places.Start(kExportFiles, QStringLiteral("%1+%2").arg(main_.CommonN).arg(main_.CommonM), documents);
+        places.Start(kExportFiles, ExportedQuestion(RequestFor({})), documents);
     int format = 0;
     const QString chosen = chooseFile(suggested, format);  // sets the format: read it after
     const QString out = DestinationFor(chosen, format);

@@ -74,11 +74,11 @@ void Marking::Show(const TQuestion& question, const std::optional<TDeparture>& a
     note_->SetText(astray->note + QString::fromUtf8(kPointer));
     shown_ = question;
     noteColumn_ = astray->column;
-    PlaceNote(astray->column);
+    PlaceNote(question, astray->column);
     Update();
 }
 
-void Marking::PlaceNote(int column)
+void Marking::PlaceNote(const TQuestion& question, int column)
 {
     const platform::TPanel* grid = main_.paneCAL_Left;
     const double box = uf_AnimationEffect::BoxSize;
@@ -86,7 +86,9 @@ void Marking::PlaceNote(int column)
     const double pointerMiddle = grid->X() + grid->Width() - (column + 0.5) * box;
     const double pointerHalf =
         platform::TextWidth(QString::fromUtf8(platform::FontNames::Kai), kNoteFontSize, QStringLiteral("↑")) / 2;
-    note_->SetPosition(pointerMiddle + pointerHalf - note_->Width(), grid->Y() + 3 * box + kNoteGap);
+    // Under the answer row: a difference's stands a row lower than a sum's.
+    const double answerRowBottom = (AnswerRow(question.op) + 1) * box;
+    note_->SetPosition(pointerMiddle + pointerHalf - note_->Width(), grid->Y() + answerRowBottom + kNoteGap);
 }
 
 void Marking::Update()

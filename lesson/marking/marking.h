@@ -35,7 +35,7 @@ public:
     void Show(const uf_Tarnby::TQuestion& question, const std::optional<uf_Tarnby::TDeparture>& astray);
 
 private:
-    void PlaceNote(int column);
+    void PlaceNote(const uf_Tarnby::TQuestion& question, int column);
 
     uf_Tarnby::TfMain& main_;
     LessonPlayer& player_;

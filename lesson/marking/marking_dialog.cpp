@@ -253,7 +253,9 @@ void MarkingDialog::Remark()
             typed = new QTableWidgetItem;
             table_->setItem(r, kAnswerColumn, typed);
         }
-        if (a.answer && typed->text().isEmpty()) typed->setText(QString::number(*a.answer));
+        // The cell shows the answer marked: another file's answer replaces it,
+        // while the teacher's own typing ("０１１５") stays as typed.
+        if (a.answer && ReadTypedAnswer(typed->text()).answer != a.answer) typed->setText(QString::number(*a.answer));
         if (!a.answer && answers_.Readable(i)) typed->setText({});
         QString mark, method;
         switch (answers_.MarkOf(i)) {

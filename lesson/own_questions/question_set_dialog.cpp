@@ -72,11 +72,11 @@ QStringList PatternsIn(const QString& text)
 }
 }  // namespace
 
-void SetUpWorksheetPrinter(QPrinter& printer)
+void SetUpWorksheetPrinter(QPrinter& printer, const TQuestionSet& set)
 {
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     printer.setFullPage(true);
-    printer.setDocName(Tr("QuestionSetDialog", "加法練習"));
+    printer.setDocName(WorksheetTitle(set));
 }
 
 QuestionSetDialog::QuestionSetDialog(std::function<std::uint32_t()> seedSource, QWidget* parent)
@@ -374,7 +374,7 @@ void QuestionSetDialog::AskPrint()
 {
     if (!set_) return;
     QPrinter printer(QPrinter::HighResolution);
-    SetUpWorksheetPrinter(printer);
+    SetUpWorksheetPrinter(printer, *set_);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(Tr("QuestionSetDialog", "列印工作紙"));
     if (dialog.exec() != QDialog::Accepted) return;

@@ -22,8 +22,9 @@ class QSpinBox;
 namespace tarnby {
 
 // A printer set for the worksheet: A4 upright, the whole sheet (the worksheet
-// keeps its own margins). The print dialog starts from it.
-void SetUpWorksheetPrinter(QPrinter& printer);
+// keeps its own margins), the print job named as the sheet is headed. The
+// print dialog starts from it.
+void SetUpWorksheetPrinter(QPrinter& printer, const uf_Tarnby::TQuestionSet& set);
 
 class QuestionSetDialog : public QDialog {
 public:

@@ -60,6 +60,7 @@ void LessonPlayer::QuestionPressed(uf_Tarnby::TObject* sender, int N, int M)
     MoveClockTo(0);
     paused_ = waiting_ = false;
     haltPart_.reset();
+    playThrough_ = false;
     LessonRecord record;
     record.N = N;
     record.M = M;
@@ -172,6 +173,7 @@ void LessonPlayer::SeekTo(Nanoseconds moment)
 {
     if (!record_) return;
     haltPart_.reset();
+    playThrough_ = false;
     Rebuild(std::clamp<Nanoseconds>(moment, 0, Length()));
     // Waiting at a stop is no pause of the teacher's: from elsewhere the lesson plays.
     if (waiting_) paused_ = waiting_ = false;
@@ -184,6 +186,7 @@ void LessonPlayer::Restore(const LessonRecord& record, Nanoseconds moment)
     record_ = record;
     paused_ = waiting_ = false;
     haltPart_.reset();
+    playThrough_ = false;
     lastBackAt_.reset();  // a Back of the question before counts for nothing here
     const auto stops = Stops();
     if (std::find(stops.begin(), stops.end(), moment) != stops.end())
@@ -214,7 +217,7 @@ void LessonPlayer::ArmAlarm()
     std::optional<Nanoseconds> working;
     if (record_->workingAt && *record_->workingAt > now) working = record_->workingAt;
     std::optional<Nanoseconds> stop;
-    if (stepMode_)
+    if (Stepping())
         for (Nanoseconds s : Stops())
             if (s > now) {
                 stop = s;
@@ -273,7 +276,7 @@ bool LessonPlayer::WaitsAt(Nanoseconds stop) const
 {
     const auto stops = Stops();
     if (std::find(stops.begin(), stops.end(), stop) == stops.end()) return false;
-    return stepMode_ || HaltStop() == stop;
+    return Stepping() || HaltStop() == stop;
 }
 
 void LessonPlayer::PressWorking()
@@ -297,6 +300,20 @@ void LessonPlayer::PlayToColumnEnd(int column)
         Rebuild(halt, NextPartRecorded(halt) ? BeforeDue::Yes : BeforeDue::No);
         WaitAtStop(halt);
     }
+}
+
+void LessonPlayer::PlayThrough()
+{
+    if (!record_) return;
+    haltPart_.reset();
+    playThrough_ = true;
+    paused_ = waiting_ = false;
+    if (!record_->workingAt) {
+        PressWorking();
+        return;
+    }
+    PlayOrStand();
+    Changed();
 }
 
 void LessonPlayer::StopReached(Nanoseconds stop)
@@ -447,6 +464,7 @@ void LessonPlayer::Forget()
     if (replaying_ || !record_) return;
     record_.reset();
     haltPart_.reset();
+    playThrough_ = false;
     runtime_.SetAlarm(std::nullopt);
     paused_ = waiting_ = false;
     PlayOrStand();

@@ -63,6 +63,11 @@ public:
     // step-by-step waits there, whatever the mode. Once: a seek, Forget or a
     // new question lets it go.
     void PlayToColumnEnd(int column);
+    // Plays the question on the grid on from where it stands to its end,
+    // through its walkthrough, without the waits step-by-step makes at the
+    // stops on the way (a walkthrough played for the pupils, who have no
+    // Next of the teacher's). Once: a seek, Forget or a new question lets it go.
+    void PlayThrough();
 
     // What Next presents once the closing statement is over (and before any
     // question): by default a new question of the last pattern pressed, or the
@@ -121,6 +126,9 @@ private:
     bool waiting_ = false;
     bool stepMode_ = false;
     std::optional<std::size_t> haltPart_;  // PlayToColumnEnd's part: 1 the units column
+    bool playThrough_ = false;             // PlayThrough's: step-by-step waits nowhere
+    // Whether step-by-step waits at the stops now.
+    bool Stepping() const { return stepMode_ && !playThrough_; }
     // The last Back: when (room time) and to which part.
     std::optional<platform::Nanoseconds> lastBackAt_;
     int lastBackPhase_ = 0;

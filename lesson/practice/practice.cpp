@@ -32,6 +32,7 @@ const char* const kPraise[] = {QT_TRANSLATE_NOOP("Practice", "答對了！"), QT
                                QT_TRANSLATE_NOOP("Practice", "真棒！"), QT_TRANSLATE_NOOP("Practice", "好厲害！")};
 const char* const kTryAgain = QT_TRANSLATE_NOOP("Practice", "這一位再想想，也可以按「提示」。");
 const char* const kWriteFirst = QT_TRANSLATE_NOOP("Practice", "先寫答案，由個位寫起。");
+const char* const kWriteEveryColumn = QT_TRANSLATE_NOOP("Practice", "每一位都寫上答案，才對答案。");
 const char* const kAfterHint = QT_TRANSLATE_NOOP("Practice", "看清楚了嗎？到你寫了。");
 const char* const kAnswersFileName = QT_TRANSLATE_NOOP("Practice", "練習答案.txt");
 }  // namespace
@@ -78,23 +79,24 @@ Practice::Practice(TfMain& main, LessonPlayer& player, LessonKeys& keys, Progres
         if (reveal) reveal(s);
         if (!alive.expired() && Practising()) Revealed();
     };
-    // The teacher's own choice of pattern or digit count ends the pupils' turn.
+    // The teacher's own choice of pattern or digit count ends the pupils' turn,
+    // and stands in place of the lesson before it.
     for (platform::TButton* button : main_.PatternButtons)
         button->OnClick = [this, alive, click = button->OnClick](TObject* s) {
-            if (!alive.expired()) Leave();
+            if (!alive.expired()) Finish(false);
             if (click) click(s);
         };
     for (platform::TLabel* option : main_.OptionLabels)
         option->OnClick = [this, alive, click = option->OnClick](TObject* s) {
             const int before = main_.DigitCountIndex();
             if (click) click(s);
-            if (!alive.expired() && !presenting_ && main_.DigitCountIndex() != before) Leave();
+            if (!alive.expired() && !presenting_ && main_.DigitCountIndex() != before) Finish(false);
         };
     for (platform::TButton* button : main_.OperationButtons)
         button->OnClick = [this, alive, click = button->OnClick](TObject* s) {
             const auto before = main_.Operation();
             if (click) click(s);
-            if (!alive.expired() && !presenting_ && main_.Operation() != before) Leave();
+            if (!alive.expired() && !presenting_ && main_.Operation() != before) Finish(false);
         };
 
     chooseSavePath = [this](const QString& suggested) {
@@ -168,6 +170,7 @@ void Practice::StartPattern(const QString& pattern, int count)
 void Practice::Start(std::vector<TQuestion> questions)
 {
     if (questions.empty()) return;
+    if (!Practising()) before_ = LessonBefore::Keep(main_, player_);
     own_.RunningSet().Leave();
     run_.emplace(std::move(questions));
     Take(true);
@@ -211,7 +214,9 @@ void Practice::Take(bool on)
     main_.SetFocusViewAlso(std::move(pad));
 }
 
-void Practice::Leave()
+void Practice::Leave() { Finish(true); }
+
+void Practice::Finish(bool bringBackTheLesson)
 {
     if (!Practising()) return;
     stage_ = Stage::Off;
@@ -223,8 +228,9 @@ void Practice::Leave()
     run_.reset();
     answer_.reset();
     hinted_.reset();
-    // The lesson as it was: where the presentation is over, the teacher may
-    // show the working.
+    if (bringBackTheLesson && before_) before_->BringBack(main_, player_);
+    before_.reset();
+    // Where the presentation is over, the teacher may show the working.
     const auto& record = player_.Record();
     if (record && !record->workingAt && player_.Position() >= record->revealAt)
         main_.btnShowCalculation->SetVisible(true);
@@ -305,8 +311,8 @@ void Practice::Check()
     case Stage::Wrong:
     default: return;
     }
-    if (!answer_->Value()) {
-        sheet_->SetWord(Tr("Practice", kWriteFirst));  // nothing to check yet: no try counted
+    if (!answer_->Whole()) {  // nothing, or not every column, to check yet: no try counted
+        sheet_->SetWord(Tr("Practice", answer_->Value() ? kWriteEveryColumn : kWriteFirst));
         if (onChecked) onChecked(answer_->Question(), std::nullopt, false);
         return;
     }
@@ -358,10 +364,11 @@ void Practice::PlayWhole()
     sheet_->SetWord({});
     pad_.SetMode(PracticePad::Mode::Done);
     if (!player_.Record()) return;
-    if (const auto working = player_.Record()->workingAt)
-        player_.SeekTo(*working);
-    else
-        main_.ShowCalculation(main_.btnShowCalculation);
+    if (const auto working = player_.Record()->workingAt) player_.SeekTo(*working);
+    // To its end whatever the teacher's step-by-step mode: in practice Next
+    // goes to the next question, so a stop on the way would be the last the
+    // class saw of it.
+    player_.PlayThrough();
 }
 
 void Practice::GiveBack()

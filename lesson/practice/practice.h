@@ -17,6 +17,7 @@
 #include "practice_run.h"
 #include "practice_sheet.h"
 #include "lesson/player/lesson_keys.h"
+#include "lesson_before.h"
 #include "lesson/player/strip_mark.h"
 #include "platform/file_places.h"
 
@@ -49,6 +50,8 @@ public:
     void StartChosen(const PracticeChoice::Choice& choice);
     // The button and Ctrl+L: the choice of what to practise, or leaving.
     void Toggle();
+    // 結束練習 and Esc: the lesson as it stood before the run (its question
+    // where it stood, or an empty grid), in its operation and digit count.
     void Leave();
 
     // What the pupil does, by key, pad or tap.
@@ -77,7 +80,7 @@ public:
     platform::TLabel* PositionLabel() const { return mark_.Label(); }
     PracticeChoice& Choice();  // made on first use
     // Told at each check of an answer: the question, the number written
-    // (nothing when nothing is: no try is counted then), right or not.
+    // (nothing when no whole answer is: no try is counted then), right or not.
     std::function<void(const uf_Tarnby::TQuestion&, std::optional<uf_Tarnby::TAnswer>, bool right)> onChecked;
     // Where SaveAnswers writes; by default a save dialog (empty: cancelled).
     std::function<QString(const QString& suggested)> chooseSavePath;
@@ -95,6 +98,9 @@ private:
     void GiveBack();
     void ShowRunOver();
     void Take(bool on);
+    // Ends the run; the lesson before it comes back only when asked (the
+    // teacher's own pattern or digit count puts a new one in its place).
+    void Finish(bool bringBackTheLesson);
 
     uf_Tarnby::TfMain& main_;
     LessonPlayer& player_;
@@ -113,6 +119,7 @@ private:
     std::optional<uf_Tarnby::PracticeRun> run_;
     std::optional<uf_Tarnby::PracticeAnswer> answer_;
     std::optional<int> hinted_;     // the column the hint plays
+    std::optional<LessonBefore> before_;  // the lesson as the run found it
     bool presenting_ = false;       // our own digit-count click is no leaving
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

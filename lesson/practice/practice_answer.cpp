@@ -1,5 +1,9 @@
 #include "practice_answer.h"
 
+#include "lesson/questions/own_question.h"
+
+#include <algorithm>
+
 namespace uf_Tarnby {
 
 std::optional<int> DigitOf(QChar c)
@@ -35,6 +39,12 @@ std::optional<TAnswer> PracticeAnswer::Value() const
     TAnswer value = 0;
     for (auto d = digits_.rbegin(); d != digits_.rend(); ++d) value = value * 10 + TAnswer(*d);
     return value;
+}
+
+bool PracticeAnswer::Whole() const
+{
+    const int needed = std::min(columns_, int(QString::number(AnswerOf(question_)).size()));
+    return NextCell() >= needed;
 }
 
 void PracticeAnswer::ToggleCarry(int column)

@@ -34,6 +34,12 @@ public:
     int NextCell() const { return int(digits_.size()); }
     // The number written, nothing when no digit is.
     std::optional<TAnswer> Value() const;
+    // Whether a digit stands in every column the answer needs: as many as the
+    // longer number has, or as the difference has when it is shorter (its
+    // leading zeros are not written). Return on less is no try: the pupil
+    // has not finished writing, and a half-written answer shows no way of
+    // working. The last carry's cell of a sum is the pupil's to fill or not.
+    bool Whole() const;
 
     // The small carry place above a column (1 the tens ... the highest column).
     void ToggleCarry(int column);

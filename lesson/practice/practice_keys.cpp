@@ -33,6 +33,8 @@ const std::vector<ClassroomCover::HelpLine>& PracticeKeys::HelpLines()
             {{K("H")}, QT_TRANSLATE_NOOP("HelpCard", "按「提示」"), QT_TRANSLATE_NOOP("HelpCard", "提示：示範要再想想的那一位")},
             {{K("PgDown"), K("Right")},
              QT_TRANSLATE_NOOP("HelpCard", "向左滑"), QT_TRANSLATE_NOOP("HelpCard", "下一題（未答的算略過）")},
+            // The pupils have no Next of their own: what is played for them plays to its end.
+            {{K("S")}, nullptr, QT_TRANSLATE_NOOP("HelpCard", "逐步模式（提示和完整示範照樣一直播完）")},
         };
         for (const auto& line : ClassroomCover::HelpLines())
             if (KeptInPractice(line)) all.push_back(line);

@@ -1,6 +1,9 @@
 #include "practice_run.h"
 
+#include "lesson/interface_text.h"
 #include "lesson/questions/own_question.h"
+
+#include <QStringList>
 
 namespace uf_Tarnby {
 
@@ -18,7 +21,7 @@ PracticeAnswer::Check PracticeRun::Check(const PracticeAnswer& answer)
 {
     Item& item = items_[std::size_t(position_)];
     const PracticeAnswer::Check check = answer.Mark();
-    item.lastAnswer = answer.Value();
+    if (const auto value = answer.Value()) item.tries.push_back(*value);
     if (check.right) {
         if (item.outcome == PracticeOutcome::Pending || item.outcome == PracticeOutcome::Wrong)
             item.outcome = item.wrongTries == 0 && item.hints == 0 ? PracticeOutcome::RightFirstTime
@@ -53,7 +56,8 @@ int PracticeRun::CountOf(PracticeOutcome outcome) const
 std::vector<TPupilAnswer> PracticeRun::Answers() const
 {
     std::vector<TPupilAnswer> answers;
-    for (const Item& item : items_) answers.push_back({item.question, item.lastAnswer});
+    for (const Item& item : items_)
+        answers.push_back({item.question, item.tries.empty() ? std::nullopt : std::optional(item.tries.front())});
     return answers;
 }
 
@@ -62,7 +66,12 @@ QByteArray PracticeRun::AnswersFile() const
     QString text;
     for (const Item& item : items_) {
         text += QuestionText(item.question) + QLatin1Char('=');
-        if (item.lastAnswer) text += QString::number(*item.lastAnswer);
+        if (!item.tries.empty()) text += QString::number(item.tries.front());
+        if (item.tries.size() > 1) {
+            QStringList later;
+            for (std::size_t t = 1; t < item.tries.size(); ++t) later += QString::number(item.tries[t]);
+            text += QStringLiteral("  # ") + Tr("PracticeRun", "再試：") + later.join(QStringLiteral(", "));
+        }
         text += QLatin1Char('\n');
     }
     return text.toUtf8();

@@ -33,16 +33,21 @@ public:
 
     PracticeOutcome OutcomeOf(int i) const { return items_[std::size_t(i)].outcome; }
     int CountOf(PracticeOutcome outcome) const;
-    // The last answer checked for each question (none for a skipped one).
+    // The first answer checked for each question (none for a skipped one):
+    // the one that shows the pupil's own way, before any hint or walkthrough.
     std::vector<TPupilAnswer> Answers() const;
-    // "58+67=115" a line, "58+67=" for one not answered.
+    // Every answer checked for question i, in the order tried.
+    const std::vector<TAnswer>& TriesOf(int i) const { return items_[std::size_t(i)].tries; }
+    // "636+288=814" a line (the first answer), "58+67=" for one not answered;
+    // the later tries follow as a comment, "636+288=814  # 再試：924", which
+    // every reader of answers files passes over.
     QByteArray AnswersFile() const;
 
 private:
     struct Item {
         TQuestion question;
         PracticeOutcome outcome = PracticeOutcome::Pending;
-        std::optional<TAnswer> lastAnswer;
+        std::vector<TAnswer> tries;
         int wrongTries = 0;
         int hints = 0;
     };

@@ -106,9 +106,10 @@ void PracticeSheet::SetCard(std::vector<QString> lines)
 QRectF PracticeSheet::AnswerCell(int column) const
 {
     const double b = BoxSize;
-    // Two rows under the column form's first number, as the walkthrough writes it.
-    const TOperation op = answer_ ? answer_->Question().op : TOperation::Addition;
-    return {Width() - (column + 1) * b, (FactsOf(op).topRow + 2) * b, b, b};
+    // Two rows under the column form's first number, as the walkthrough writes
+    // it; with no answer shown (a hint playing), the question on the grid's.
+    const TOperation op = answer_ ? answer_->Question().op : main_.CommonOperation;
+    return {Width() - (column + 1) * b, AnswerRow(op) * b, b, b};
 }
 
 QRectF PracticeSheet::CarryPlace(int column) const
@@ -167,14 +168,25 @@ void PracticeSheet::PaintAnswer(QPainter& painter) const
     }
 }
 
+double PracticeSheet::WordSize() const { return std::max(kLeastWordSize, kWordSizeOfBox * BoxSize); }
+
+QRectF PracticeSheet::WordBox() const
+{
+    if (word_.isEmpty()) return {};
+    const double size = WordSize();
+    const double right = Width() - BoxSize * 0.1;
+    const double width = std::min(TextWidth(Family(FontNames::Kai), size, word_), right);
+    return {right - width, AnswerCell(0).bottom() + kWordGap, width, size * 1.6};
+}
+
 void PracticeSheet::PaintWord(QPainter& painter) const
 {
-    const double b = BoxSize;
-    const double size = std::max(kLeastWordSize, kWordSizeOfBox * b);
-    const QRectF row = AnswerCell(0);
-    const QRectF box(0, row.bottom() + kWordGap, Width() - b * 0.1, size * 1.6);
+    const QRectF box = WordBox();
     painter.setPen(wrongColumn_ ? kGentle.darker(130) : kWordInk);
-    DrawText(painter, Family(FontNames::Kai), size, box, Qt::AlignRight | Qt::AlignTop, word_);
+    // Right-aligned in a box from the sheet's left, so a word wider than
+    // measured is never cut.
+    DrawText(painter, Family(FontNames::Kai), WordSize(), QRectF(0, box.top(), box.right(), box.height()),
+             Qt::AlignRight | Qt::AlignTop, word_);
 }
 
 void PracticeSheet::PaintCard(QPainter& painter) const

@@ -27,6 +27,8 @@ public:
     // A word under the answer row (praise, a gentle nudge); empty for none.
     void SetWord(const QString& word);
     const QString& Word() const { return word_; }
+    // Where the word stands in the sheet, under the answer row (empty when none).
+    QRectF WordBox() const;
 
     // The run's end: a card of lines over the grid (the first line its title);
     // empty takes it away.
@@ -49,6 +51,7 @@ private:
     void MakeCarryTargets();
     void PaintAnswer(QPainter& painter) const;
     void PaintWord(QPainter& painter) const;
+    double WordSize() const;
     void PaintCard(QPainter& painter) const;
 
     TfMain& main_;

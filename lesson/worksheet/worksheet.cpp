@@ -241,6 +241,14 @@ TWorksheetPages WorksheetPageCount(const TQuestionSet& set)
             LayOutQuestions(count, BoxesWide(set), kKeyBoxes).pages};
 }
 
+QString WorksheetTitle(const TQuestionSet& set)
+{
+    bool sums = false, differences = false;
+    for (const TQuestion& q : set.questions) (q.op == TOperation::Subtraction ? differences : sums) = true;
+    if (sums && differences) return Tr("Worksheet", "加減法練習");
+    return differences ? Tr("Worksheet", "減法練習") : Tr("Worksheet", "加法練習");
+}
+
 bool PaintWorksheet(QPagedPaintDevice& device, const TQuestionSet& set)
 {
     QPainter painter;
@@ -266,9 +274,9 @@ bool PaintWorksheet(QPagedPaintDevice& device, const TQuestionSet& set)
             if (pageNumber > 0) device.newPage();
             ++pageNumber;
             if (key)
-                page.Heading(Tr("Worksheet", "加法練習　答案"), false, set.origin);
+                page.Heading(Tr("Worksheet", "%1　答案").arg(WorksheetTitle(set)), false, set.origin);
             else
-                page.Heading(Tr("Worksheet", "加法練習"), true, QString());
+                page.Heading(WorksheetTitle(set), true, QString());
             for (int slot = 0; slot < layout.perPage; ++slot) {
                 const int i = p * layout.perPage + slot;
                 if (i >= count) break;
@@ -293,7 +301,7 @@ platform::FileFailure WriteWorksheetPdf(const TQuestionSet& set, const QString& 
         QPdfWriter writer(&file);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         writer.setResolution(300);
-        writer.setTitle(Tr("Worksheet", "加法練習"));
+        writer.setTitle(WorksheetTitle(set));
         writer.setCreator(QStringLiteral("Tarnby"));
         painted = PaintWorksheet(writer, set);
     }

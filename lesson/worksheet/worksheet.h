@@ -12,6 +12,10 @@ class QPagedPaintDevice;
 
 namespace uf_Tarnby {
 
+// The sheet's heading, which is also the PDF's title: the set's operation
+// (「加法練習」, 「減法練習」), or both when the set mixes them.
+QString WorksheetTitle(const TQuestionSet& set);
+
 // How many pages the questions take, and the key after them.
 struct TWorksheetPages {
     int questions = 0;

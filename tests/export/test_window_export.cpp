@@ -2,6 +2,7 @@
 // process from a lesson on the grid, finished or cancelled.
 #include "harness/lesson_harness.h"
 #include "lesson/export/lesson_exporter.h"
+#include "lesson/marking/marking.h"
 #include "support/hostile_files.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace tarnby::testing {
@@ -42,6 +44,9 @@ TEST(WindowExport, ArgumentsNameTheQuestionOnTheGridAsAList)
     ExportRequest grid{1, 7, 5, 30, "/tmp/g.gif"};
     grid.focus = true;
     EXPECT_TRUE(ExportArguments(grid).contains("--focus")) << "the grid only, as the focus view shows it";
+    ExportRequest difference{3, 934, 869, 30, "/tmp/d.mp4"};
+    difference.operation = TOperation::Subtraction;
+    EXPECT_EQ(ExportArguments(difference).mid(2, 2), (QStringList{"--question", "934-869"}));
 }
 
 TEST(WindowExport, TheFolderOpenedAfterAnExport)
@@ -129,6 +134,32 @@ TEST_F(WindowExportRun, TheQuestionOnTheGridIsExportedAndTheFileNamed)
     EXPECT_TRUE(lesson.messages[0].contains(QDir::toNativeSeparators(dir.filePath("lesson.png"))))
         << lesson.messages[0].toStdString();
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("lesson.png")));
+}
+
+// The question on the grid goes out in its own operation, whichever way it
+// came there (a pattern button of 減法, a question of 批改's), and the name
+// offered says it.
+TEST_F(WindowExportRun, ASubtractionIsExportedAndNamedAsOne)
+{
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"the subtraction lesson", [this] {
+             lesson.ChooseOperation(TOperation::Subtraction);
+             lesson.ChooseDigits(3);
+             lesson.Present(934, 869);
+         }},
+        {"a question of 批改's", [this] { lesson.marking().Show({934, 869, TOperation::Subtraction}, std::nullopt); }},
+    };
+    for (const auto& [way, present] : ways) {
+        lesson.ChooseOperation(TOperation::Addition);
+        present();
+        ASSERT_EQ(lesson.main().CommonN, 934) << way;
+        QString suggested;
+        exporter.chooseFile = [&](const QString& s, int&) { return suggested = s, QString(); };
+        exporter.Export();
+        EXPECT_EQ(QFileInfo(suggested).fileName(), QStringLiteral("934-869")) << way;
+        EXPECT_EQ(ExportArguments(exporter.RequestFor("x.mp4")).mid(2, 2), (QStringList{"--question", "934-869"}))
+            << way;
+    }
 }
 
 // The save dialog itself, as the teacher answers it: the picture chosen on

@@ -189,6 +189,26 @@ TEST_F(MarkingDialogTest, AnAnswersFileIsMarkedDiagnosedAndTheNextPupilTypedIn)
     EXPECT_TRUE(dialog.DiagnosisLabel()->text().contains(QString::fromUtf8("正確")));
 }
 
+// A second pupil's file over the first's: every answer shown is the one
+// marked, whether the first pupil had one there or left it blank.
+TEST_F(MarkingDialogTest, ASecondPupilsFileReplacesTheAnswersShown)
+{
+    ASSERT_TRUE(dialog.OpenFile(Write("a.txt", "286+92=278\n20+187=207\n58+67=\n172+76=248\n")).isEmpty());
+    ASSERT_TRUE(dialog.OpenFile(Write("c.txt", "286+92=378\n20+187=1107\n58+67=115\n172+76=\n")).isEmpty());
+    const char* const shown[] = {"378", "1107", "115", ""};
+    const char* const marks[] = {"對", "錯", "錯", ""};
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(Cell(r, 1), QString::fromUtf8(shown[r])) << "row " << r;
+        EXPECT_EQ(Cell(r, 2), QString::fromUtf8(marks[r])) << "row " << r;
+        EXPECT_EQ(ReadTypedAnswer(Cell(r, 1)).answer, dialog.Answers().Answers()[std::size_t(r)].answer)
+            << "row " << r << ": what is shown is what is marked";
+    }
+    // The teacher's own way of writing an answer stays as typed.
+    dialog.TypeAnswer(2, QString::fromUtf8("１２５"));
+    EXPECT_EQ(Cell(2, 1), QString::fromUtf8("１２５"));
+    EXPECT_EQ(Cell(2, 2), QString::fromUtf8("對"));
+}
+
 TEST_F(MarkingDialogTest, AFileThatIsNoSetLeavesTheQuestionsAsTheyWere)
 {
     dialog.MakeDiagnosticTest();

@@ -14,6 +14,7 @@
 #include <QPointingDevice>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <functional>
 
 namespace tarnby::testing {
@@ -176,16 +177,21 @@ TEST_F(PracticeTest, ReturnChecksOnlyWhatIsWritten)
     EXPECT_EQ(practice().CurrentStage(), Stage::Writing);
     EXPECT_FALSE(practice().Sheet().Word().isEmpty()) << "a word says what to do";
     Press(Digit('5'));
-    Press(kReturn);  // the units only: the tens is where it goes wrong
+    Press(kReturn);  // the units only: not written yet, no try
+    EXPECT_EQ(practice().CurrentStage(), Stage::Writing);
+    EXPECT_EQ(practice().Sheet().WrongColumn(), std::nullopt);
+    EXPECT_EQ(practice().Sheet().Word(), U("每一位都寫上答案，才對答案。"));
+    EXPECT_TRUE(practice().Run()->TriesOf(0).empty());
+    Press(Digit('2'));
+    Press(kReturn);  // 25: every column written, the carry's cell left empty
     EXPECT_EQ(practice().CurrentStage(), Stage::Wrong);
-    EXPECT_EQ(practice().Sheet().WrongColumn(), 1);
+    EXPECT_EQ(practice().Sheet().WrongColumn(), 2);
     Press(kReturn);  // pressed again on the same answer: no second try, no whole walkthrough
     EXPECT_EQ(practice().CurrentStage(), Stage::Wrong);
     EXPECT_FALSE(practice().Run()->WholeWalkthroughDue());
-    Press(Digit('2'));  // writing again takes the mark away
+    Press(Digit('1'));  // writing again takes the mark away
     EXPECT_EQ(practice().CurrentStage(), Stage::Writing);
     EXPECT_EQ(practice().Sheet().WrongColumn(), std::nullopt);
-    Press(Digit('1'));
     Press(kReturn);
     EXPECT_EQ(practice().CurrentStage(), Stage::Right);
     EXPECT_EQ(practice().Run()->OutcomeOf(0), PracticeOutcome::RightAfterHelp);
@@ -287,10 +293,11 @@ TEST_F(PracticeTest, ASecondWrongTryPlaysTheWholeWalkthrough)
 {
     StartOn({kQ, kQ});
     Press(Digit('4'));
-    Press(kReturn);
+    Press(Digit('1'));
+    Press(kReturn);  // 14
     Press(kBackspace);
-    Press(Digit('6'));
-    Press(kReturn);
+    Press(Digit('2'));
+    Press(kReturn);  // 24
     ASSERT_EQ(practice().CurrentStage(), Stage::Walkthrough);
     ASSERT_TRUE(lesson.player().Record()->workingAt);
     ASSERT_TRUE(WaitFor([this] { return lesson.player().Position() >= lesson.player().Length(); }));
@@ -327,10 +334,10 @@ TEST_F(PracticeTest, KeysThatChangeMeaningAndKeysThatKeepIt)
     Press(Digit('5'));
     Press(kCarryKey);  // the carry place over the tens, where the next digit goes
     EXPECT_TRUE(practice().Answer()->CarryAt(1));
-    Press(kEscape);  // then out of practice: the lesson as it was
+    Press(kEscape);  // then out of practice: the lesson as it was, no question on the grid
     EXPECT_FALSE(practice().Practising());
     EXPECT_FALSE(practice().Pad().Visible());
-    EXPECT_TRUE(main().btnShowCalculation->Visible());
+    EXPECT_FALSE(lesson.player().HasQuestion());
     Press(Digit('5'));
     EXPECT_EQ(main().DigitCountIndex(), 4) << "5 is a digit count again";
 }
@@ -387,6 +394,100 @@ TEST_F(PracticeTest, TheRunEndsWithItsCardAndItsAnswersCanBeSaved)
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), QByteArray("58+67=125\n286+92=368\n3+4=\n"));
+}
+
+// S left on from the demonstration: the pupils' walkthrough still plays to
+// its end (in practice Next is the next question, so a stop on the way would
+// be the last the class saw of it), the hint still waits at its column's end,
+// and the teacher's mode is kept.
+TEST_F(PracticeTest, StepByStepLeavesThePupilsWalkthroughsWhole)
+{
+    lesson.player().SetStepMode(true);
+    const TQuestion q{154, 698};  // 852: every column at work
+    StartOn({q, kQ});
+    Press(Digit('0'));
+    Press(Digit('5'));
+    Press(Digit('8'));
+    Press(kReturn);
+    ASSERT_EQ(practice().CurrentStage(), Stage::Wrong);
+    Press(kBackspace);
+    Press(Digit('9'));
+    Press(kReturn);
+    ASSERT_EQ(practice().CurrentStage(), Stage::Walkthrough);
+    ASSERT_TRUE(WaitFor([this] { return lesson.player().Position() >= lesson.player().Length(); }))
+        << "stopped at " << platform::ToSeconds(lesson.player().Position()) << " s of "
+        << platform::ToSeconds(lesson.player().Length());
+    const double b = uf_AnimationEffect::BoxSize;
+    for (int column = 0; column < 3; ++column)
+        EXPECT_TRUE(SeenAt(QString::number(852 / int(std::pow(10, column)) % 10), grid()->Width() - (column + 1) * b, 2 * b))
+            << "the walkthrough wrote column " << column;
+    EXPECT_TRUE(lesson.player().StepMode()) << "the teacher's mode is the teacher's";
+
+    Press(kReturn);  // the next question; its hint waits at the units' end as ever
+    ASSERT_TRUE(WaitForWriting());
+    Press(kHintKey);
+    ASSERT_TRUE(WaitFor([this] { return lesson.player().WaitingAtStop(); }));
+    EXPECT_EQ(lesson.player().Position(), lesson.player().Stops()[1]);
+    EXPECT_EQ(practice().CurrentStage(), Stage::Hint);
+    lesson.player().SetStepMode(false);
+}
+
+// 結束練習 and Esc bring back the teacher's question as it stood before the
+// run, in its own lesson and digit count, whatever the pupils practised.
+TEST_F(PracticeTest, LeavingBringsBackTheLessonAsItWas)
+{
+    const std::pair<const char*, std::function<void(PracticeTest&)>> ways[] = {
+        {"結束練習", [](PracticeTest& t) { t.practice().Toggle(); }},
+        {"Esc", [](PracticeTest& t) { t.Press(kEscape); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        for (const bool shown : {true, false}) {
+            SCOPED_TRACE(std::string(way) + (shown ? ", its working shown" : ", standing ready"));
+            lesson.ChooseOperation(TOperation::Subtraction);
+            lesson.ChooseDigits(3);
+            lesson.Present(702, 258);
+            ASSERT_TRUE(lesson.WaitForShowWorkingButton());
+            if (shown) {
+                lesson.ShowWorking();
+                ASSERT_TRUE(WaitFor([this] { return lesson.player().Position() >= lesson.player().Length(); }));
+            }
+            lesson.AdvanceBy(1);
+            const platform::Nanoseconds position = lesson.player().Position();
+            const QImage before = lesson.Render();
+
+            StartOn({kQ, {286, 92}});  // two-digit and three-digit sums
+            for (char d : {'5', '2', '1'}) Press(Digit(d));
+            Press(kReturn);
+            Press(kReturn);
+            ASSERT_TRUE(WaitForWriting());
+            leave(*this);
+            ASSERT_FALSE(practice().Practising());
+
+            EXPECT_EQ(main().Operation(), TOperation::Subtraction);
+            EXPECT_EQ(main().DigitCountIndex(), 2);
+            ASSERT_TRUE(lesson.player().Record());
+            EXPECT_EQ(lesson.player().Record()->N, 702);
+            EXPECT_EQ(lesson.player().Record()->M, 258);
+            EXPECT_EQ(lesson.player().Record()->workingAt.has_value(), shown);
+            EXPECT_EQ(lesson.player().Position(), std::min(position, lesson.player().Length()))
+                << "where it stood (its end, once it was over)";
+            EXPECT_EQ(main().btnShowCalculation->Visible(), !shown);
+            EXPECT_EQ(lesson.Render(), before) << "the grid as the class left it";
+        }
+    }
+}
+
+// With no question on the grid before the run, the grid is left empty again.
+TEST_F(PracticeTest, LeavingARunStartedOnAnEmptyGridEmptiesIt)
+{
+    lesson.ChooseDigits(4);
+    StartOn({kQ});
+    EXPECT_EQ(main().DigitCountIndex(), 1);
+    practice().Toggle();
+    EXPECT_EQ(main().DigitCountIndex(), 3);
+    EXPECT_FALSE(lesson.player().HasQuestion());
+    EXPECT_TRUE(SeenLabels().empty());
+    EXPECT_FALSE(main().btnShowCalculation->Visible());
 }
 
 TEST_F(PracticeTest, TheTeachersOwnChoiceEndsIt)

@@ -185,13 +185,46 @@ TEST_F(WorksheetPdf, QuestionsOnTheSheetAndAnswersWithCarryMarksOnTheKey)
         EXPECT_TRUE(text.out.contains(U(heading))) << heading;
 }
 
+// The heading (and the PDF's title, the key's heading) names the set's
+// operation: a sheet of differences is no addition practice.
+TEST_F(WorksheetPdf, TheHeadingNamesTheSetsOperation)
+{
+    const TQuestion sum{58, 67}, difference{702, 258, TOperation::Subtraction};
+    const std::pair<std::vector<TQuestion>, const char*> cases[] = {
+        {{sum, {4573, 2869}}, "加法練習"},
+        {{difference, {934, 869, TOperation::Subtraction}}, "減法練習"},
+        {{difference, sum}, "加減法練習"},
+    };
+    const char* const headings[] = {"加法練習", "減法練習", "加減法練習"};
+    for (const auto& [questions, heading] : cases) {
+        SCOPED_TRACE(heading);
+        const QString pdf = dir.filePath(U(heading) + QStringLiteral(".pdf"));
+        ASSERT_FALSE(WriteWorksheetPdf({questions, {}}, pdf));
+        auto page = [&](const char* number) {
+            return Tool(QStringLiteral("pdftotext"), {"-f", number, "-l", number, pdf, QStringLiteral("-")}).out.remove(' ');
+        };
+        const QString sheet = page("1"), key = page("2");
+        EXPECT_TRUE(sheet.contains(U(heading))) << sheet.toStdString();
+        EXPECT_TRUE(key.contains(U(heading) + U("答案"))) << key.toStdString();
+        for (const char* other : headings)
+            if (!U(heading).contains(U(other))) {
+                EXPECT_FALSE(sheet.contains(U(other))) << other;
+                EXPECT_FALSE(key.contains(U(other))) << other;
+            }
+        QString title;
+        for (const QString& line : Tool(QStringLiteral("pdfinfo"), {pdf}).out.split('\n'))
+            if (line.startsWith(QStringLiteral("Title:"))) title = line.mid(6).trimmed();
+        EXPECT_EQ(title, U(heading)) << "the PDF's title";
+    }
+}
+
 // What the print dialog's printer is given: the same pages, painted on a
 // printer (here one that prints to a file, as a print-to-PDF queue does).
 TEST_F(WorksheetPdf, ThePrinterGetsTheSamePages)
 {
     const TQuestionSet set{{{4573, 2869}, {95, 5}}, {}};
     QPrinter printer(QPrinter::HighResolution);
-    tarnby::SetUpWorksheetPrinter(printer);
+    tarnby::SetUpWorksheetPrinter(printer, set);
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
     printer.setOutputFileName(pdf);

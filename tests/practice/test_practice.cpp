@@ -106,15 +106,61 @@ TEST(PracticeRun, OutcomesAnswersFileAndDiagnosisOfARun)
     EXPECT_EQ(run.CountOf(PracticeOutcome::Skipped), 1);
 
     const QByteArray file = run.AnswersFile();
-    EXPECT_EQ(file, QByteArray("58+67=125\n286+92=378\n172+76=148\n23+14=\n949+1=950\n"));
+    EXPECT_EQ(file, QString::fromUtf8("58+67=125\n286+92=278  # 再試：378\n172+76=148  # 再試：148\n23+14=\n949+1=950\n")
+                        .toUtf8());
     const TAnswersParse read = ParseAnswers(file);
     ASSERT_EQ(read.fault, TSetFault::None);
     ASSERT_EQ(read.answers.size(), 5u);
     EXPECT_EQ(read.answers[2].answer, TAnswer(148));
     EXPECT_FALSE(read.answers[3].answer) << "skipped: blank";
-    const TDiagnosis d = Diagnose(run.Answers());
-    EXPECT_EQ(d.answered, 4);
-    EXPECT_EQ(d.method, TMethod::Correct) << "three right of four";
+    EXPECT_EQ(read.answers[1].answer, TAnswer(278)) << "the first answer, before the hint";
+}
+
+// A pupil who forgets the carry and mends each answer after a hint: the first
+// answers show the way, in the run's diagnosis and in the file's, and the
+// later tries stand beside them where every reader passes over them.
+TEST(PracticeRun, TheFirstAnswersShowThePupilsWayAndTheLaterTriesAreKept)
+{
+    const std::pair<TQuestion, std::vector<const char*>> tried[] = {
+        {{636, 288}, {"418", "429"}},         // 814, then 924
+        {{58, 67}, {"511", "521"}},            // 115, then 125
+        {{286, 92}, {"872", "873"}},           // 278, then 378
+        {{172, 76}, {"841", "84", "842"}},     // 148, a slip of the pen (no whole answer), then 248
+    };
+    std::vector<TQuestion> questions;
+    for (const auto& [q, keys] : tried) questions.push_back(q);
+    PracticeRun run(questions);
+    for (const auto& [q, keys] : tried) {
+        for (const char* k : keys) {
+            const PracticeAnswer answer = Written(q, k);
+            if (answer.Whole()) run.Check(answer);
+        }
+        run.Next();
+    }
+    EXPECT_EQ(run.TriesOf(3), (std::vector<TAnswer>{148, 248})) << "the short answer is no try";
+    EXPECT_EQ(run.CountOf(PracticeOutcome::RightAfterHelp), 4);
+    EXPECT_EQ(Diagnose(run.Answers()).method, TMethod::NoCarry);
+
+    const QByteArray file = run.AnswersFile();
+    EXPECT_EQ(file, QString::fromUtf8("636+288=814  # 再試：924\n58+67=115  # 再試：125\n"
+                                      "286+92=278  # 再試：378\n172+76=148  # 再試：248\n")
+                        .toUtf8());
+    const TAnswersParse read = ParseAnswers(file);
+    ASSERT_EQ(read.fault, TSetFault::None);
+    EXPECT_EQ(Diagnose(read.answers).method, TMethod::NoCarry) << "as 批改 and tarnby-diagnose read the file";
+}
+
+TEST(PracticeAnswer, AWholeAnswerHasADigitInEveryColumnItNeeds)
+{
+    const std::tuple<TQuestion, const char*, bool> cases[] = {
+        {{58, 67}, "5", false},  {{58, 67}, "52", true},  // the last carry's cell is the pupil's to fill
+        {{58, 67}, "", false},   {{9, 1}, "0", true},
+        {{702, 698, TOperation::Subtraction}, "4", true},  // 4: its leading zeros not written
+        {{702, 258, TOperation::Subtraction}, "44", false}, {{702, 258, TOperation::Subtraction}, "444", true},
+        {{345, 345, TOperation::Subtraction}, "0", true},
+    };
+    for (const auto& [q, keys, whole] : cases)
+        EXPECT_EQ(Written(q, keys).Whole(), whole) << QuestionText(q).toStdString() << " typed " << keys;
 }
 
 }  // namespace
