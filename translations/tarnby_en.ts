@@ -149,6 +149,54 @@
         <source>這裏加的數字沒有對齊：較短的加數靠左寫了</source>
         <translation>The digits added here are not lined up: the shorter addend was written to the left</translation>
     </message>
+    <message>
+        <source>大數減小數</source>
+        <translation>Smaller digit taken from the larger</translation>
+    </message>
+    <message>
+        <source>借位後沒有減 1</source>
+        <translation>Borrowed without taking 1 from the left</translation>
+    </message>
+    <message>
+        <source>向 0 借位後沒有再向前借</source>
+        <translation>Borrowed from a 0 but no further</translation>
+    </message>
+    <message>
+        <source>0 減一個數寫成那個數</source>
+        <translation>0 minus a digit written as the digit</translation>
+    </message>
+    <message>
+        <source>，這個 0 沒有變成 9</source>
+        <translation>, so this 0 was not made 9</translation>
+    </message>
+    <message>
+        <source>，這一位的 %1 沒有減 1</source>
+        <translation>, so this column&apos;s %1 was not made 1 less</translation>
+    </message>
+    <message>
+        <source>這一位 %1 減 %2 不夠減，卻用大數減小數（%2 − %1），沒有借位</source>
+        <translation>Here %1 − %2 needs a borrow, but the smaller digit was taken from the larger (%2 − %1) instead</translation>
+    </message>
+    <message>
+        <source>右邊一位用大數減小數，沒有借位</source>
+        <translation>The column to the right took the smaller digit from the larger and did not borrow</translation>
+    </message>
+    <message>
+        <source>右邊一位借了 1</source>
+        <translation>The column to the right borrowed 1</translation>
+    </message>
+    <message>
+        <source>右邊向 0 借位後，沒有再向前借</source>
+        <translation>The borrow from the 0 to the right went no further</translation>
+    </message>
+    <message>
+        <source>這一位 0 減 %1 寫成了 %1，沒有借位</source>
+        <translation>Here 0 − %1 was written as %1, with no borrow</translation>
+    </message>
+    <message>
+        <source>右邊一位 0 減一個數時沒有借位</source>
+        <translation>The column to the right wrote 0 minus a digit without borrowing</translation>
+    </message>
 </context>
 <context>
     <name>ExportJob</name>
@@ -713,6 +761,14 @@
     <message>
         <source>全班表.csv</source>
         <translation>class-list.csv</translation>
+    </message>
+    <message>
+        <source>減法診斷測驗：%1 位數，%2 題（種子 %3；tarnby-worksheet --diagnostic --operation subtraction --digits %1 --seed %3 印出同一份）</source>
+        <translation>Subtraction diagnostic test: %1 digits, %2 questions (seed %3; tarnby-worksheet --diagnostic --operation subtraction --digits %1 --seed %3 prints the same one)</translation>
+    </message>
+    <message>
+        <source>【%1】</source>
+        <translation>[%1] </translation>
     </message>
 </context>
 <context>
