@@ -167,35 +167,31 @@
     </message>
     <message>
         <source>，這個 0 沒有變成 9</source>
-        <translation>, so this 0 was not made 9</translation>
+        <translation>: this 0 was not made 9</translation>
     </message>
     <message>
         <source>，這一位的 %1 沒有減 1</source>
-        <translation>, so this column&apos;s %1 was not made 1 less</translation>
-    </message>
-    <message>
-        <source>這一位 %1 減 %2 不夠減，卻用大數減小數（%2 − %1），沒有借位</source>
-        <translation>Here %1 − %2 needs a borrow, but the smaller digit was taken from the larger (%2 − %1) instead</translation>
-    </message>
-    <message>
-        <source>右邊一位用大數減小數，沒有借位</source>
-        <translation>The column to the right took the smaller digit from the larger and did not borrow</translation>
+        <translation>: this %1 was not made 1 less</translation>
     </message>
     <message>
         <source>右邊一位借了 1</source>
-        <translation>The column to the right borrowed 1</translation>
-    </message>
-    <message>
-        <source>右邊向 0 借位後，沒有再向前借</source>
-        <translation>The borrow from the 0 to the right went no further</translation>
-    </message>
-    <message>
-        <source>這一位 0 減 %1 寫成了 %1，沒有借位</source>
-        <translation>Here 0 − %1 was written as %1, with no borrow</translation>
+        <translation>A borrow to the right</translation>
     </message>
     <message>
         <source>右邊一位 0 減一個數時沒有借位</source>
-        <translation>The column to the right wrote 0 minus a digit without borrowing</translation>
+        <translation>No borrow for the 0 to the right</translation>
+    </message>
+    <message>
+        <source>%1 減 %2 不夠減，卻用大數減小數，沒有借位</source>
+        <translation>%1 − %2 needs a borrow; %2 − %1 was done instead</translation>
+    </message>
+    <message>
+        <source>右邊一位沒有借位</source>
+        <translation>No borrow to the right</translation>
+    </message>
+    <message>
+        <source>0 減 %1 寫成了 %1，沒有借位</source>
+        <translation>0 − %1 written as %1, with no borrow</translation>
     </message>
 </context>
 <context>

@@ -174,28 +174,24 @@
         <translation>，这一位的 %1 没有减 1</translation>
     </message>
     <message>
-        <source>這一位 %1 減 %2 不夠減，卻用大數減小數（%2 − %1），沒有借位</source>
-        <translation>这一位 %1 减 %2 不够减，却用大数减小数（%2 − %1），没有借位</translation>
-    </message>
-    <message>
-        <source>右邊一位用大數減小數，沒有借位</source>
-        <translation>右边一位用大数减小数，没有借位</translation>
-    </message>
-    <message>
         <source>右邊一位借了 1</source>
         <translation>右边一位借了 1</translation>
     </message>
     <message>
-        <source>右邊向 0 借位後，沒有再向前借</source>
-        <translation>右边向 0 借位后，没有再向前借</translation>
-    </message>
-    <message>
-        <source>這一位 0 減 %1 寫成了 %1，沒有借位</source>
-        <translation>这一位 0 减 %1 写成了 %1，没有借位</translation>
-    </message>
-    <message>
         <source>右邊一位 0 減一個數時沒有借位</source>
         <translation>右边一位 0 减一个数时没有借位</translation>
+    </message>
+    <message>
+        <source>%1 減 %2 不夠減，卻用大數減小數，沒有借位</source>
+        <translation>%1 减 %2 不够减，却用大数减小数，没有借位</translation>
+    </message>
+    <message>
+        <source>右邊一位沒有借位</source>
+        <translation>右边一位没有借位</translation>
+    </message>
+    <message>
+        <source>0 減 %1 寫成了 %1，沒有借位</source>
+        <translation>0 减 %1 写成了 %1，没有借位</translation>
     </message>
 </context>
 <context>

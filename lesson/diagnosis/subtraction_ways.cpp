@@ -64,17 +64,17 @@ QString SubtractionDepartureNote(TMethod method, const TSubtractionColumn& pupil
     switch (method) {
     case TMethod::SmallerFromLarger:
         if (pupil.top < pupil.bottom)
-            return Tr("ErrorCatalogue", "這一位 %1 減 %2 不夠減，卻用大數減小數（%2 − %1），沒有借位")
+            return Tr("ErrorCatalogue", "%1 減 %2 不夠減，卻用大數減小數，沒有借位")
                 .arg(pupil.top)
                 .arg(pupil.bottom);
-        return KeptTop(QT_TRANSLATE_NOOP("ErrorCatalogue", "右邊一位用大數減小數，沒有借位"), pupil.top);
+        return KeptTop(QT_TRANSLATE_NOOP("ErrorCatalogue", "右邊一位沒有借位"), pupil.top);
     case TMethod::BorrowNoDecrement:
         return KeptTop(QT_TRANSLATE_NOOP("ErrorCatalogue", "右邊一位借了 1"), pupil.top);
     case TMethod::BorrowFromZero:
-        return KeptTop(QT_TRANSLATE_NOOP("ErrorCatalogue", "右邊向 0 借位後，沒有再向前借"), pupil.top);
+        return KeptTop(QT_TRANSLATE_NOOP("ErrorCatalogue", "向 0 借位後沒有再向前借"), pupil.top);
     case TMethod::ZeroMinusNIsN:
         if (pupil.top == 0 && pupil.bottom != 0)
-            return Tr("ErrorCatalogue", "這一位 0 減 %1 寫成了 %1，沒有借位").arg(pupil.bottom);
+            return Tr("ErrorCatalogue", "0 減 %1 寫成了 %1，沒有借位").arg(pupil.bottom);
         return KeptTop(QT_TRANSLATE_NOOP("ErrorCatalogue", "右邊一位 0 減一個數時沒有借位"), pupil.top);
     default: return {};
     }

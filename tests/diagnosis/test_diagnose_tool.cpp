@@ -119,7 +119,7 @@ TEST_F(DiagnoseTool, ASubtractionSheetIsDiagnosedWithSubtractionsWays)
 
     const ToolRun report = Tool(kDiagnose, {dir.filePath(QStringLiteral("s.txt"))});
     EXPECT_TRUE(report.out.startsWith(U("診斷：向 0 借位後沒有再向前借（borrow-from-zero）\n"))) << report.out.toStdString();
-    EXPECT_TRUE(report.out.contains(U("第 2 行　1300-522=878（正確答案 778；百位：右邊向 0 借位後，沒有再向前借，這一位的 3 沒有減 1）")))
+    EXPECT_TRUE(report.out.contains(U("第 2 行　1300-522=878（正確答案 778；百位：向 0 借位後沒有再向前借，這一位的 3 沒有減 1）")))
         << report.out.toStdString();
     EXPECT_TRUE(report.out.contains(U("大數減小數 0"))) << report.out.toStdString();
     EXPECT_FALSE(report.out.contains(U("忘記加進位")));

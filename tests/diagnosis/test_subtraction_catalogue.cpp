@@ -79,21 +79,21 @@ struct DepartureCase {
 TEST(SubtractionCatalogue, FirstDepartureNamesTheColumnAndWhatThePupilDidThere)
 {
     const DepartureCase cases[] = {
-        {TMethod::SmallerFromLarger, Minus(143, 24), 0, "這一位 3 減 4 不夠減，卻用大數減小數（4 − 3），沒有借位"},
+        {TMethod::SmallerFromLarger, Minus(143, 24), 0, "3 減 4 不夠減，卻用大數減小數，沒有借位"},
         // 13 - 8 and 8 - 3 are both 5: the tens show it, keeping the 1 never borrowed.
-        {TMethod::SmallerFromLarger, Minus(143, 28), 1, "右邊一位用大數減小數，沒有借位，這一位的 4 沒有減 1"},
-        {TMethod::SmallerFromLarger, Minus(1003, 8), 1, "右邊一位用大數減小數，沒有借位，這個 0 沒有變成 9"},
+        {TMethod::SmallerFromLarger, Minus(143, 28), 1, "右邊一位沒有借位，這一位的 4 沒有減 1"},
+        {TMethod::SmallerFromLarger, Minus(1003, 8), 1, "右邊一位沒有借位，這個 0 沒有變成 9"},
         {TMethod::SmallerFromLarger, Minus(716, 713), std::nullopt, nullptr},
         {TMethod::BorrowNoDecrement, Minus(143, 28), 1, "右邊一位借了 1，這一位的 4 沒有減 1"},
         {TMethod::BorrowNoDecrement, Minus(702, 258), 1, "右邊一位借了 1，這個 0 沒有變成 9"},
         {TMethod::BorrowNoDecrement, Minus(4005, 126), 1, "右邊一位借了 1，這個 0 沒有變成 9"},
-        {TMethod::BorrowFromZero, Minus(1300, 522), 2, "右邊向 0 借位後，沒有再向前借，這一位的 3 沒有減 1"},
-        {TMethod::BorrowFromZero, Minus(30002, 7), 2, "右邊向 0 借位後，沒有再向前借，這個 0 沒有變成 9"},
+        {TMethod::BorrowFromZero, Minus(1300, 522), 2, "向 0 借位後沒有再向前借，這一位的 3 沒有減 1"},
+        {TMethod::BorrowFromZero, Minus(30002, 7), 2, "向 0 借位後沒有再向前借，這個 0 沒有變成 9"},
         {TMethod::BorrowFromZero, Minus(143, 28), std::nullopt, nullptr},  // no 0 to borrow from
-        {TMethod::ZeroMinusNIsN, Minus(140, 21), 0, "這一位 0 減 1 寫成了 1，沒有借位"},
+        {TMethod::ZeroMinusNIsN, Minus(140, 21), 0, "0 減 1 寫成了 1，沒有借位"},
         // 0 - 5 written 5 is also 10 - 5: the tens show it.
         {TMethod::ZeroMinusNIsN, Minus(150, 25), 1, "右邊一位 0 減一個數時沒有借位，這一位的 5 沒有減 1"},
-        {TMethod::ZeroMinusNIsN, Minus(1300, 522), 0, "這一位 0 減 2 寫成了 2，沒有借位"},
+        {TMethod::ZeroMinusNIsN, Minus(1300, 522), 0, "0 減 2 寫成了 2，沒有借位"},
         {TMethod::ZeroMinusNIsN, Minus(702, 258), std::nullopt, nullptr},  // the 0 became 9 before its turn
         {TMethod::Correct, Minus(702, 258), std::nullopt, nullptr},
     };

@@ -132,10 +132,9 @@ TEST(SubtractionWays, AreNamedAndExplainedInEachLanguage)
         const char* note;  // 1300 - 522 worked borrow-from-zero's way
     };
     const LanguageCase cases[] = {
-        {Language::TraditionalChinese, "借位後沒有減 1", "右邊向 0 借位後，沒有再向前借，這一位的 3 沒有減 1"},
-        {Language::English, "Borrowed without taking 1 from the left",
-         "The borrow from the 0 to the right went no further, so this column's 3 was not made 1 less"},
-        {Language::SimplifiedChinese, "借位后没有减 1", "右边向 0 借位后，没有再向前借，这一位的 3 没有减 1"},
+        {Language::TraditionalChinese, "借位後沒有減 1", "向 0 借位後沒有再向前借，這一位的 3 沒有減 1"},
+        {Language::English, "Borrowed without taking 1 from the left", "Borrowed from a 0 but no further: this 3 was not made 1 less"},
+        {Language::SimplifiedChinese, "借位后没有减 1", "向 0 借位后没有再向前借，这一位的 3 没有减 1"},
     };
     InterfaceLanguage language;
     for (const LanguageCase& c : cases) {
@@ -396,7 +395,7 @@ TEST_F(MarkingLessonTest, ADifferenceShownWaitsWhereThePupilsWayDeparts)
     ASSERT_EQ(stops.size(), 6u);  // presented, four columns, the closing statement
     EXPECT_EQ(lesson.player().Position(), stops[3]) << "the end of the hundreds";
     EXPECT_TRUE(marking().Note()->Visible());
-    EXPECT_EQ(marking().Note()->Text(), QString::fromUtf8("右邊向 0 借位後，沒有再向前借，這一位的 3 沒有減 1 ↑"));
+    EXPECT_EQ(marking().Note()->Text(), QString::fromUtf8("向 0 借位後沒有再向前借，這一位的 3 沒有減 1 ↑"));
 }
 
 TEST_F(MarkingLessonTest, ARightAnswerIsPresentedForTheTeacherAndCtrlMBringsTheWindowBack)
