@@ -32,17 +32,19 @@ QString FilePath()
 void CheckDiagnosis(const std::vector<uf_Tarnby::TPupilAnswer>& answers)
 {
     using namespace uf_Tarnby;
-    const TDiagnosis d = Diagnose(answers);
-    if (d.answered < 0 || d.answered > int(answers.size())) Broken("more answered than answers");
-    for (int count : d.explained)
-        if (count < 0 || count > d.answered) Broken("a count outside the answered");
-    if (d.method && 2 * d.explained[std::size_t(*d.method)] <= d.answered) Broken("a diagnosis of half or less");
-    if (!d.method && !d.evidence.empty()) Broken("evidence for no diagnosis");
-    for (std::size_t i : d.evidence) {
-        if (i >= answers.size() || !answers[i].answer) Broken("evidence that is no answer");
-        if (!Explains(*d.method, answers[i].question, *answers[i].answer) ||
-            Explains(TMethod::Correct, answers[i].question, *answers[i].answer))
-            Broken("evidence the diagnosis does not show");
+    for (const TDiagnosis& d : DiagnoseEach(answers)) {
+        if (d.answered < 0 || d.answered > int(answers.size())) Broken("more answered than answers");
+        for (int count : d.explained)
+            if (count < 0 || count > d.answered) Broken("a count outside the answered");
+        if (d.method && 2 * d.explained[std::size_t(*d.method)] <= d.answered) Broken("a diagnosis of half or less");
+        if (!d.method && !d.evidence.empty()) Broken("evidence for no diagnosis");
+        for (std::size_t i : d.evidence) {
+            if (i >= answers.size() || !answers[i].answer) Broken("evidence that is no answer");
+            if (answers[i].question.op != d.operation) Broken("evidence of the other operation");
+            if (!Explains(*d.method, answers[i].question, *answers[i].answer) ||
+                Explains(TMethod::Correct, answers[i].question, *answers[i].answer))
+                Broken("evidence the diagnosis does not show");
+        }
     }
 }
 

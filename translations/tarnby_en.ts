@@ -149,6 +149,50 @@
         <source>這裏加的數字沒有對齊：較短的加數靠左寫了</source>
         <translation>The digits added here are not lined up: the shorter addend was written to the left</translation>
     </message>
+    <message>
+        <source>大數減小數</source>
+        <translation>Smaller digit taken from the larger</translation>
+    </message>
+    <message>
+        <source>借位後沒有減 1</source>
+        <translation>Borrowed without taking 1 from the left</translation>
+    </message>
+    <message>
+        <source>向 0 借位後沒有再向前借</source>
+        <translation>Borrowed from a 0 but no further</translation>
+    </message>
+    <message>
+        <source>0 減一個數寫成那個數</source>
+        <translation>0 minus a digit written as the digit</translation>
+    </message>
+    <message>
+        <source>，這個 0 沒有變成 9</source>
+        <translation>: this 0 was not made 9</translation>
+    </message>
+    <message>
+        <source>，這一位的 %1 沒有減 1</source>
+        <translation>: this %1 was not made 1 less</translation>
+    </message>
+    <message>
+        <source>右邊一位借了 1</source>
+        <translation>A borrow to the right</translation>
+    </message>
+    <message>
+        <source>右邊一位 0 減一個數時沒有借位</source>
+        <translation>No borrow for the 0 to the right</translation>
+    </message>
+    <message>
+        <source>%1 減 %2 不夠減，卻用大數減小數，沒有借位</source>
+        <translation>%1 − %2 needs a borrow; %2 − %1 was done instead</translation>
+    </message>
+    <message>
+        <source>右邊一位沒有借位</source>
+        <translation>No borrow to the right</translation>
+    </message>
+    <message>
+        <source>0 減 %1 寫成了 %1，沒有借位</source>
+        <translation>0 − %1 written as %1, with no borrow</translation>
+    </message>
 </context>
 <context>
     <name>ExportJob</name>
@@ -717,6 +761,14 @@
     <message>
         <source>全班表.csv</source>
         <translation>class-list.csv</translation>
+    </message>
+    <message>
+        <source>減法診斷測驗：%1 位數，%2 題（種子 %3；tarnby-worksheet --diagnostic --operation subtraction --digits %1 --seed %3 印出同一份）</source>
+        <translation>Subtraction diagnostic test: %1 digits, %2 questions (seed %3; tarnby-worksheet --diagnostic --operation subtraction --digits %1 --seed %3 prints the same one)</translation>
+    </message>
+    <message>
+        <source>【%1】</source>
+        <translation>[%1] </translation>
     </message>
 </context>
 <context>

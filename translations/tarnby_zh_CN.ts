@@ -149,6 +149,50 @@
         <source>這裏加的數字沒有對齊：較短的加數靠左寫了</source>
         <translation>这里加的数字没有对齐：较短的加数靠左写了</translation>
     </message>
+    <message>
+        <source>大數減小數</source>
+        <translation>大数减小数</translation>
+    </message>
+    <message>
+        <source>借位後沒有減 1</source>
+        <translation>借位后没有减 1</translation>
+    </message>
+    <message>
+        <source>向 0 借位後沒有再向前借</source>
+        <translation>向 0 借位后没有再向前借</translation>
+    </message>
+    <message>
+        <source>0 減一個數寫成那個數</source>
+        <translation>0 减一个数写成那个数</translation>
+    </message>
+    <message>
+        <source>，這個 0 沒有變成 9</source>
+        <translation>，这个 0 没有变成 9</translation>
+    </message>
+    <message>
+        <source>，這一位的 %1 沒有減 1</source>
+        <translation>，这一位的 %1 没有减 1</translation>
+    </message>
+    <message>
+        <source>右邊一位借了 1</source>
+        <translation>右边一位借了 1</translation>
+    </message>
+    <message>
+        <source>右邊一位 0 減一個數時沒有借位</source>
+        <translation>右边一位 0 减一个数时没有借位</translation>
+    </message>
+    <message>
+        <source>%1 減 %2 不夠減，卻用大數減小數，沒有借位</source>
+        <translation>%1 减 %2 不够减，却用大数减小数，没有借位</translation>
+    </message>
+    <message>
+        <source>右邊一位沒有借位</source>
+        <translation>右边一位没有借位</translation>
+    </message>
+    <message>
+        <source>0 減 %1 寫成了 %1，沒有借位</source>
+        <translation>0 减 %1 写成了 %1，没有借位</translation>
+    </message>
 </context>
 <context>
     <name>ExportJob</name>
@@ -717,6 +761,14 @@
     <message>
         <source>全班表.csv</source>
         <translation>全班表.csv</translation>
+    </message>
+    <message>
+        <source>減法診斷測驗：%1 位數，%2 題（種子 %3；tarnby-worksheet --diagnostic --operation subtraction --digits %1 --seed %3 印出同一份）</source>
+        <translation>减法诊断测验：%1 位数，%2 题（种子 %3；tarnby-worksheet --diagnostic --operation subtraction --digits %1 --seed %3 打印同一份）</translation>
+    </message>
+    <message>
+        <source>【%1】</source>
+        <translation>【%1】</translation>
     </message>
 </context>
 <context>

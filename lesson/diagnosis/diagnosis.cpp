@@ -6,18 +6,17 @@ namespace uf_Tarnby {
 
 bool Explains(TMethod method, const TQuestion& q, TAnswer answer)
 {
-    // The catalogue's wrong ways are ways of adding: a difference is right or unexplained.
-    if (q.op != TOperation::Addition) return method == TMethod::Correct && answer == TAnswer(AnswerOf(q));
-    return PupilAnswer(method, q) == answer;
+    return IsMethodOf(method, q.op) && PupilAnswer(method, q) == answer;
 }
 
-TDiagnosis Diagnose(const std::vector<TPupilAnswer>& answers)
+TDiagnosis Diagnose(const std::vector<TPupilAnswer>& answers, TOperation op)
 {
     TDiagnosis d;
+    d.operation = op;
     for (const TPupilAnswer& a : answers) {
-        if (!a.answer) continue;
+        if (!a.answer || a.question.op != op) continue;
         ++d.answered;
-        for (const TMethodEntry& e : MethodCatalogue)
+        for (const TMethodEntry& e : Catalogue(op))
             if (Explains(e.method, a.question, *a.answer)) ++d.explained[std::size_t(e.method)];
     }
     const int top = *std::max_element(d.explained.begin(), d.explained.end());
@@ -31,10 +30,24 @@ TDiagnosis Diagnose(const std::vector<TPupilAnswer>& answers)
         return d;
     for (std::size_t i = 0; i < answers.size(); ++i) {
         const TPupilAnswer& a = answers[i];
-        if (a.answer && Explains(*d.method, a.question, *a.answer) && !Explains(TMethod::Correct, a.question, *a.answer))
+        if (a.answer && a.question.op == op && Explains(*d.method, a.question, *a.answer) && !Explains(TMethod::Correct, a.question, *a.answer))
             d.evidence.push_back(i);
     }
     return d;
+}
+
+TDiagnosis Diagnose(const std::vector<TPupilAnswer>& answers)
+{
+    return Diagnose(answers, answers.empty() ? TOperation::Addition : answers.front().question.op);
+}
+
+std::vector<TDiagnosis> DiagnoseEach(const std::vector<TPupilAnswer>& answers)
+{
+    std::vector<TDiagnosis> each;
+    for (const TOperation op : kOperations)
+        if (std::any_of(answers.begin(), answers.end(), [op](const TPupilAnswer& a) { return a.question.op == op; }))
+            each.push_back(Diagnose(answers, op));
+    return each;
 }
 
 }  // namespace uf_Tarnby

@@ -1,38 +1,32 @@
 #include "error_catalogue.h"
 
 #include "lesson/interface_text.h"
+#include "place_values.h"
+#include "subtraction_ways.h"
 
 #include <algorithm>
 
 namespace uf_Tarnby {
 
-const std::array<TMethodEntry, kMethodCount> MethodCatalogue{{
+namespace {
+constexpr TQuestion Minus(int n, int m) { return {n, m, TOperation::Subtraction}; }
+
+const TMethodEntry kAdditionCatalogue[]{
     {TMethod::Correct, "correct", QT_TRANSLATE_NOOP("ErrorCatalogue", "正確"), {58, 67}},
     {TMethod::NoCarry, "no-carry", QT_TRANSLATE_NOOP("ErrorCatalogue", "忘記加進位"), {58, 67}},
     {TMethod::WholeColumnSums, "whole-column-sums", QT_TRANSLATE_NOOP("ErrorCatalogue", "每位寫出整個和"), {58, 67}},
     {TMethod::CarryEveryColumn, "carry-every-column", QT_TRANSLATE_NOOP("ErrorCatalogue", "每位都加進位"), {23, 14}},
     {TMethod::ReversedCarry, "reversed-carry", QT_TRANSLATE_NOOP("ErrorCatalogue", "進位寫反"), {58, 67}},
     {TMethod::Misaligned, "misaligned", QT_TRANSLATE_NOOP("ErrorCatalogue", "數位沒有對齊"), {345, 27}},
-}};
+};
 
-namespace {
-// A number's digits, the units first; 0 has one digit.
-std::vector<int> Digits(int value)
-{
-    std::vector<int> digits;
-    do {
-        digits.push_back(value % 10);
-        value /= 10;
-    } while (value > 0);
-    return digits;
-}
-
-int TenTo(int power)
-{
-    int v = 1;
-    for (int i = 0; i < power; ++i) v *= 10;
-    return v;
-}
+const TMethodEntry kSubtractionCatalogue[]{
+    {TMethod::Correct, "correct", QT_TRANSLATE_NOOP("ErrorCatalogue", "正確"), Minus(702, 258)},
+    {TMethod::SmallerFromLarger, "smaller-from-larger", QT_TRANSLATE_NOOP("ErrorCatalogue", "大數減小數"), Minus(143, 24)},
+    {TMethod::BorrowNoDecrement, "borrow-no-decrement", QT_TRANSLATE_NOOP("ErrorCatalogue", "借位後沒有減 1"), Minus(143, 28)},
+    {TMethod::BorrowFromZero, "borrow-from-zero", QT_TRANSLATE_NOOP("ErrorCatalogue", "向 0 借位後沒有再向前借"), Minus(1300, 522)},
+    {TMethod::ZeroMinusNIsN, "zero-minus-n-is-n", QT_TRANSLATE_NOOP("ErrorCatalogue", "0 減一個數寫成那個數"), Minus(140, 21)},
+};
 
 // One column as a method adds it: the carry that came in, the sum with it,
 // what the column writes.
@@ -42,15 +36,18 @@ struct TColumnStep {
     int written = 0;
 };
 
-std::vector<TColumnStep> Walk(TMethod method, const TQuestion& q)
+// One column of an addition as a method adds it; a method not of addition's
+// adds rightly.
+std::vector<TColumnStep> WalkAddition(TMethod method, const TQuestion& q)
 {
+    if (!IsMethodOf(method, TOperation::Addition)) method = TMethod::Correct;
     if (method == TMethod::Misaligned) {
         // The shorter addend set under the left of the longer, then added rightly.
-        const int gap = int(Digits(q.n).size()) - int(Digits(q.m).size());
+        const int gap = int(DigitsByPlace(q.n).size()) - int(DigitsByPlace(q.m).size());
         const TQuestion shifted = gap >= 0 ? TQuestion{q.n, q.m * TenTo(gap)} : TQuestion{q.n * TenTo(-gap), q.m};
-        return Walk(TMethod::Correct, shifted);
+        return WalkAddition(TMethod::Correct, shifted);
     }
-    const std::vector<int> a = Digits(q.n), b = Digits(q.m);
+    const std::vector<int> a = DigitsByPlace(q.n), b = DigitsByPlace(q.m);
     const std::size_t columns = std::max(a.size(), b.size());
     std::vector<TColumnStep> steps(columns);
     int carry = 0;
@@ -93,24 +90,47 @@ QString DepartureNote(TMethod method, const TColumnStep& step)
                 .arg(step.sum % 10);
         return Tr("ErrorCatalogue", "這裏加上了寫反的進位 %1").arg(step.carryIn);
     case TMethod::Misaligned: return Tr("ErrorCatalogue", "這裏加的數字沒有對齊：較短的加數靠左寫了");
+    default: return {};
     }
-    return {};
 }
 }  // namespace
 
-const TMethodEntry& Entry(TMethod method) { return MethodCatalogue[std::size_t(method)]; }
+std::span<const TMethodEntry> Catalogue(TOperation op)
+{
+    if (op == TOperation::Subtraction) return kSubtractionCatalogue;
+    return kAdditionCatalogue;
+}
+
+bool IsMethodOf(TMethod method, TOperation op)
+{
+    const std::span<const TMethodEntry> catalogue = Catalogue(op);
+    return std::any_of(catalogue.begin(), catalogue.end(), [method](const TMethodEntry& e) { return e.method == method; });
+}
+
+const TMethodEntry& Entry(TMethod method)
+{
+    for (const TOperation op : kOperations)
+        for (const TMethodEntry& e : Catalogue(op))
+            if (e.method == method) return e;
+    return kAdditionCatalogue[0];  // every method is in a catalogue
+}
 
 std::optional<TMethod> MethodOfId(const QString& id)
 {
-    for (const TMethodEntry& e : MethodCatalogue)
-        if (id == QLatin1String(e.id)) return e.method;
+    for (const TOperation op : kOperations)
+        for (const TMethodEntry& e : Catalogue(op))
+            if (id == QLatin1String(e.id)) return e.method;
     return std::nullopt;
 }
 
 std::vector<int> ColumnWriting(TMethod method, const TQuestion& q)
 {
     std::vector<int> written;
-    for (const TColumnStep& s : Walk(method, q)) written.push_back(s.written);
+    if (q.op == TOperation::Subtraction) {
+        for (const TSubtractionColumn& c : WalkSubtraction(method, q)) written.push_back(c.written);
+    } else {
+        for (const TColumnStep& s : WalkAddition(method, q)) written.push_back(s.written);
+    }
     return written;
 }
 
@@ -125,8 +145,15 @@ TAnswer PupilAnswer(TMethod method, const TQuestion& q)
 
 std::optional<TDeparture> FirstDeparture(TMethod method, const TQuestion& q)
 {
-    const std::vector<TColumnStep> steps = Walk(method, q);
-    const std::vector<TColumnStep> right = Walk(TMethod::Correct, q);
+    if (q.op == TOperation::Subtraction) {
+        const std::vector<TSubtractionColumn> pupil = WalkSubtraction(method, q);
+        const std::vector<TSubtractionColumn> right = WalkSubtraction(TMethod::Correct, q);
+        for (std::size_t i = 0; i < pupil.size(); ++i)
+            if (pupil[i].written != right[i].written) return TDeparture{int(i), SubtractionDepartureNote(method, pupil[i])};
+        return std::nullopt;
+    }
+    const std::vector<TColumnStep> steps = WalkAddition(method, q);
+    const std::vector<TColumnStep> right = WalkAddition(TMethod::Correct, q);
     for (std::size_t i = 0; i < steps.size() && i < right.size(); ++i)
         if (steps[i].written != right[i].written) return TDeparture{int(i), DepartureNote(method, steps[i])};
     return std::nullopt;

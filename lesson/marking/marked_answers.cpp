@@ -35,7 +35,7 @@ MarkedAnswers::Mark MarkedAnswers::MarkOf(std::size_t i) const
 std::optional<TMethod> MarkedAnswers::MethodOf(std::size_t i) const
 {
     if (MarkOf(i) != Mark::Wrong) return std::nullopt;
-    for (const TMethodEntry& entry : MethodCatalogue)
+    for (const TMethodEntry& entry : Catalogue(answers_[i].question.op))
         if (Explains(entry.method, answers_[i].question, *answers_[i].answer)) return entry.method;
     return std::nullopt;
 }

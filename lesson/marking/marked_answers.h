@@ -1,6 +1,7 @@
 #pragma once
 // One pupil's answers to the questions being marked: typed by the teacher as
-// the pupil wrote them, each checked, and the pupil's way of adding named.
+// the pupil wrote them, each checked, and the pupil's way of adding and of
+// subtracting named.
 #include "lesson/diagnosis/answers_file.h"
 
 #include <QString>
@@ -23,9 +24,10 @@ public:
     // Right, wrong or not answered.
     enum class Mark { Blank, Right, Wrong };
     Mark MarkOf(std::size_t i) const;
-    // A wrong answer's method, the first in the catalogue that explains it.
+    // A wrong answer's method, the first in its operation's catalogue that explains it.
     std::optional<TMethod> MethodOf(std::size_t i) const;
-    TDiagnosis Diagnosis() const { return Diagnose(answers_); }
+    // One diagnosis for each operation of the questions, addition's first.
+    std::vector<TDiagnosis> Diagnoses() const { return DiagnoseEach(answers_); }
     int RightCount() const;
 
 private:

@@ -42,6 +42,7 @@ MarkingDialog& Marking::Dialog()
     if (!dialog_) {
         dialog_ = std::make_unique<MarkingDialog>([this] { return std::uint32_t(random_()); }, main_.Window());
         dialog_->SetPlaces(places_);
+        dialog_->SetTestOperation(main_.Operation());
         dialog_->onShow = [this](const TQuestion& q, const std::optional<TDeparture>& astray) { Show(q, astray); };
     }
     return *dialog_;

@@ -7,6 +7,7 @@
 #include "lesson/file_kinds.h"
 #include "lesson/interface_text.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tarnby {
 
@@ -50,6 +52,24 @@ QString QuestionNumbers(const std::vector<std::size_t>& indexes)
     return numbers.join(Tr("MarkingDialog", "、"));
 }
 
+// One operation's diagnosis in a line: the way named with its evidence, the
+// right way, or unclear.
+QString DiagnosisText(const TDiagnosis& d)
+{
+    const int right = d.explained[std::size_t(TMethod::Correct)];
+    if (!d.method)
+        return Tr("MarkingDialog", "診斷：未能確定（已作答 %1 題，答對 %2 題；沒有一個做法解釋超過一半的答案）。可以出一份診斷測驗再看。")
+            .arg(d.answered)
+            .arg(right);
+    if (*d.method == TMethod::Correct)
+        return Tr("MarkingDialog", "診斷：做法正確（已作答 %1 題，答對 %2 題）。").arg(d.answered).arg(right);
+    return Tr("MarkingDialog", "診斷：%1（已作答 %2 題，這個做法解釋了其中 %3 題；見第 %4 題）。")
+        .arg(Tr("ErrorCatalogue", Entry(*d.method).name))
+        .arg(d.answered)
+        .arg(d.explained[std::size_t(*d.method)])
+        .arg(QuestionNumbers(d.evidence));
+}
+
 }  // namespace
 
 std::optional<TDeparture> WhereAstray(const MarkedAnswers& answers, std::size_t i)
@@ -73,6 +93,9 @@ MarkingDialog::MarkingDialog(std::function<std::uint32_t()> seedSource, QWidget*
 
     QPushButton* open = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("MarkingDialog", "開啟題組或答案…"));
     auto* digitsCaption = texts_.Keep(new QLabel(this), QT_TRANSLATE_NOOP("MarkingDialog", "診斷測驗："));
+    operation_ = new QComboBox(this);
+    operation_->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its names' widths differ by language
+    for (const TOperation op : kOperations) operation_->addItem(OperationText(FactsOf(op).name), int(op));
     digits_ = new QSpinBox(this);
     digits_->setRange(kMinDiagnosticDigits, kMaxDiagnosticDigits);
     digits_->setValue(kDefaultDiagnosticDigits);
@@ -81,7 +104,7 @@ MarkingDialog::MarkingDialog(std::function<std::uint32_t()> seedSource, QWidget*
     auto* sourceRow = new QHBoxLayout;
     sourceRow->addWidget(open);
     sourceRow->addStretch();
-    for (QWidget* w : std::initializer_list<QWidget*>{digitsCaption, digits_, makeTest}) sourceRow->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{digitsCaption, operation_, digits_, makeTest}) sourceRow->addWidget(w);
 
     auto* pupilCaption = texts_.Keep(new QLabel(this), QT_TRANSLATE_NOOP("MarkingDialog", "學生（姓名或學號）："));
     pupil_ = new QLineEdit(this);
@@ -89,7 +112,7 @@ MarkingDialog::MarkingDialog(std::function<std::uint32_t()> seedSource, QWidget*
     auto* pupilRow = new QHBoxLayout;
     pupilRow->addWidget(pupilCaption);
     pupilRow->addWidget(pupil_, 1);
-    for (QWidget* w : std::initializer_list<QWidget*>{digitsCaption, digits_, pupilCaption, pupil_})
+    for (QWidget* w : std::initializer_list<QWidget*>{digitsCaption, operation_, digits_, pupilCaption, pupil_})
         w->setFont(DialogFont(16));
 
     table_ = new QTableWidget(0, kColumnCount, this);
@@ -147,6 +170,9 @@ MarkingDialog::MarkingDialog(std::function<std::uint32_t()> seedSource, QWidget*
 
     connect(open, &QPushButton::clicked, this, [this] { AskOpen(); });
     connect(makeTest, &QPushButton::clicked, this, [this] { MakeDiagnosticTest(); });
+    // A two-digit subtraction cannot tell every way apart: its test starts at three.
+    connect(operation_, &QComboBox::currentIndexChanged, this,
+            [this] { digits_->setMinimum(MinDiagnosticDigits(TestOperation())); });
     connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (filling_ || item->column() != kAnswerColumn) return;
         answers_.SetAnswer(std::size_t(item->row()), item->text());
@@ -198,20 +224,24 @@ QString MarkingDialog::OpenFile(const QString& path)
 void MarkingDialog::MakeDiagnosticTest()
 {
     const int digits = digits_->value();
+    const TOperation op = TestOperation();
     const std::uint32_t seed = seedSource_();
-    const auto test = uf_Tarnby::MakeDiagnosticTest(digits, kDefaultDiagnosticQuestions, seed);
+    const auto test = uf_Tarnby::MakeDiagnosticTest(digits, kDefaultDiagnosticQuestions, seed, op);
     if (!test) {
         Say(Tr("MarkingDialog", "這次出不到診斷測驗，請再按一次「出題」。"), true);
         return;
     }
-    SetQuestions(test->questions,
-                 Tr("MarkingDialog",
-                    "診斷測驗：%1 位數，%2 題（種子 %3；tarnby-worksheet --diagnostic --digits %1 --seed %3 印出同一份）")
-                                      .arg(digits)
-                                      .arg(test->questions.size())
-                                      .arg(seed));
+    const QString source =
+        op == TOperation::Subtraction
+            ? Tr("MarkingDialog", "減法診斷測驗：%1 位數，%2 題（種子 %3；tarnby-worksheet --diagnostic --operation subtraction --digits %1 --seed %3 印出同一份）")
+            : Tr("MarkingDialog", "診斷測驗：%1 位數，%2 題（種子 %3；tarnby-worksheet --diagnostic --digits %1 --seed %3 印出同一份）");
+    SetQuestions(test->questions, source.arg(digits).arg(test->questions.size()).arg(seed));
     Say({}, false);
 }
+
+void MarkingDialog::SetTestOperation(TOperation op) { operation_->setCurrentIndex(operation_->findData(int(op))); }
+
+TOperation MarkingDialog::TestOperation() const { return TOperation(operation_->currentData().toInt()); }
 
 void MarkingDialog::TypeAnswer(int i, const QString& text)
 {
@@ -231,6 +261,8 @@ void MarkingDialog::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         texts_.Retranslate();
         digits_->setSuffix(Tr("MarkingDialog", " 位數"));
+        for (int i = 0; i < operation_->count(); ++i)
+            operation_->setItemText(i, OperationText(FactsOf(TOperation(operation_->itemData(i).toInt())).name));
         SetHeadings();
     }
     QDialog::changeEvent(event);
@@ -241,9 +273,10 @@ void MarkingDialog::Remark()
     filling_ = true;
     const int rows = int(answers_.Count());
     table_->setRowCount(rows);
-    const TDiagnosis d = answers_.Diagnosis();
+    const std::vector<TDiagnosis> each = answers_.Diagnoses();
     std::vector<bool> evidence(std::size_t(rows), false);
-    for (std::size_t i : d.evidence) evidence[i] = true;
+    for (const TDiagnosis& d : each)
+        for (std::size_t i : d.evidence) evidence[i] = true;
     for (int r = 0; r < rows; ++r) {
         const auto i = std::size_t(r);
         const TPupilAnswer& a = answers_.Answers()[i];
@@ -274,24 +307,14 @@ void MarkingDialog::Remark()
     }
     filling_ = false;
 
-    if (d.answered == 0) {
-        diagnosis_->setText(rows ? Tr("MarkingDialog", "輸入學生的答案，就會逐題批改。") : QString());
-        return;
+    // A paper of both operations is a diagnosis for each, under its name.
+    QStringList lines;
+    for (const TDiagnosis& d : each) {
+        if (d.answered == 0) continue;
+        const QString line = DiagnosisText(d);
+        lines += each.size() > 1 ? Tr("MarkingDialog", "【%1】").arg(OperationText(FactsOf(d.operation).name)) + line : line;
     }
-    const int right = answers_.RightCount();
-    if (!d.method) {
-        diagnosis_->setText(Tr("MarkingDialog", "診斷：未能確定（已作答 %1 題，答對 %2 題；沒有一個做法解釋超過一半的答案）。可以出一份診斷測驗再看。")
-                                .arg(d.answered)
-                                .arg(right));
-    } else if (*d.method == TMethod::Correct) {
-        diagnosis_->setText(Tr("MarkingDialog", "診斷：做法正確（已作答 %1 題，答對 %2 題）。").arg(d.answered).arg(right));
-    } else {
-        diagnosis_->setText(Tr("MarkingDialog", "診斷：%1（已作答 %2 題，這個做法解釋了其中 %3 題；見第 %4 題）。")
-                                .arg(Tr("ErrorCatalogue", Entry(*d.method).name))
-                                .arg(d.answered)
-                                .arg(d.explained[std::size_t(*d.method)])
-                                .arg(QuestionNumbers(d.evidence)));
-    }
+    diagnosis_->setText(lines.isEmpty() && rows ? Tr("MarkingDialog", "輸入學生的答案，就會逐題批改。") : lines.join(QLatin1Char('\n')));
 }
 
 void MarkingDialog::ShowInLesson(int i)
@@ -302,16 +325,15 @@ void MarkingDialog::ShowInLesson(int i)
 
 void MarkingDialog::AddToClass()
 {
-    const TDiagnosis d = answers_.Diagnosis();
-    if (d.answered == 0) {
+    const QString pupil = pupil_->text().trimmed();
+    const std::vector<TPupilRow> rows = PupilRows(pupil, answers_.Answers());
+    if (rows.empty()) {
         Say(Tr("MarkingDialog", "這位學生還沒有答案。"), true);
         return;
     }
-    TPupilRow row{pupil_->text().trimmed(), d, answers_.RightCount(), int(answers_.Count()), {}};
-    for (std::size_t i : d.evidence) row.evidence.push_back(int(i) + 1);
-    class_.Add(row);
+    for (const TPupilRow& row : rows) class_.Add(row);
     ShowClass();
-    Say(Tr("MarkingDialog", "已加入全班表：") + (row.pupil.isEmpty() ? Tr("MarkingDialog", "（沒有名字）") : row.pupil), false);
+    Say(Tr("MarkingDialog", "已加入全班表：") + (pupil.isEmpty() ? Tr("MarkingDialog", "（沒有名字）") : pupil), false);
     // Ready for the next pupil's answers to the same questions.
     answers_.ClearAnswers();
     pupil_->clear();
@@ -321,11 +343,16 @@ void MarkingDialog::AddToClass()
 void MarkingDialog::ShowClass()
 {
     const std::vector<TPupilRow> rows = class_.ByDiagnosis();
+    const bool bothOperations = std::any_of(rows.begin(), rows.end(), [&rows](const TPupilRow& row) {
+        return row.diagnosis.operation != rows.front().diagnosis.operation;
+    });
     classView_->setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r) {
         const TPupilRow& row = rows[std::size_t(r)];
         classView_->setItem(r, 0, Fixed(row.pupil));
-        classView_->setItem(r, 1, Fixed(DiagnosisName(row.diagnosis)));
+        // The operation named where the table holds both.
+        const QString name = DiagnosisName(row.diagnosis);
+        classView_->setItem(r, 1, Fixed(bothOperations ? Tr("MarkingDialog", "【%1】").arg(OperationText(FactsOf(row.diagnosis.operation).name)) + name : name));
         classView_->setItem(r, 2, Fixed(QString::number(row.right)));
         classView_->setItem(r, 3, Fixed(QStringLiteral("%1 / %2").arg(row.diagnosis.answered).arg(row.questions)));
     }

@@ -1,9 +1,9 @@
 #pragma once
 // The marking window (批改): a set or a diagnostic test, one pupil's answers
 // typed beside its questions, each marked right or wrong, the pupil's way of
-// adding named with the questions that show it, and a class table of the
-// pupils marked, saved as CSV. A question can be shown in the lesson, its
-// walkthrough waiting where the pupil's working first went astray.
+// adding and of subtracting named with the questions that show it, and a class
+// table of the pupils marked, saved as CSV. A question can be shown in the
+// lesson, its walkthrough waiting where the pupil's working first went astray.
 #include "class_table.h"
 #include "marked_answers.h"
 #include "lesson/diagnosis/error_catalogue.h"
@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -39,8 +40,11 @@ public:
     // A set file, or an answers file (its answers typed in as well). Returns
     // an empty string, or what went wrong in the teacher's words.
     QString OpenFile(const QString& path);
-    // A new diagnostic test of the digits in the digit field, from a fresh seed.
+    // A new diagnostic test of the operation and digits chosen, from a fresh seed.
     void MakeDiagnosticTest();
+    // The operation a new diagnostic test is of (the teacher can choose another).
+    void SetTestOperation(uf_Tarnby::TOperation op);
+    uf_Tarnby::TOperation TestOperation() const;
     // The pupil's answer to question i, as typed into its cell.
     void TypeAnswer(int i, const QString& text);
     // The marked pupil joins the class table (a name marked before is replaced).
@@ -82,6 +86,7 @@ private:
     uf_Tarnby::ClassTable class_;
     QLabel* source_;
     QLineEdit* pupil_;
+    QComboBox* operation_;
     QSpinBox* digits_;
     QTableWidget* table_;
     QLabel* diagnosis_;

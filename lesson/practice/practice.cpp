@@ -133,7 +133,7 @@ void Practice::Toggle()
     const QString current = player_.Record() ? player_.Record()->pattern : QString();
     const auto& set = own_.Sets().Set();
     PracticeChoice& choice = Choice();
-    choice.Offer(patterns, current, set ? int(set->questions.size()) : 0, main_.DigitCountIndex() + 1);
+    choice.Offer(patterns, current, set ? int(set->questions.size()) : 0, main_.DigitCountIndex() + 1, main_.Operation());
     choice.show();
     choice.raise();
     choice.activateWindow();
@@ -147,7 +147,7 @@ void Practice::StartChosen(const PracticeChoice::Choice& choice)
         if (const auto& set = own_.Sets().Set()) Start(set->questions);
         return;
     case PracticeChoice::Source::Diagnostic:
-        if (const auto test = MakeDiagnosticTest(choice.digits, kDefaultDiagnosticQuestions, random_))
+        if (const auto test = MakeDiagnosticTest(choice.digits, kDefaultDiagnosticQuestions, random_, choice.operation))
             Start(test->questions);
         return;
     }
@@ -423,9 +423,10 @@ void Practice::ShowRunOver()
         Tr("Practice", "答錯：%1 題").arg(count(PracticeOutcome::Wrong)),
         Tr("Practice", "略過：%1 題").arg(count(PracticeOutcome::Skipped)),
     };
-    const TDiagnosis diagnosis = Diagnose(run_->Answers());
-    if (diagnosis.method && *diagnosis.method != TMethod::Correct)
-        card.push_back(Tr("Practice", "答案像是：%1").arg(Tr("ErrorCatalogue", Entry(*diagnosis.method).name)));
+    // Each operation's answers by its own ways: a mixed set can name two.
+    for (const TDiagnosis& diagnosis : DiagnoseEach(run_->Answers()))
+        if (diagnosis.method && *diagnosis.method != TMethod::Correct)
+            card.push_back(Tr("Practice", "答案像是：%1").arg(Tr("ErrorCatalogue", Entry(*diagnosis.method).name)));
     sheet_->SetCard(std::move(card));
     pad_.SetMode(PracticePad::Mode::RunOver);
     mark_.Hide();

@@ -30,6 +30,10 @@ PracticeChoice::PracticeChoice(QWidget* parent) : QDialog(parent)
     count_->setValue(kDefaultCount);
     bySet_ = new QRadioButton(this);
     byTest_ = texts_.Keep(new QRadioButton(this), QT_TRANSLATE_NOOP("PracticeChoice", "診斷測驗"));
+    testOperation_ = new QComboBox(this);
+    testOperation_->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its names' widths differ by language
+    for (const uf_Tarnby::TOperation op : uf_Tarnby::kOperations)
+        testOperation_->addItem(uf_Tarnby::OperationText(uf_Tarnby::FactsOf(op).name), int(op));
     testDigits_ = new QSpinBox(this);
     testDigits_->setRange(uf_Tarnby::kMinDiagnosticDigits, uf_Tarnby::kMaxDiagnosticDigits);
     testDigits_->setValue(uf_Tarnby::kDefaultDiagnosticDigits);
@@ -44,6 +48,7 @@ PracticeChoice::PracticeChoice(QWidget* parent) : QDialog(parent)
     patternRow->addStretch();
     auto* testRow = new QHBoxLayout;
     testRow->addWidget(byTest_);
+    testRow->addWidget(testOperation_);
     testRow->addWidget(testDigits_);
     testRow->addWidget(testSize_);
     testRow->addStretch();
@@ -65,6 +70,9 @@ PracticeChoice::PracticeChoice(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
 
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // A two-digit subtraction cannot tell every way apart: its test starts at three.
+    connect(testOperation_, &QComboBox::currentIndexChanged, this,
+            [this] { testDigits_->setMinimum(uf_Tarnby::MinDiagnosticDigits(TestOperation())); });
     connect(start, &QPushButton::clicked, this, [this] {
         accept();
         if (onStart) onStart(Chosen());
@@ -76,6 +84,14 @@ void PracticeChoice::SetCounts()
     count_->setSuffix(Tr("PracticeChoice", " 題"));
     testDigits_->setSuffix(Tr("PracticeChoice", " 位數"));
     testSize_->setText(Tr("PracticeChoice", "%1 題，看出學生的算法").arg(uf_Tarnby::kDefaultDiagnosticQuestions));
+    for (int i = 0; i < testOperation_->count(); ++i)
+        testOperation_->setItemText(
+            i, uf_Tarnby::OperationText(uf_Tarnby::FactsOf(uf_Tarnby::TOperation(testOperation_->itemData(i).toInt())).name));
+}
+
+uf_Tarnby::TOperation PracticeChoice::TestOperation() const
+{
+    return uf_Tarnby::TOperation(testOperation_->currentData().toInt());
 }
 
 void PracticeChoice::changeEvent(QEvent* event)
@@ -87,8 +103,10 @@ void PracticeChoice::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
 }
 
-void PracticeChoice::Offer(const QStringList& patterns, const QString& current, int setQuestions, int digits)
+void PracticeChoice::Offer(const QStringList& patterns, const QString& current, int setQuestions, int digits,
+                           uf_Tarnby::TOperation op)
 {
+    testOperation_->setCurrentIndex(testOperation_->findData(int(op)));
     pattern_->clear();
     pattern_->addItems(patterns);
     pattern_->setCurrentIndex(std::max(0, int(patterns.indexOf(current))));
@@ -96,7 +114,7 @@ void PracticeChoice::Offer(const QStringList& patterns, const QString& current, 
                                      : Tr("PracticeChoice", "題組視窗的題目（未有題組）"));
     bySet_->setEnabled(setQuestions > 0);
     if (!bySet_->isEnabled() && bySet_->isChecked()) byPattern_->setChecked(true);
-    testDigits_->setValue(std::clamp(digits, uf_Tarnby::kMinDiagnosticDigits, uf_Tarnby::kMaxDiagnosticDigits));
+    testDigits_->setValue(std::clamp(digits, uf_Tarnby::MinDiagnosticDigits(op), uf_Tarnby::kMaxDiagnosticDigits));
 }
 
 PracticeChoice::Choice PracticeChoice::Chosen() const
@@ -106,6 +124,7 @@ PracticeChoice::Choice PracticeChoice::Chosen() const
     c.pattern = pattern_->currentText();
     c.count = count_->value();
     c.digits = testDigits_->value();
+    c.operation = TestOperation();
     return c;
 }
 

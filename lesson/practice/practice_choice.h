@@ -1,7 +1,9 @@
 #pragma once
 // 「學生練習」: what the pupils practise. Questions of one carry pattern of
 // the digit count in force (how many), the set in the set window, or a
-// diagnostic test (how many digits). 開始 hands the choice over.
+// diagnostic test (of which operation, how many digits). 開始 hands the choice
+// over.
+#include "lesson/column_method/operation.h"
 #include "lesson/window_texts.h"
 
 #include <QDialog>
@@ -23,14 +25,17 @@ public:
         QString pattern;
         int count = 0;   // questions of the pattern
         int digits = 0;  // of the diagnostic test
+        uf_Tarnby::TOperation operation = uf_Tarnby::TOperation::Addition;  // of the diagnostic test
     };
     static constexpr int kDefaultCount = 10;
 
     explicit PracticeChoice(QWidget* parent = nullptr);
 
     // The patterns of the digit count in force (the one in force first
-    // chosen), and how many questions the set window holds (0: none offered).
-    void Offer(const QStringList& patterns, const QString& current, int setQuestions, int digits);
+    // chosen), and how many questions the set window holds (0: none offered);
+    // the test first of the lesson's digits and operation.
+    void Offer(const QStringList& patterns, const QString& current, int setQuestions, int digits,
+               uf_Tarnby::TOperation op = uf_Tarnby::TOperation::Addition);
     Choice Chosen() const;
     std::function<void(const Choice&)> onStart;
 
@@ -38,13 +43,15 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void SetCounts();  // the spin boxes' units and the test's size
+    void SetCounts();  // the spin boxes' units, the test's size and its operations' names
+    uf_Tarnby::TOperation TestOperation() const;
     WindowTexts texts_{"PracticeChoice"};
     QRadioButton* byPattern_;
     QRadioButton* bySet_;
     QRadioButton* byTest_;
     QComboBox* pattern_;
     QSpinBox* count_;
+    QComboBox* testOperation_;
     QSpinBox* testDigits_;
     QLabel* testSize_;
 };

@@ -99,4 +99,58 @@ TEST(Diagnosis, AnAnswerExplainedByAWrongMethodAndTheRightOneIsNoEvidence)
     EXPECT_EQ(d.evidence, (std::vector<std::size_t>{0, 1}));
 }
 
+constexpr TQuestion Minus(int n, int m) { return {n, m, TOperation::Subtraction}; }
+
+// A sheet of both operations: the additions' carries forgotten, the
+// subtractions' smaller digits taken from the larger, one subtraction a slip.
+const std::vector<TPupilAnswer> kMixedSheet{
+    {{58, 67}, 115},   {Minus(143, 24), 121},  {{345, 27}, 362},  {Minus(702, 258), 556},
+    {{7, 85}, 82},     {Minus(1300, 522), 999}, {{19, 1}, 10},     {Minus(140, 21), 121},
+    {{37, 46}, std::nullopt},
+};
+
+TEST(Diagnosis, EachOperationOfAMixedSheetIsDiagnosedByItsOwnCatalogue)
+{
+    const std::vector<TDiagnosis> each = DiagnoseEach(kMixedSheet);
+    ASSERT_EQ(each.size(), 2u);
+    const TDiagnosis& plus = each[0];
+    EXPECT_EQ(plus.operation, TOperation::Addition);
+    EXPECT_EQ(plus.method, TMethod::NoCarry);
+    EXPECT_EQ(plus.answered, 4);
+    EXPECT_EQ(plus.evidence, (std::vector<std::size_t>{0, 2, 4, 6}));
+    EXPECT_EQ(plus.explained[std::size_t(TMethod::SmallerFromLarger)], 0);
+
+    const TDiagnosis& minus = each[1];
+    EXPECT_EQ(minus.operation, TOperation::Subtraction);
+    EXPECT_EQ(minus.method, TMethod::SmallerFromLarger);
+    EXPECT_EQ(minus.answered, 4);
+    EXPECT_EQ(minus.explained[std::size_t(TMethod::SmallerFromLarger)], 3);
+    // 140-21=121 is zero-minus-n-is-n's answer too.
+    EXPECT_EQ(minus.explained[std::size_t(TMethod::ZeroMinusNIsN)], 1);
+    EXPECT_EQ(minus.explained[std::size_t(TMethod::Correct)], 0);
+    EXPECT_EQ(minus.explained[std::size_t(TMethod::NoCarry)], 0);
+    EXPECT_EQ(minus.evidence, (std::vector<std::size_t>{1, 3, 7}));
+
+    // The sheet's first operation alone, and one operation asked for.
+    EXPECT_EQ(Diagnose(kMixedSheet).method, TMethod::NoCarry);
+    EXPECT_EQ(Diagnose(kMixedSheet, TOperation::Subtraction).evidence, minus.evidence);
+}
+
+TEST(Diagnosis, ASheetOfOneOperationIsOneDiagnosis)
+{
+    const std::vector<TPupilAnswer> borrows{{Minus(1300, 522), 878}, {Minus(1000, 1), 1099}, {Minus(702, 258), 544},
+                                            {Minus(143, 28), 115}};
+    const std::vector<TDiagnosis> each = DiagnoseEach(borrows);
+    ASSERT_EQ(each.size(), 1u);
+    EXPECT_EQ(each[0].operation, TOperation::Subtraction);
+    EXPECT_EQ(each[0].method, TMethod::BorrowFromZero);
+    EXPECT_EQ(each[0].explained[std::size_t(TMethod::BorrowFromZero)], 4);  // 143-28 is right its way too
+    EXPECT_EQ(each[0].evidence, (std::vector<std::size_t>{0, 1, 2}));
+    // Right but for one slip: right.
+    const std::vector<TPupilAnswer> slip{{Minus(1300, 522), 778}, {Minus(1000, 1), 999}, {Minus(702, 258), 443},
+                                         {Minus(143, 28), 115}};
+    EXPECT_EQ(Diagnose(slip).method, TMethod::Correct);
+    EXPECT_TRUE(DiagnoseEach({}).empty());
+}
+
 }  // namespace

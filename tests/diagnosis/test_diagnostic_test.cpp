@@ -11,12 +11,13 @@ using namespace uf_Tarnby;
 
 int Digits(int v) { return int(QString::number(v).size()); }
 
-// The fewest questions that part any two methods, counted here from the answers.
-int FewestPartings(const std::vector<TQuestion>& questions)
+// The fewest questions that part any two methods of the operation, counted
+// here from the answers.
+int FewestPartings(const std::vector<TQuestion>& questions, TOperation op = TOperation::Addition)
 {
     int fewest = int(questions.size());
-    for (const TMethodEntry& x : MethodCatalogue)
-        for (const TMethodEntry& y : MethodCatalogue) {
+    for (const TMethodEntry& x : Catalogue(op))
+        for (const TMethodEntry& y : Catalogue(op)) {
             if (x.method >= y.method) continue;
             int parted = 0;
             for (const TQuestion& q : questions) parted += PupilAnswer(x.method, q) != PupilAnswer(y.method, q);
@@ -46,20 +47,57 @@ TEST(DiagnosticTest, PartsEveryTwoMethodsTwiceForEveryDigitCountAndSeed)
             }
 }
 
+TEST(DiagnosticTest, ASubtractionTestPartsEveryTwoWaysTwiceForEveryDigitCountAndSeed)
+{
+    for (int digits = kMinSubtractionDiagnosticDigits; digits <= kMaxDiagnosticDigits; ++digits)
+        for (const int count : {kMinDiagnosticQuestions, kDefaultDiagnosticQuestions})
+            for (std::uint32_t seed = 0; seed < 150; ++seed) {
+                const std::optional<TQuestionSet> test = MakeDiagnosticTest(digits, count, seed, TOperation::Subtraction);
+                const std::string name = std::to_string(digits) + " digits, " + std::to_string(count) + " questions, seed " +
+                                         std::to_string(seed);
+                ASSERT_TRUE(test) << name;
+                ASSERT_EQ(int(test->questions.size()), count) << name;
+                EXPECT_GE(FewestPartings(test->questions, TOperation::Subtraction), kDiagnosticSeparations) << name;
+                for (const TQuestion& q : test->questions) {
+                    EXPECT_EQ(q.op, TOperation::Subtraction) << name;
+                    EXPECT_EQ(Digits(q.n), digits) << name;
+                    EXPECT_GE(q.m, 1) << name;
+                    EXPECT_LE(q.m, q.n) << name;
+                    EXPECT_EQ(std::count(test->questions.begin(), test->questions.end(), q), 1) << name;
+                }
+            }
+}
+
+TEST(DiagnosticTest, TwoDigitsCannotMakeASubtractionTest)
+{
+    // The tens are the minuend's highest digit, never a 0 to borrow across:
+    // borrow-from-zero subtracts as the right method does on every question.
+    for (int n = 10; n <= 99; ++n)
+        for (int m = 1; m <= n; ++m) {
+            const TQuestion q{n, m, TOperation::Subtraction};
+            ASSERT_EQ(PupilAnswer(TMethod::BorrowFromZero, q), PupilAnswer(TMethod::Correct, q)) << n << "-" << m;
+        }
+    EXPECT_FALSE(MakeDiagnosticTest(2, 10, 1u, TOperation::Subtraction));
+    EXPECT_TRUE(MakeDiagnosticTest(2, 10, 1u, TOperation::Addition));
+    EXPECT_EQ(MinDiagnosticDigits(TOperation::Subtraction), 3);
+}
+
 TEST(DiagnosticTest, TheSameSeedMakesTheSameTest)
 {
-    const auto a = MakeDiagnosticTest(4, 10, 12345u);
-    const auto b = MakeDiagnosticTest(4, 10, 12345u);
-    const auto c = MakeDiagnosticTest(4, 10, 12346u);
-    ASSERT_TRUE(a && b && c);
-    EXPECT_EQ(a->questions, b->questions);
-    EXPECT_EQ(FormatQuestionSet(*a), FormatQuestionSet(*b));
-    EXPECT_NE(a->questions, c->questions);
-    EXPECT_TRUE(a->origin.contains(QStringLiteral("12345")));
-    // The printed test reads back as the same set.
-    const TSetParse back = ParseQuestionSet(FormatQuestionSet(*a));
-    ASSERT_TRUE(back.set);
-    EXPECT_EQ(back.set->questions, a->questions);
+    for (const TOperation op : kOperations) {
+        const auto a = MakeDiagnosticTest(4, 10, 12345u, op);
+        const auto b = MakeDiagnosticTest(4, 10, 12345u, op);
+        const auto c = MakeDiagnosticTest(4, 10, 12346u, op);
+        ASSERT_TRUE(a && b && c);
+        EXPECT_EQ(a->questions, b->questions);
+        EXPECT_EQ(FormatQuestionSet(*a), FormatQuestionSet(*b));
+        EXPECT_NE(a->questions, c->questions);
+        EXPECT_TRUE(a->origin.contains(QStringLiteral("12345")));
+        // The printed test reads back as the same set.
+        const TSetParse back = ParseQuestionSet(FormatQuestionSet(*a));
+        ASSERT_TRUE(back.set);
+        EXPECT_EQ(back.set->questions, a->questions);
+    }
 }
 
 TEST(DiagnosticTest, RefusesDigitCountsAndCountsOutOfRange)
@@ -74,10 +112,16 @@ TEST(DiagnosticTest, RefusesDigitCountsAndCountsOutOfRange)
 TEST(DiagnosticTest, FewestSeparationsCountsThePairLeastParted)
 {
     // 345+27: 372, 362, 3612, 472, 381, 615, all different.
-    EXPECT_EQ(FewestSeparations({{345, 27}}), 1);
-    EXPECT_EQ(FewestSeparations({{345, 27}, {345, 27}}), 2);
+    EXPECT_EQ(FewestSeparations({{345, 27}}, TOperation::Addition), 1);
+    EXPECT_EQ(FewestSeparations({{345, 27}, {345, 27}}, TOperation::Addition), 2);
     // 23+14 and 58+67 are both right when misaligned: equal lengths.
-    EXPECT_EQ(FewestSeparations({{23, 14}, {58, 67}}), 0);
+    EXPECT_EQ(FewestSeparations({{23, 14}, {58, 67}}, TOperation::Addition), 0);
+    // 1300-522: 778, 1222, 1888, 878, 822, all different; 702-258 has the
+    // right method's 444 twice.
+    const TQuestion q1300{1300, 522, TOperation::Subtraction}, q702{702, 258, TOperation::Subtraction};
+    EXPECT_EQ(FewestSeparations({q1300}, TOperation::Subtraction), 1);
+    EXPECT_EQ(FewestSeparations({q1300, q702}, TOperation::Subtraction), 1);
+    EXPECT_EQ(FewestSeparations({q702}, TOperation::Subtraction), 0);
 }
 
 }  // namespace

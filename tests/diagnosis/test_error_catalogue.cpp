@@ -1,5 +1,5 @@
-// The catalogue's answers, worked by hand column by column, and where each
-// wrong method first parts from the right one.
+// Addition's catalogue: its answers, worked by hand column by column, and
+// where each wrong method first parts from the right one.
 #include "lesson/diagnosis/error_catalogue.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ using namespace uf_Tarnby;
 struct AnswersCase {
     TQuestion q;
     // correct, no-carry, whole-column-sums, carry-every-column, reversed-carry, misaligned
-    std::array<TAnswer, kMethodCount> answers;
+    std::array<TAnswer, 6> answers;
 };
 
 TEST(ErrorCatalogue, EachMethodWritesTheAnswerWorkedByHand)
@@ -33,7 +33,7 @@ TEST(ErrorCatalogue, EachMethodWritesTheAnswerWorkedByHand)
         {{0, 58}, {58, 58, 58, 68, 58, 58}},  // 0 aligned left is still 0
     };
     for (const AnswersCase& c : cases)
-        for (const TMethodEntry& e : MethodCatalogue)
+        for (const TMethodEntry& e : Catalogue(TOperation::Addition))
             EXPECT_EQ(PupilAnswer(e.method, c.q), c.answers[std::size_t(e.method)])
                 << QuestionText(c.q).toStdString() << " " << e.id;
 }
@@ -48,13 +48,23 @@ TEST(ErrorCatalogue, ColumnsWriteOneDigitOrTheirWholeSum)
 
 TEST(ErrorCatalogue, EveryEntryHasItsOwnIdAndItsExampleShowsIt)
 {
-    for (const TMethodEntry& e : MethodCatalogue) {
-        EXPECT_EQ(MethodOfId(QLatin1String(e.id)), e.method);
-        EXPECT_EQ(&Entry(e.method), &e);
-        if (e.method != TMethod::Correct) {
+    int methods = 0;
+    for (const TOperation op : kOperations) {
+        const std::span<const TMethodEntry> catalogue = Catalogue(op);
+        ASSERT_FALSE(catalogue.empty());
+        EXPECT_EQ(catalogue.front().method, TMethod::Correct);
+        for (const TMethodEntry& e : catalogue) {
+            EXPECT_EQ(MethodOfId(QLatin1String(e.id)), e.method);
+            EXPECT_TRUE(IsMethodOf(e.method, op)) << e.id;
+            EXPECT_EQ(e.example.op, op) << e.id;
+            if (e.method == TMethod::Correct) continue;
+            ++methods;
+            EXPECT_EQ(&Entry(e.method), &e);
+            EXPECT_FALSE(IsMethodOf(e.method, op == TOperation::Addition ? TOperation::Subtraction : TOperation::Addition));
             EXPECT_NE(PupilAnswer(e.method, e.example), PupilAnswer(TMethod::Correct, e.example)) << e.id;
         }
     }
+    EXPECT_EQ(methods + 1, kMethodCount);  // every wrong way in one catalogue, the right one in both
     EXPECT_FALSE(MethodOfId(QStringLiteral("unclear")));
 }
 

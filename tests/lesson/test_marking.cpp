@@ -3,12 +3,16 @@
 // a question shown in the lesson waiting at the column the pupil got wrong.
 #include "lesson_fixture.h"
 #include "lesson/marking/class_table.h"
+#include "lesson/app/interface_language.h"
+#include "lesson/diagnosis/diagnostic_test.h"
+#include "lesson/interface_text.h"
 #include "lesson/marking/marking.h"
 #include "lesson/player/lesson_player.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -16,6 +20,8 @@ namespace tarnby::testing {
 namespace {
 
 using namespace uf_Tarnby;
+
+constexpr TQuestion Minus(int n, int m) { return {n, m, TOperation::Subtraction}; }
 
 MarkedAnswers OneAnswer(TQuestion q, const QString& typed)
 {
@@ -48,6 +54,18 @@ TEST(MarkedAnswers, EachAnswerIsMarkedAndPlacedWhereItFirstGoesAstray)
         {{286, 92}, "379", Mark::Wrong, std::nullopt, 0},             // a slip in the units
         {{286, 92}, "288", Mark::Wrong, std::nullopt, 1},             // a slip in the tens
         {{286, 92}, "1378", Mark::Wrong, std::nullopt, 2},            // a digit too many: the highest column
+        // Differences, each by subtraction's ways: 702 - 258 = 444, 1300 - 522 = 778.
+        {Minus(702, 258), "444", Mark::Right, std::nullopt, std::nullopt},
+        {Minus(702, 258), "556", Mark::Wrong, TMethod::SmallerFromLarger, 0},  // 8 - 2 in the units
+        {Minus(702, 258), "554", Mark::Wrong, TMethod::BorrowNoDecrement, 1},  // the 0 never became 9
+        {Minus(1300, 522), "878", Mark::Wrong, TMethod::BorrowFromZero, 2},   // the 3 kept its 1
+        {Minus(1300, 522), "822", Mark::Wrong, TMethod::ZeroMinusNIsN, 0},    // 0 - 2 written 2
+        // 125 is both smaller-from-larger's and borrow-no-decrement's: the catalogue's first named.
+        {Minus(143, 28), "125", Mark::Wrong, TMethod::SmallerFromLarger, 1},
+        {Minus(702, 258), "443", Mark::Wrong, std::nullopt, 0},             // a slip in the units
+        // Adding's ways never explain a difference: 161 is 58 + 67 with the carry reversed.
+        {Minus(258, 97), "161", Mark::Right, std::nullopt, std::nullopt},
+        {Minus(258, 97), "151", Mark::Wrong, std::nullopt, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QuestionText(c.q).toStdString() + "=" + c.typed);
@@ -103,6 +121,72 @@ std::vector<QStringList> ReadCsv(QString text)
     }
     if (rows.back().isEmpty()) rows.pop_back();
     return rows;
+}
+
+// Subtraction's ways and their notes in each language of the interface.
+TEST(SubtractionWays, AreNamedAndExplainedInEachLanguage)
+{
+    struct LanguageCase {
+        Language language;
+        const char* name;  // borrow-no-decrement's
+        const char* note;  // 1300 - 522 worked borrow-from-zero's way
+    };
+    const LanguageCase cases[] = {
+        {Language::TraditionalChinese, "借位後沒有減 1", "向 0 借位後沒有再向前借，這一位的 3 沒有減 1"},
+        {Language::English, "Borrowed without taking 1 from the left", "Borrowed from a 0 but no further: this 3 was not made 1 less"},
+        {Language::SimplifiedChinese, "借位后没有减 1", "向 0 借位后没有再向前借，这一位的 3 没有减 1"},
+    };
+    InterfaceLanguage language;
+    for (const LanguageCase& c : cases) {
+        language.Use(c.language);
+        EXPECT_EQ(Tr("ErrorCatalogue", Entry(TMethod::BorrowNoDecrement).name), QString::fromUtf8(c.name));
+        EXPECT_EQ(FirstDeparture(TMethod::BorrowFromZero, Minus(1300, 522))->note, QString::fromUtf8(c.note));
+    }
+    language.Use(Language::TraditionalChinese);
+}
+
+TEST(ClassTable, GroupsEachOperationByItsOwnDiagnosesAdditionFirst)
+{
+    // A pupil's mixed paper is a row for each operation; marked again, a
+    // pupil's row of that operation is replaced, the other kept.
+    const std::vector<TPupilAnswer> mixed{{{58, 67}, 115}, {Minus(1300, 522), 878}, {{345, 27}, 362},
+                                          {Minus(702, 258), 544}, {Minus(1000, 1), std::nullopt}};
+    const std::vector<TPupilRow> rows = PupilRows(QString::fromUtf8("陳小明"), mixed);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].diagnosis.method, TMethod::NoCarry);
+    EXPECT_EQ(rows[0].questions, 2);
+    EXPECT_EQ(rows[0].evidence, (std::vector<int>{1, 3}));
+    EXPECT_EQ(rows[1].diagnosis.method, TMethod::BorrowFromZero);
+    EXPECT_EQ(rows[1].questions, 3);
+    EXPECT_EQ(rows[1].diagnosis.answered, 2);
+    EXPECT_EQ(rows[1].evidence, (std::vector<int>{2, 4}));
+
+    ClassTable table;
+    for (const TPupilRow& row : rows) table.Add(row);
+    for (const TPupilRow& row : PupilRows(QString::fromUtf8("李大文"), {{Minus(702, 258), 444}, {{58, 67}, 125}}))
+        table.Add(row);
+    for (const TPupilRow& row : PupilRows(QString::fromUtf8("陳小明"), {{Minus(702, 258), 556}, {Minus(143, 24), 121}}))
+        table.Add(row);
+    for (const TPupilRow& row : PupilRows(QString::fromUtf8("黃美"), {{Minus(702, 258), 1}})) table.Add(row);
+
+    const std::vector<TPupilRow> grouped = table.ByDiagnosis();
+    const std::vector<std::pair<const char*, std::optional<TMethod>>> expected{
+        {"李大文", TMethod::Correct},          {"陳小明", TMethod::NoCarry},      // addition's
+        {"李大文", TMethod::Correct},          {"陳小明", TMethod::SmallerFromLarger},  // subtraction's
+        {"黃美", std::nullopt},
+    };
+    ASSERT_EQ(grouped.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(grouped[i].pupil, QString::fromUtf8(expected[i].first));
+        EXPECT_EQ(grouped[i].diagnosis.method, expected[i].second);
+        EXPECT_EQ(grouped[i].diagnosis.operation, i < 2 ? TOperation::Addition : TOperation::Subtraction);
+    }
+    const QStringList lines = QString::fromUtf8(table.Csv().mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_TRUE(lines[0].endsWith(QString::fromUtf8(",運算")));
+    EXPECT_EQ(lines[4], QString::fromUtf8("陳小明,大數減小數,smaller-from-larger,2,0,2,1 2,減法"));
+    EXPECT_EQ(lines[2], QString::fromUtf8("陳小明,忘記加進位,no-carry,2,0,2,1 3,加法"));
 }
 
 TEST(ClassTable, ReadsBackInASpreadsheetByDiagnosisWithNamesKeptAsText)
@@ -185,7 +269,7 @@ TEST_F(MarkingDialogTest, AnAnswersFileIsMarkedDiagnosedAndTheNextPupilTypedIn)
     EXPECT_EQ(Cell(1, 2), QString::fromUtf8("對"));
     EXPECT_EQ(Cell(3, 2), QString());
     EXPECT_EQ(Cell(4, 2), QString::fromUtf8("看不懂"));
-    EXPECT_EQ(dialog.Answers().Diagnosis().answered, 3);
+    EXPECT_EQ(dialog.Answers().Diagnoses().front().answered, 3);
     EXPECT_TRUE(dialog.DiagnosisLabel()->text().contains(QString::fromUtf8("正確")));
 }
 
@@ -207,6 +291,41 @@ TEST_F(MarkingDialogTest, ASecondPupilsFileReplacesTheAnswersShown)
     dialog.TypeAnswer(2, QString::fromUtf8("１２５"));
     EXPECT_EQ(Cell(2, 1), QString::fromUtf8("１２５"));
     EXPECT_EQ(Cell(2, 2), QString::fromUtf8("對"));
+}
+
+TEST_F(MarkingDialogTest, AMixedPaperIsDiagnosedForEachOperationAndJoinsTheClassTwice)
+{
+    ASSERT_TRUE(dialog.OpenFile(Write("m.txt", "58+67=115\n702-258=556\n345+27=362\n143-24=121\n1300-522=1222\n")).isEmpty());
+    EXPECT_EQ(Cell(1, 3), QString::fromUtf8("大數減小數"));
+    EXPECT_EQ(Cell(0, 3), QString::fromUtf8("忘記加進位"));
+    const QStringList lines = dialog.DiagnosisLabel()->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2) << dialog.DiagnosisLabel()->text().toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QString::fromUtf8("【加法】診斷：忘記加進位"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(QString::fromUtf8("見第 1、3 題"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8("【減法】診斷：大數減小數"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(QString::fromUtf8("見第 2、4、5 題"))) << lines[1].toStdString();
+
+    dialog.PupilField()->setText(QString::fromUtf8("陳小明"));
+    dialog.AddToClass();
+    ASSERT_EQ(dialog.ClassTableView()->rowCount(), 2);
+    EXPECT_EQ(dialog.ClassTableView()->item(0, 1)->text(), QString::fromUtf8("【加法】忘記加進位"));
+    EXPECT_EQ(dialog.ClassTableView()->item(1, 1)->text(), QString::fromUtf8("【減法】大數減小數"));
+    EXPECT_EQ(dialog.ClassTableView()->item(1, 3)->text(), QStringLiteral("3 / 3"));
+}
+
+TEST_F(MarkingDialogTest, ASubtractionDiagnosticTestStartsAtThreeDigits)
+{
+    dialog.SetTestOperation(TOperation::Subtraction);
+    EXPECT_EQ(dialog.DigitsField()->minimum(), 3);
+    EXPECT_EQ(dialog.DigitsField()->value(), kDefaultDiagnosticDigits);
+    dialog.MakeDiagnosticTest();
+    ASSERT_EQ(dialog.Answers().Count(), std::size_t(kDefaultDiagnosticQuestions));
+    for (const TPupilAnswer& a : dialog.Answers().Answers()) EXPECT_EQ(a.question.op, TOperation::Subtraction);
+    const std::optional<TQuestionSet> same = MakeDiagnosticTest(3, kDefaultDiagnosticQuestions, 5u, TOperation::Subtraction);
+    ASSERT_TRUE(same);
+    EXPECT_EQ(dialog.Answers().Answers().front().question, same->questions.front()) << "the seed shown prints the same test";
+    dialog.SetTestOperation(TOperation::Addition);
+    EXPECT_EQ(dialog.DigitsField()->minimum(), kMinDiagnosticDigits);
 }
 
 TEST_F(MarkingDialogTest, AFileThatIsNoSetLeavesTheQuestionsAsTheyWere)
@@ -275,6 +394,28 @@ TEST_F(MarkingLessonTest, AQuestionShownWaitsAtTheColumnThePupilGotWrong)
         EXPECT_FALSE(marking().Note()->Visible()) << "played on: the note has done its work";
         lesson.player().SetStepMode(false);
     }
+}
+
+// 1300 - 522 written 878: the 0 lent 9 and the 3 kept its 1. The difference
+// is played to the end of the hundreds, where the pupil's way first parted,
+// its note under that column.
+TEST_F(MarkingLessonTest, ADifferenceShownWaitsWhereThePupilsWayDeparts)
+{
+    lesson.Activate();
+    MarkingDialog& dialog = marking().Dialog();
+    dialog.SetQuestions({Minus(1300, 522)}, QStringLiteral("test"));
+    dialog.TypeAnswer(0, QStringLiteral("878"));
+    ASSERT_EQ(dialog.Answers().MethodOf(0), TMethod::BorrowFromZero);
+    dialog.ShowInLesson(0);
+    ASSERT_TRUE(PlayUntilWaiting());
+    ASSERT_TRUE(lesson.player().Record());
+    EXPECT_EQ(lesson.player().Record()->N, 1300);
+    EXPECT_EQ(lesson.player().Record()->M, 522);
+    const auto stops = lesson.player().Stops();
+    ASSERT_EQ(stops.size(), 6u);  // presented, four columns, the closing statement
+    EXPECT_EQ(lesson.player().Position(), stops[3]) << "the end of the hundreds";
+    EXPECT_TRUE(marking().Note()->Visible());
+    EXPECT_EQ(marking().Note()->Text(), QString::fromUtf8("向 0 借位後沒有再向前借，這一位的 3 沒有減 1 ↑"));
 }
 
 TEST_F(MarkingLessonTest, ARightAnswerIsPresentedForTheTeacherAndCtrlMBringsTheWindowBack)

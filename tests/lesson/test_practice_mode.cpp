@@ -4,6 +4,7 @@
 #include "lesson_fixture.h"
 #include "lesson/own_questions/own_questions.h"
 #include "lesson/player/lesson_player.h"
+#include "lesson/diagnosis/diagnostic_test.h"
 #include "lesson/practice/practice.h"
 
 #include <QFile>
@@ -488,6 +489,48 @@ TEST_F(PracticeTest, LeavingARunStartedOnAnEmptyGridEmptiesIt)
     EXPECT_FALSE(lesson.player().HasQuestion());
     EXPECT_TRUE(SeenLabels().empty());
     EXPECT_FALSE(main().btnShowCalculation->Visible());
+}
+
+// Three differences worked by taking the smaller digit from the larger: the
+// card names subtraction's way, never one of adding's.
+TEST_F(PracticeTest, ASubtractionRunEndsWithSubtractionsDiagnosisOnItsCard)
+{
+    const TQuestion minus[] = {{702, 258, TOperation::Subtraction}, {143, 24, TOperation::Subtraction},
+                               {1300, 522, TOperation::Subtraction}};
+    StartOn({minus[0], minus[1], minus[2]});
+    for (const char* written : {"655", "121", "2221"}) {  // 556, 121, 1222 from the units leftwards
+        for (const char* d = written; *d; ++d) Press(Digit(*d));
+        Press(kReturn);
+        ASSERT_EQ(practice().CurrentStage(), Stage::Wrong);
+        Press(kPageDown);
+        if (practice().CurrentStage() != Stage::RunOver) ASSERT_TRUE(WaitForWriting());
+    }
+    ASSERT_EQ(practice().CurrentStage(), Stage::RunOver);
+    const std::vector<QString> card = practice().Sheet().Card();
+    ASSERT_EQ(card.size(), 6u);
+    EXPECT_EQ(card[5], U("答案像是：大數減小數"));
+}
+
+TEST_F(PracticeTest, TheChoicesDiagnosticTestOffersSubtractionFromThreeDigits)
+{
+    PracticeChoice& choice = practice().Choice();
+    choice.Offer({QStringLiteral("01")}, {}, 0, 2, TOperation::Subtraction);
+    const PracticeChoice::Choice offered = choice.Chosen();
+    EXPECT_EQ(offered.operation, TOperation::Subtraction) << "the lesson's operation first";
+    EXPECT_EQ(offered.digits, 3) << "two digits cannot part every way of subtracting";
+    choice.reject();
+
+    PracticeChoice::Choice test = offered;
+    test.source = PracticeChoice::Source::Diagnostic;
+    practice().StartChosen(test);
+    ASSERT_TRUE(practice().Practising());
+    ASSERT_TRUE(practice().Run());
+    const std::vector<TPupilAnswer> asked = practice().Run()->Answers();
+    ASSERT_EQ(asked.size(), std::size_t(kDefaultDiagnosticQuestions));
+    for (const TPupilAnswer& a : asked) {
+        EXPECT_EQ(a.question.op, TOperation::Subtraction);
+        EXPECT_EQ(DigitCount(a.question), 3);
+    }
 }
 
 TEST_F(PracticeTest, TheTeachersOwnChoiceEndsIt)

@@ -18,7 +18,8 @@ using namespace uf_Tarnby;
 namespace {
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
-
+// The operations' names on the command line and in the JSON.
+const char* OperationId(TOperation op) { return op == TOperation::Subtraction ? "subtraction" : "addition"; }
 
 QString MethodTitle(TMethod method) { return U(Entry(method).name) + U("（") + QLatin1String(Entry(method).id) + U("）"); }
 
@@ -49,20 +50,33 @@ QString Report(const TAnswersParse& sheet, const TDiagnosis& d)
     }
     text += U("各做法解釋的答案：");
     QStringList counts;
-    for (const TMethodEntry& e : MethodCatalogue)
+    for (const TMethodEntry& e : Catalogue(d.operation))
         counts += U(e.name) + QLatin1Char(' ') + QString::number(d.explained[std::size_t(e.method)]);
     text += counts.join(U("、")) + QLatin1Char('\n');
-    if (!d.method) text += U("建議做一份診斷測驗：tarnby-diagnose --make-test\n");
+    if (!d.method)
+        text += d.operation == TOperation::Subtraction ? U("建議做一份診斷測驗：tarnby-diagnose --make-test --operation subtraction\n")
+                                                       : U("建議做一份診斷測驗：tarnby-diagnose --make-test\n");
     return text;
+}
+
+// A sheet of one operation reads as it always has; a mixed one has a part
+// for each operation under its name.
+QString Reports(const TAnswersParse& sheet, const std::vector<TDiagnosis>& each)
+{
+    if (each.size() == 1) return Report(sheet, each.front());
+    QStringList parts;
+    for (const TDiagnosis& d : each) parts += U("【%1】\n").arg(U(FactsOf(d.operation).name)) + Report(sheet, d);
+    return parts.join(QLatin1Char('\n'));
 }
 
 QByteArray Json(const TAnswersParse& sheet, const TDiagnosis& d)
 {
     QJsonObject explained;
-    for (const TMethodEntry& e : MethodCatalogue) explained[QLatin1String(e.id)] = d.explained[std::size_t(e.method)];
+    for (const TMethodEntry& e : Catalogue(d.operation)) explained[QLatin1String(e.id)] = d.explained[std::size_t(e.method)];
     QJsonArray evidence;
     for (std::size_t i : d.evidence) evidence.append(sheet.lines[i]);
     QJsonObject o;
+    o[QStringLiteral("operation")] = QLatin1String(OperationId(d.operation));
     o[QStringLiteral("diagnosis")] = d.method ? QString::fromLatin1(Entry(*d.method).id) : QStringLiteral("unclear");
     o[QStringLiteral("answered")] = d.answered;
     o[QStringLiteral("explained")] = explained;
@@ -74,7 +88,8 @@ int MakeTest(const Options& options, std::uint32_t randomSeed, std::ostream& out
 {
     const int digits = options.digits ? options.digits : kDefaultDiagnosticDigits;
     const int count = options.count ? options.count : kDefaultDiagnosticQuestions;
-    const std::optional<TQuestionSet> test = MakeDiagnosticTest(digits, count, options.seed.value_or(randomSeed));
+    const std::optional<TQuestionSet> test =
+        MakeDiagnosticTest(digits, count, options.seed.value_or(randomSeed), options.operation);
     if (!test) {
         err << "tarnby-diagnose: no diagnostic test of " << count << " questions could be made; try another --seed or a larger --count\n";
         return kExitBadInput;
@@ -87,16 +102,22 @@ int MakeTest(const Options& options, std::uint32_t randomSeed, std::ostream& out
 std::string Usage()
 {
     return "Usage: tarnby-diagnose ANSWERS [--json]\n"
-           "       tarnby-diagnose --make-test [--digits D] [--count N] [--seed S]\n"
-           "Tells which way of adding in columns explains a pupil's answers. ANSWERS is a\n"
-           "question-set file whose lines end with = and the pupil's answer (58+67=115;\n"
-           "58+67= is a question left blank). Prints the diagnosis, how many answers it\n"
-           "explains and the questions that show it (in Chinese), or with --json one JSON\n"
-           "object: diagnosis, answered, explained (per method) and evidence (line numbers).\n"
-           "The methods: correct, no-carry, whole-column-sums, carry-every-column,\n"
-           "reversed-carry, misaligned; a diagnosis no method makes clear is unclear.\n"
+           "       tarnby-diagnose --make-test [--operation addition|subtraction] [--digits D]\n"
+           "                       [--count N] [--seed S]\n"
+           "Tells which way of adding or subtracting in columns explains a pupil's answers.\n"
+           "ANSWERS is a question-set file whose lines end with = and the pupil's answer\n"
+           "(58+67=115, 702-258=556; 58+67= is a question left blank). Each operation in\n"
+           "it is diagnosed on its own. Prints the diagnosis, how many answers it explains\n"
+           "and the questions that show it (in Chinese), or with --json one JSON object per\n"
+           "operation, one a line (addition's first): operation, diagnosis, answered,\n"
+           "explained (per method of the operation) and evidence (line numbers).\n"
+           "Adding: correct, no-carry, whole-column-sums, carry-every-column,\n"
+           "reversed-carry, misaligned. Subtracting: correct, smaller-from-larger,\n"
+           "borrow-no-decrement, borrow-from-zero, zero-minus-n-is-n. A diagnosis no\n"
+           "method makes clear is unclear.\n"
            "--make-test prints a diagnostic test as a question-set file: N questions\n"
-           "(default 10, at least 6) whose longer addend has D digits (2 to 5, default 3),\n"
+           "(default 10, at least 6) of the operation (default addition) whose longer\n"
+           "number has D digits (2 to 5 for addition, 3 to 5 for subtraction, default 3),\n"
            "on which every two methods give different answers at least twice; the same\n"
            "seed makes the same test (a seed is drawn and printed unless given).\n"
            "Exit status: 0 done; 1 ANSWERS cannot be read or is not a regular file;\n"
@@ -108,6 +129,7 @@ Parsed ParseArguments(const QStringList& arguments)
     if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h")))
         return {std::nullopt, {}, true};
     Options o;
+    bool operationGiven = false;
     auto fail = [](const QString& what) { return Parsed{std::nullopt, what.toStdString()}; };
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
@@ -122,6 +144,15 @@ Parsed ParseArguments(const QStringList& arguments)
             if (!hasValue || !ParseNumber(v, kMinDiagnosticDigits, kMaxDiagnosticDigits, number))
                 return fail(QStringLiteral("--digits needs a digit count from %1 to %2").arg(kMinDiagnosticDigits).arg(kMaxDiagnosticDigits));
             o.digits = int(number);
+            ++i;
+        } else if (a == QLatin1String("--operation")) {
+            if (v == QLatin1String("addition"))
+                o.operation = TOperation::Addition;
+            else if (v == QLatin1String("subtraction"))
+                o.operation = TOperation::Subtraction;
+            else
+                return fail("--operation needs addition or subtraction");
+            operationGiven = true;
             ++i;
         } else if (a == QLatin1String("--count")) {
             if (!hasValue || !ParseNumber(v, kMinDiagnosticQuestions, kMaxSetQuestions, number))
@@ -144,9 +175,16 @@ Parsed ParseArguments(const QStringList& arguments)
     }
     if (o.makeTest) {
         if (!o.answersFile.isEmpty() || o.json) return fail("--make-test takes no answers file and no --json");
+        if (o.digits && o.digits < MinDiagnosticDigits(o.operation))
+            return fail(QStringLiteral("--digits %1 cannot tell borrow-from-zero from the right method (no 0 to borrow across); "
+                                       "a subtraction test needs %2 to %3 digits")
+                            .arg(o.digits)
+                            .arg(MinDiagnosticDigits(o.operation))
+                            .arg(kMaxDiagnosticDigits));
         return {o, {}};
     }
-    if (o.digits || o.count || o.seed) return fail("--digits, --count and --seed go with --make-test");
+    if (o.digits || o.count || o.seed || operationGiven)
+        return fail("--operation, --digits, --count and --seed go with --make-test");
     if (o.answersFile.isEmpty()) return fail("an answers file (or --make-test) is required");
     return {o, {}};
 }
@@ -161,11 +199,11 @@ int Run(const Options& options, std::uint32_t randomSeed, std::ostream& out, std
         const bool unreadable = sheet.fault == TSetFault::Unreadable || sheet.fault == TSetFault::NotAFile;
         return unreadable ? kExitUnreadable : kExitBadInput;
     }
-    const TDiagnosis d = Diagnose(sheet.answers);
+    const std::vector<TDiagnosis> each = DiagnoseEach(sheet.answers);
     if (options.json)
-        out << Json(sheet, d).toStdString();
+        for (const TDiagnosis& d : each) out << Json(sheet, d).toStdString();
     else
-        out << Report(sheet, d).toStdString();
+        out << Reports(sheet, each).toStdString();
     return kExitDone;
 }
 

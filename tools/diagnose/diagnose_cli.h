@@ -1,6 +1,8 @@
 #pragma once
-// tarnby-diagnose's arguments and run: which way of adding explains a pupil's
-// answers file, or a diagnostic test to find out.
+// tarnby-diagnose's arguments and run: which way of adding or subtracting
+// explains a pupil's answers file, or a diagnostic test to find out.
+#include "lesson/column_method/operation.h"
+
 #include <QString>
 #include <cstdint>
 #include <iosfwd>
@@ -13,6 +15,7 @@ struct Options {
     QString answersFile;  // the file to diagnose
     bool json = false;    // --json: one JSON object instead of the Chinese report
     bool makeTest = false;  // --make-test
+    uf_Tarnby::TOperation operation = uf_Tarnby::TOperation::Addition;  // --operation: the test's
     int digits = 0;       // --digits; 0 when not given
     int count = 0;        // --count; 0 when not given
     std::optional<std::uint32_t> seed;  // --seed; drawn when not given

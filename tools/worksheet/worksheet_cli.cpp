@@ -27,13 +27,15 @@ std::string Usage()
 {
     return "Usage: tarnby-worksheet --digits N [--patterns P,P...] [--count C] [--seed S] --out FILE.pdf\n"
            "       tarnby-worksheet --set SET.txt --out FILE.pdf\n"
-           "       tarnby-worksheet --diagnostic [--digits N] [--count C] [--seed S] --out FILE.pdf\n"
+           "       tarnby-worksheet --diagnostic [--operation addition|subtraction] [--digits N]\n"
+           "                        [--count C] [--seed S] --out FILE.pdf\n"
            "Writes an A4 worksheet PDF (the questions in column form, then the answer key with\n"
            "its carry marks) from carry patterns of N digits (every pattern button of N in turn\n"
            "without --patterns; C questions, default 12; a seed is drawn and printed unless\n"
            "given) or from a question-set file (one question such as 4573+2869 per line).\n"
            "--diagnostic lays out the diagnostic test tarnby-diagnose --make-test prints for\n"
-           "the same --digits (default 3), --count (default 10) and --seed.\n"
+           "the same --operation (default addition), --digits (default 3; 3 to 5 for\n"
+           "subtraction), --count (default 10) and --seed.\n"
            "Exit status: 0 written; 1 the PDF could not be written (nothing is left behind);\n"
            "2 a bad argument or a set file that is not a set.\n";
 }
@@ -43,7 +45,7 @@ Parsed ParseArguments(const QStringList& arguments)
     if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h")))
         return {std::nullopt, {}, true};
     Options o;
-    bool haveCount = false, haveSeed = false, haveOut = false;
+    bool haveCount = false, haveSeed = false, haveOut = false, haveOperation = false;
     auto fail = [](const QString& what) { return Parsed{std::nullopt, what.toStdString()}; };
     for (qsizetype i = 0; i < arguments.size(); i += 2) {  // every argument but --diagnostic takes a value
         const QString& a = arguments[i];
@@ -60,6 +62,14 @@ Parsed ParseArguments(const QStringList& arguments)
             if (!hasValue || !ParseNumber(v, 1, kMaxAddendDigits, number))
                 return fail("--digits needs a digit count from 1 to 5");
             o.digits = int(number);
+        } else if (a == QLatin1String("--operation")) {
+            if (v == QLatin1String("addition"))
+                o.operation = TOperation::Addition;
+            else if (v == QLatin1String("subtraction"))
+                o.operation = TOperation::Subtraction;
+            else
+                return fail("--operation needs addition or subtraction");
+            haveOperation = true;
         } else if (a == QLatin1String("--patterns")) {
             o.patterns = hasValue ? v.split(QLatin1Char(',')) : QStringList{};
             if (o.patterns.isEmpty()) return fail("--patterns needs carry patterns such as 011,110");
@@ -93,14 +103,18 @@ Parsed ParseArguments(const QStringList& arguments)
         if (!o.setFile.isEmpty() || !o.patterns.isEmpty())
             return fail("--diagnostic makes its own questions: leave out --set and --patterns");
         if (o.digits == 0) o.digits = kDefaultDiagnosticDigits;
-        if (o.digits < kMinDiagnosticDigits)
-            return fail(QStringLiteral("--diagnostic needs --digits from %1 to %2").arg(kMinDiagnosticDigits).arg(kMaxDiagnosticDigits));
+        if (o.digits < MinDiagnosticDigits(o.operation))
+            return fail(QStringLiteral("--diagnostic needs --digits from %1 to %2 for %3")
+                            .arg(MinDiagnosticDigits(o.operation))
+                            .arg(kMaxDiagnosticDigits)
+                            .arg(o.operation == TOperation::Subtraction ? "subtraction" : "addition"));
         if (!haveCount) o.count = kDefaultDiagnosticQuestions;
         if (o.count < kMinDiagnosticQuestions)
-            return fail(QStringLiteral("--diagnostic needs --count of at least %1 (fewer cannot tell every two ways of adding apart twice)")
+            return fail(QStringLiteral("--diagnostic needs --count of at least %1 (fewer cannot tell every two ways apart twice)")
                             .arg(kMinDiagnosticQuestions));
         return {o, {}};
     }
+    if (haveOperation) return fail("--operation goes with --diagnostic");
     if (!o.setFile.isEmpty()) {
         if (o.digits || !o.patterns.isEmpty() || haveCount || haveSeed)
             return fail("--set takes its questions from the file: leave out --digits, --patterns, --count and --seed");
@@ -133,7 +147,7 @@ int Run(const Options& options, std::uint32_t randomSeed, std::ostream& out, std
         set = *parse.set;
     } else if (options.diagnostic) {
         const std::uint32_t seed = options.seed.value_or(randomSeed);
-        const std::optional<TQuestionSet> test = MakeDiagnosticTest(options.digits, options.count, seed);
+        const std::optional<TQuestionSet> test = MakeDiagnosticTest(options.digits, options.count, seed, options.operation);
         if (!test) {
             err << "tarnby-worksheet: no diagnostic test of " << options.count
                 << " questions could be made; try another --seed or a larger --count\n";

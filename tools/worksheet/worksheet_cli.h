@@ -1,6 +1,8 @@
 #pragma once
 // tarnby-worksheet's arguments and run: a worksheet PDF from a set file, or
 // from a digit count and patterns with a count and a seed.
+#include "lesson/column_method/operation.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -18,6 +20,7 @@ struct Options {
     std::optional<std::uint32_t> seed;  // --seed; drawn when not given
     QString out;           // --out FILE.pdf
     bool diagnostic = false;  // --diagnostic: tarnby-diagnose's diagnostic test
+    uf_Tarnby::TOperation operation = uf_Tarnby::TOperation::Addition;  // --operation
 };
 
 struct Parsed {
