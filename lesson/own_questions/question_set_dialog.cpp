@@ -7,6 +7,7 @@
 #include "lesson/worksheet/worksheet.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
+#include "platform/paste_safe_text.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -85,7 +86,7 @@ QuestionSetDialog::QuestionSetDialog(std::function<std::uint32_t()> seedSource, 
     texts_.KeepTitle(this, QT_TRANSLATE_NOOP("QuestionSetDialog", "題組"));
     auto* help = texts_.Keep(new QLabel(this), QT_TRANSLATE_NOOP("QuestionSetDialog", "每行一題，例如「4573+2869」；「#」之後是備註。"));
     help->setFont(DialogFont(16));
-    text_ = new QPlainTextEdit(this);
+    text_ = new platform::PasteSafeTextEdit(this);
     text_->setFont(platform::MakeFont(U(platform::FontNames::InkFree), 22));
     text_->setMinimumSize(300, 120);  // a small screen shrinks the text, never the fields
     progress_ = new QLabel(this);
