@@ -154,10 +154,13 @@ void Deliver(QWidget& window, const QKeySequence& key)
     const QKeyCombination k = key[0];
     QWidget* focused = QApplication::focusWidget();
     QWidget* target = focused && focused->window() == &window ? focused : &window;
-    // A printable key types its character, as a keyboard's does.
+    // A printable key types its character, as a keyboard's does: a full-width
+    // digit of a Chinese input method among them.
     const int code = int(k.key());
-    const bool printable = code >= 0x20 && code < 0x7f && !(k.keyboardModifiers() & ~Qt::ShiftModifier);
-    const QString text = printable ? QString(QChar(code)).toLower() : QString();
+    const char32_t character = char32_t(code);
+    const bool printable = code >= 0x20 && code < Qt::Key_Escape && QChar::isPrint(character) &&
+                           !(k.keyboardModifiers() & ~Qt::ShiftModifier);
+    const QString text = printable ? QString::fromUcs4(&character, 1).toLower() : QString();
     QKeyEvent press(QEvent::KeyPress, code, k.keyboardModifiers(), text);
     QApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, code, k.keyboardModifiers(), text);
@@ -458,7 +461,13 @@ int Run(const Options& options, std::ostream& out, std::ostream& err)
                 << (answer ? std::to_string(*answer) : std::string("null")) << ",\"correct\":" << (right ? "true" : "false")
                 << "}\n";
         };
-        lesson.practice().Start({{options.n, options.m, options.operation}});
+        // Drawn from the seeded source as the pattern button draws it.
+        if (options.pattern.isEmpty()) {
+            lesson.practice().Start({{options.n, options.m, options.operation}});
+        } else if (lesson.practice().StartPattern(options.pattern, 1); !lesson.practice().Practising()) {
+            err << "tarnby-trace: the pattern " << options.pattern.toStdString() << " drew no question\n";
+            return 1;
+        }
     } else if (!options.pattern.isEmpty()) {
         if (!lesson.PressPattern(options.pattern)) {
             err << "tarnby-trace: the pattern button " << options.pattern.toStdString() << " is not on the panel\n";
