@@ -1,5 +1,7 @@
 #include "interface_language.h"
 
+#include "platform/terminal_text.h"
+
 #include <QSettings>
 
 namespace tarnby {
@@ -73,7 +75,7 @@ QString LanguageArgumentError(const QStringList& arguments)
     QStringList codes;
     for (const LanguageInfo& info : Languages()) codes += QLatin1String(info.code);
     return QStringLiteral("tarnby: --lang %1: not a language of the program; choose one of %2")
-        .arg(value->isEmpty() ? QStringLiteral("(nothing)") : *value, codes.join(QLatin1Char('|')));
+        .arg(value->isEmpty() ? QStringLiteral("(nothing)") : platform::TerminalSafe(*value), codes.join(QLatin1Char('|')));
 }
 
 Language ChooseLanguage(std::optional<Language> asked, const QSettings* settings, const QLocale& system)
