@@ -1,5 +1,6 @@
 #include "interface_language.h"
 
+#include "platform/settings_file.h"
 #include "platform/terminal_text.h"
 
 #include <QSettings>
@@ -96,7 +97,7 @@ void InterfaceLanguage::Use(Language language, bool remember)
     current_ = language;
     platform::InstallFontSubstitutions(info.faces);
     translators_.Install(LocaleOf(language), info.catalogue ? QString::fromLatin1(info.catalogue) : QString());
-    if (remember && settings_) settings_->setValue(QLatin1String(kSettingsKey), QLatin1String(info.code));
+    if (remember && settings_) platform::SetIfChanged(*settings_, QLatin1String(kSettingsKey), QLatin1String(info.code));
     if (onSwitched) onSwitched();
 }
 

@@ -100,12 +100,12 @@ LessonAssembly::~LessonAssembly()
 }
 
 LessonProgram::LessonProgram(const ProgramOptions& options)
-    : settings(QSettings::UserScope, QStringLiteral("Tarnby"), QStringLiteral("tarnby")),
-      runtime(lessonClock),
+    : runtime(lessonClock),
       driver(runtime),
       // Seeded once from the clock: every lesson draws different questions.
       random(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()))
 {
+    if (!stored.inMemoryOnly.isEmpty()) std::fprintf(stderr, "tarnby: %s\n", qPrintable(stored.inMemoryOnly));
     platform::InstallDesktopServices(runtime);
     // The program's texts and Qt's own dialogs (open, save, print, message
     // boxes) in the interface's language, before any of them is made.
