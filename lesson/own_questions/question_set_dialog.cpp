@@ -318,9 +318,14 @@ QString QuestionSetDialog::OpenFile(const QString& path)
 QString QuestionSetDialog::SaveFile(const QString& path)
 {
     if (!set_) return status_->text();
+    // Only a file that was there can have stayed as it was.
+    const bool hadFile = QFileInfo(path).isFile();
     if (const platform::FileFailure failure = SaveQuestionSet(*set_, path)) {
         const QString why = DescribeFileFailure(failure);
-        Say(Tr("QuestionSetDialog", "無法儲存，原有的檔案不變：") + why, true);
+        Say((hadFile ? Tr("QuestionSetDialog", "無法儲存，原有的檔案不變：")
+                     : Tr("QuestionSetDialog", "無法儲存，沒有寫入任何檔案：")) +
+                why,
+            true);
         return why;
     }
     kept_ = Text();
