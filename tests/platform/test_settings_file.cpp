@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <functional>
+#include <ostream>
 
 namespace tarnby::testing {
 namespace {
@@ -59,6 +60,8 @@ struct HostileSettings {
     // Puts the thing at file (in home's folder); returns a pipe that opening it might block on, or nothing.
     std::function<QString(const SettingsHome& home, const QString& file)> make;
 };
+
+void PrintTo(const HostileSettings& h, std::ostream* os) { *os << h.name; }
 
 class SettingsFileNotUsed : public ::testing::TestWithParam<HostileSettings> {};
 

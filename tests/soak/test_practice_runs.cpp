@@ -28,10 +28,12 @@ bool PractiseAndLeave(LessonHarness& lesson)
     QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
     QTest::keyClick(&lesson.practice().Choice(), Qt::Key_Return);
     lesson.AdvanceBy(0.5);
+    (void)lesson.Render();  // each run is on the screen, as the class sees it
     const bool practised = lesson.practice().Practising();
     QTest::keyClick(window, Qt::Key_Escape);
     QTest::keyClick(window, Qt::Key_Escape);
     QApplication::processEvents();
+    (void)lesson.Render();
     return practised;
 }
 
