@@ -1,5 +1,7 @@
 #include "file_places.h"
 
+#include "settings_file.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -27,7 +29,7 @@ void FilePlaces::Used(const char* kind, const QString& chosenPath)
     const QFileInfo chosen(chosenPath);
     // A frame folder is chosen as the folder itself; a file, by its folder.
     const QString folder = chosenPath.endsWith(QLatin1Char('/')) ? chosen.absoluteFilePath() : chosen.absolutePath();
-    settings_->setValue(Key(kind), QDir::cleanPath(folder));
+    SetIfChanged(*settings_, Key(kind), QDir::cleanPath(folder));
 }
 
 }  // namespace platform

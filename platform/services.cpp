@@ -39,14 +39,16 @@ bool OpenWebPage(Runtime& runtime, const QUrl& url)
     return true;
 }
 
-void InstallDesktopServices(Runtime& runtime)
+void InstallDesktopServices(Runtime& runtime, std::function<QString()> title)
 {
-    runtime.messageSink = [](const QString& text) {
-        QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
+    // Untitled, a box would be titled with the executable's name.
+    auto titleNow = [title] { return title ? title() : QString(); };
+    runtime.messageSink = [titleNow](const QString& text) {
+        QMessageBox box(QMessageBox::NoIcon, titleNow(), text, QMessageBox::Ok);
         box.exec();
     };
-    runtime.askSink = [](const QString& text, const QString& action) {
-        QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
+    runtime.askSink = [titleNow](const QString& text, const QString& action) {
+        QMessageBox box(QMessageBox::NoIcon, titleNow(), text, QMessageBox::Ok);
         QPushButton* act = box.addButton(action, QMessageBox::ActionRole);
         box.exec();
         return box.clickedButton() == act;

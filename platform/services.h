@@ -20,8 +20,9 @@ bool OpenFolder(Runtime& runtime, const QString& path);
 // Opens an http or https address in the desktop's browser without waiting;
 // any other scheme is refused. Returns whether it was handed over.
 bool OpenWebPage(Runtime& runtime, const QUrl& url);
-// The desktop implementations used by the program.
-void InstallDesktopServices(Runtime& runtime);
+// The desktop implementations used by the program; its message boxes are
+// titled with title() (the program's name in the interface's language).
+void InstallDesktopServices(Runtime& runtime, std::function<QString()> title = {});
 
 // Measures text as drawn: a bitmap whose canvas has a font.
 class TBitmap {

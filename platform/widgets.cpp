@@ -4,11 +4,15 @@
 
 #include "widget_item.h"
 
+#include <QEvent>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QSlider>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace platform {
 
@@ -24,6 +28,51 @@ W* SizedByControl(W* widget)
 // A button's caption is in the style's face.
 QString CaptionFamily() { return QString::fromUtf8(FontNames::StyleDefault); }
 QFont CaptionFont(double size) { return MakeFont(CaptionFamily(), size); }
+
+// A push button that can be drawn marked: held in and, where the style takes
+// the palette's colours (Fusion), in the program's own blues. The marked
+// colours are handed to the style in one palette kept for the button, never
+// set as the widget's: every palette set anew is a new one to the style, which
+// caches a picture of the button for each (Qt's pixmap cache), so a button
+// marked and unmarked all week would fill that cache one picture a time.
+class MarkablePushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    void SetMarked(bool on)
+    {
+        setCheckable(on);
+        setChecked(on);
+        marked_ = on;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        if (marked_) option.palette = MarkedPalette();
+        QStylePainter(this).drawControl(QStyle::CE_PushButton, option);
+    }
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::PaletteChange) markedPalette_.reset();  // made again from the new one
+        QPushButton::changeEvent(event);
+    }
+
+private:
+    const QPalette& MarkedPalette()
+    {
+        if (!markedPalette_) {
+            markedPalette_ = palette();
+            markedPalette_->setColor(QPalette::Button, ToQColor(TAlphaColors::LightSteelblue));
+            markedPalette_->setColor(QPalette::ButtonText, ToQColor(TAlphaColors::Navy));
+        }
+        return *markedPalette_;
+    }
+    bool marked_ = false;
+    std::optional<QPalette> markedPalette_;
+};
 }  // namespace
 
 TButton::TButton(TComponent* owner) : TControl(owner)
@@ -37,7 +86,7 @@ QPushButton* TButton::Widget() const { return static_cast<QPushButton*>(widgetIt
 
 QWidget* TButton::MakeWidget()
 {
-    auto* button = SizedByControl(new QPushButton(text_));
+    auto* button = SizedByControl(new MarkablePushButton(text_));
     button->setFocusPolicy(Qt::NoFocus);
     button->setFont(CaptionFont(shownSize_));
     if (marked_) ShowMark(*button);
@@ -48,20 +97,7 @@ QWidget* TButton::MakeWidget()
     return button;
 }
 
-void TButton::ShowMark(QPushButton& button) const
-{
-    // Held in, which every style draws; where the style takes the palette's
-    // colours (Fusion), in the program's own blues.
-    button.setCheckable(marked_);
-    button.setChecked(marked_);
-    QPalette palette;  // none of its own: the window's again
-    if (marked_) {
-        palette = button.palette();
-        palette.setColor(QPalette::Button, ToQColor(TAlphaColors::LightSteelblue));
-        palette.setColor(QPalette::ButtonText, ToQColor(TAlphaColors::Navy));
-    }
-    button.setPalette(palette);
-}
+void TButton::ShowMark(QPushButton& button) const { static_cast<MarkablePushButton&>(button).SetMarked(marked_); }
 
 void TButton::SetMarked(bool on)
 {

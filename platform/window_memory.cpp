@@ -1,6 +1,7 @@
 #include "window_memory.h"
 
 #include "form.h"
+#include "settings_file.h"
 #include "window_fit.h"
 
 #include <QEvent>
@@ -52,7 +53,11 @@ void WindowMemory::RestorePlace()
 
 bool WindowMemory::RememberedFullScreen() const
 {
-    return settings_ && settings_->value(kFullScreenKey, false).toBool();
+    if (!settings_) return false;
+    // Only a clear "true": a damaged value never takes the whole screen.
+    const QVariant kept = settings_->value(kFullScreenKey);
+    if (kept.typeId() == QMetaType::Bool) return kept.toBool();
+    return kept.toString().trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
 void WindowMemory::Watch()
@@ -63,8 +68,9 @@ void WindowMemory::Watch()
 void WindowMemory::Save()
 {
     if (!settings_ || !form_.Window()) return;
-    settings_->setValue(kGeometryKey, form_.NormalGeometry());
-    settings_->setValue(kFullScreenKey, form_.FullScreen());
+    // A window closed where it opened writes nothing.
+    SetIfChanged(*settings_, kGeometryKey, form_.NormalGeometry());
+    SetIfChanged(*settings_, kFullScreenKey, form_.FullScreen());
     settings_->sync();
 }
 

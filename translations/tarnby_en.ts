@@ -770,6 +770,10 @@
         <source>【%1】</source>
         <translation>[%1] </translation>
     </message>
+    <message>
+        <source>無法儲存全班表，沒有寫入任何檔案：</source>
+        <translation>Cannot save the class list; no file was written:</translation>
+    </message>
 </context>
 <context>
     <name>Operation</name>
@@ -1112,6 +1116,10 @@
         <source>由進位 %1 造出，種子 %2</source>
         <translation>Made from carries %1, seed %2</translation>
     </message>
+    <message>
+        <source> 行的減數大過被減數。</source>
+        <translation>: the subtrahend is larger than the minuend.</translation>
+    </message>
 </context>
 <context>
     <name>QuestionSetDialog</name>
@@ -1286,6 +1294,10 @@
     <message>
         <source>無法列印。</source>
         <translation>Cannot print.</translation>
+    </message>
+    <message>
+        <source>無法儲存，沒有寫入任何檔案：</source>
+        <translation>Cannot save; no file was written:</translation>
     </message>
 </context>
 <context>

@@ -770,6 +770,10 @@
         <source>【%1】</source>
         <translation>【%1】</translation>
     </message>
+    <message>
+        <source>無法儲存全班表，沒有寫入任何檔案：</source>
+        <translation>无法保存全班表，没有写入任何文件：</translation>
+    </message>
 </context>
 <context>
     <name>Operation</name>
@@ -1112,6 +1116,10 @@
         <source>由進位 %1 造出，種子 %2</source>
         <translation>由进位 %1 生成，种子 %2</translation>
     </message>
+    <message>
+        <source> 行的減數大過被減數。</source>
+        <translation> 行的减数大过被减数。</translation>
+    </message>
 </context>
 <context>
     <name>QuestionSetDialog</name>
@@ -1286,6 +1294,10 @@
     <message>
         <source>無法列印。</source>
         <translation>无法打印。</translation>
+    </message>
+    <message>
+        <source>無法儲存，沒有寫入任何檔案：</source>
+        <translation>无法保存，没有写入任何文件：</translation>
     </message>
 </context>
 <context>

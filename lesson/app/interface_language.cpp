@@ -1,5 +1,8 @@
 #include "interface_language.h"
 
+#include "platform/settings_file.h"
+#include "platform/terminal_text.h"
+
 #include <QSettings>
 
 namespace tarnby {
@@ -73,7 +76,7 @@ QString LanguageArgumentError(const QStringList& arguments)
     QStringList codes;
     for (const LanguageInfo& info : Languages()) codes += QLatin1String(info.code);
     return QStringLiteral("tarnby: --lang %1: not a language of the program; choose one of %2")
-        .arg(value->isEmpty() ? QStringLiteral("(nothing)") : *value, codes.join(QLatin1Char('|')));
+        .arg(value->isEmpty() ? QStringLiteral("(nothing)") : platform::TerminalSafe(*value), codes.join(QLatin1Char('|')));
 }
 
 Language ChooseLanguage(std::optional<Language> asked, const QSettings* settings, const QLocale& system)
@@ -94,7 +97,7 @@ void InterfaceLanguage::Use(Language language, bool remember)
     current_ = language;
     platform::InstallFontSubstitutions(info.faces);
     translators_.Install(LocaleOf(language), info.catalogue ? QString::fromLatin1(info.catalogue) : QString());
-    if (remember && settings_) settings_->setValue(QLatin1String(kSettingsKey), QLatin1String(info.code));
+    if (remember && settings_) platform::SetIfChanged(*settings_, QLatin1String(kSettingsKey), QLatin1String(info.code));
     if (onSwitched) onSwitched();
 }
 

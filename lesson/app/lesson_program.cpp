@@ -100,13 +100,14 @@ LessonAssembly::~LessonAssembly()
 }
 
 LessonProgram::LessonProgram(const ProgramOptions& options)
-    : settings(QSettings::UserScope, QStringLiteral("Tarnby"), QStringLiteral("tarnby")),
-      runtime(lessonClock),
+    : runtime(lessonClock),
       driver(runtime),
       // Seeded once from the clock: every lesson draws different questions.
       random(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()))
 {
-    platform::InstallDesktopServices(runtime);
+    if (!stored.inMemoryOnly.isEmpty()) std::fprintf(stderr, "tarnby: %s\n", qPrintable(stored.inMemoryOnly));
+    // Messages are titled as the window is, in the interface's language.
+    platform::InstallDesktopServices(runtime, [this] { return main ? main->Caption() : QString(); });
     // The program's texts and Qt's own dialogs (open, save, print, message
     // boxes) in the interface's language, before any of them is made.
     language.Use(ChooseLanguage(options.language, &settings, QLocale::system()));

@@ -15,6 +15,7 @@
 #include "lesson/uf_Tarnby.h"
 #include "platform/file_places.h"
 #include "platform/realtime_driver.h"
+#include "platform/settings_file.h"
 #include "platform/window_memory.h"
 
 #include <QLocale>
@@ -83,7 +84,10 @@ struct LessonProgram {
 
     // What the program remembers between runs: the folders its dialogs last
     // used, the window's place, size and full screen, the interface's language.
-    QSettings settings;
+    // Kept in memory only when the settings file may not be used (said once on
+    // standard error).
+    platform::OpenedSettings stored{platform::OpenSettings(QStringLiteral("Tarnby"), QStringLiteral("tarnby"))};
+    QSettings& settings{*stored.settings};
     InterfaceLanguage language{&settings};  // installed before the window is made
     platform::SteadyClock clock;
     platform::LessonClock lessonClock{clock};

@@ -58,7 +58,8 @@ void Marking::Open()
 
 void Marking::OpenWith(const TQuestionSet& set)
 {
-    Dialog().SetQuestions(set.questions, Tr("Marking", "題目：題組視窗的 %1 題").arg(set.questions.size()));
+    Dialog().SetQuestions(set.questions,
+                          [count = set.questions.size()] { return Tr("Marking", "題目：題組視窗的 %1 題").arg(count); });
     Open();
 }
 

@@ -195,10 +195,11 @@ MarkingDialog::MarkingDialog(std::function<std::uint32_t()> seedSource, QWidget*
     Remark();
 }
 
-void MarkingDialog::SetQuestions(const std::vector<TQuestion>& questions, const QString& source)
+void MarkingDialog::SetQuestions(const std::vector<TQuestion>& questions, std::function<QString()> source)
 {
     answers_.SetQuestions(questions);
-    source_->setText(source);
+    sourceText_ = std::move(source);
+    source_->setText(sourceText_ ? sourceText_() : QString());
     Remark();
 }
 
@@ -215,7 +216,8 @@ QString MarkingDialog::OpenFile(const QString& path)
     answers_.SetQuestions(questions);
     for (std::size_t i = 0; i < parse.answers.size(); ++i)
         if (const auto& answer = parse.answers[i].answer) answers_.SetAnswer(i, QString::number(*answer));
-    source_->setText(Tr("MarkingDialog", "題目：") + QFileInfo(path).fileName());
+    sourceText_ = [name = QFileInfo(path).fileName()] { return Tr("MarkingDialog", "題目：") + name; };
+    source_->setText(sourceText_());
     Say({}, false);
     Remark();
     return {};
@@ -231,11 +233,13 @@ void MarkingDialog::MakeDiagnosticTest()
         Say(Tr("MarkingDialog", "這次出不到診斷測驗，請再按一次「出題」。"), true);
         return;
     }
-    const QString source =
-        op == TOperation::Subtraction
-            ? Tr("MarkingDialog", "減法診斷測驗：%1 位數，%2 題（種子 %3；tarnby-worksheet --diagnostic --operation subtraction --digits %1 --seed %3 印出同一份）")
-            : Tr("MarkingDialog", "診斷測驗：%1 位數，%2 題（種子 %3；tarnby-worksheet --diagnostic --digits %1 --seed %3 印出同一份）");
-    SetQuestions(test->questions, source.arg(digits).arg(test->questions.size()).arg(seed));
+    SetQuestions(test->questions, [digits, count = test->questions.size(), seed, op] {
+        const QString source =
+            op == TOperation::Subtraction
+                ? Tr("MarkingDialog", "減法診斷測驗：%1 位數，%2 題（種子 %3；tarnby-worksheet --diagnostic --operation subtraction --digits %1 --seed %3 印出同一份）")
+                : Tr("MarkingDialog", "診斷測驗：%1 位數，%2 題（種子 %3；tarnby-worksheet --diagnostic --digits %1 --seed %3 印出同一份）");
+        return source.arg(digits).arg(count).arg(seed);
+    });
     Say({}, false);
 }
 
@@ -264,6 +268,10 @@ void MarkingDialog::changeEvent(QEvent* event)
         for (int i = 0; i < operation_->count(); ++i)
             operation_->setItemText(i, OperationText(FactsOf(TOperation(operation_->itemData(i).toInt())).name));
         SetHeadings();
+        // The marks, the ways, the diagnosis and where the questions came from.
+        if (sourceText_) source_->setText(sourceText_());
+        Remark();
+        ShowClass();
     }
     QDialog::changeEvent(event);
 }
@@ -360,9 +368,14 @@ void MarkingDialog::ShowClass()
 
 QString MarkingDialog::SaveClassTable(const QString& path)
 {
+    // Only a file that was there can have stayed as it was.
+    const bool hadFile = QFileInfo(path).isFile();
     if (const platform::FileFailure failure = class_.Save(path)) {
         const QString why = DescribeFileFailure(failure);
-        Say(Tr("MarkingDialog", "無法儲存全班表，原有的檔案不變：") + why, true);
+        Say((hadFile ? Tr("MarkingDialog", "無法儲存全班表，原有的檔案不變：")
+                     : Tr("MarkingDialog", "無法儲存全班表，沒有寫入任何檔案：")) +
+                why,
+            true);
         return why;
     }
     Say(Tr("MarkingDialog", "已儲存全班表：") + path, false);

@@ -34,9 +34,9 @@ public:
     // seedSource gives a fresh seed for a new diagnostic test.
     MarkingDialog(std::function<std::uint32_t()> seedSource, QWidget* parent = nullptr);
 
-    // The questions to mark, and where they came from (said in the window);
-    // the answers typed so far go.
-    void SetQuestions(const std::vector<uf_Tarnby::TQuestion>& questions, const QString& source);
+    // The questions to mark, and where they came from (said in the window, in
+    // the interface's language of the moment); the answers typed so far go.
+    void SetQuestions(const std::vector<uf_Tarnby::TQuestion>& questions, std::function<QString()> source);
     // A set file, or an answers file (its answers typed in as well). Returns
     // an empty string, or what went wrong in the teacher's words.
     QString OpenFile(const QString& path);
@@ -65,6 +65,7 @@ public:
     QTableWidget* QuestionTable() const { return table_; }
     QTableWidget* ClassTableView() const { return classView_; }
     QLabel* DiagnosisLabel() const { return diagnosis_; }
+    QLabel* SourceLabel() const { return source_; }
     QLabel* StatusLabel() const { return status_; }
     QLineEdit* PupilField() const { return pupil_; }
     QSpinBox* DigitsField() const { return digits_; }
@@ -85,6 +86,7 @@ private:
     uf_Tarnby::MarkedAnswers answers_;
     uf_Tarnby::ClassTable class_;
     QLabel* source_;
+    std::function<QString()> sourceText_;
     QLineEdit* pupil_;
     QComboBox* operation_;
     QSpinBox* digits_;

@@ -7,6 +7,7 @@
 #include "lesson/worksheet/worksheet.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
+#include "platform/paste_safe_text.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -85,7 +86,7 @@ QuestionSetDialog::QuestionSetDialog(std::function<std::uint32_t()> seedSource, 
     texts_.KeepTitle(this, QT_TRANSLATE_NOOP("QuestionSetDialog", "題組"));
     auto* help = texts_.Keep(new QLabel(this), QT_TRANSLATE_NOOP("QuestionSetDialog", "每行一題，例如「4573+2869」；「#」之後是備註。"));
     help->setFont(DialogFont(16));
-    text_ = new QPlainTextEdit(this);
+    text_ = new platform::PasteSafeTextEdit(this);
     text_->setFont(platform::MakeFont(U(platform::FontNames::InkFree), 22));
     text_->setMinimumSize(300, 120);  // a small screen shrinks the text, never the fields
     progress_ = new QLabel(this);
@@ -317,9 +318,14 @@ QString QuestionSetDialog::OpenFile(const QString& path)
 QString QuestionSetDialog::SaveFile(const QString& path)
 {
     if (!set_) return status_->text();
+    // Only a file that was there can have stayed as it was.
+    const bool hadFile = QFileInfo(path).isFile();
     if (const platform::FileFailure failure = SaveQuestionSet(*set_, path)) {
         const QString why = DescribeFileFailure(failure);
-        Say(Tr("QuestionSetDialog", "無法儲存，原有的檔案不變：") + why, true);
+        Say((hadFile ? Tr("QuestionSetDialog", "無法儲存，原有的檔案不變：")
+                     : Tr("QuestionSetDialog", "無法儲存，沒有寫入任何檔案：")) +
+                why,
+            true);
         return why;
     }
     kept_ = Text();

@@ -30,6 +30,16 @@ QString LineList(const std::vector<TSetLine>& lines, const QString& separator)
     if (lines.size() > kNamed) text += separator + QStringLiteral("…");
     return text;
 }
+
+// The bad lines whose subtrahend is larger than the minuend (a sum that
+// would need a negative difference), or the others.
+std::vector<TSetLine> BadLinesWhere(const TSetParse& parse, bool subtrahendLarger)
+{
+    std::vector<TSetLine> out;
+    for (const TSetLine& line : parse.badLines)
+        if ((line.fault == TEntryFault::Negative) == subtrahendLarger) out.push_back(line);
+    return out;
+}
 }  // namespace
 
 TSetText ReadSetLines(const QByteArray& bytes)
@@ -136,9 +146,16 @@ QString DescribeSetFault(const TSetParse& parse)
     case TSetFault::NotAFile: return Tr("QuestionSet", "這不是一般的檔案（是資料夾、裝置或管道），不是題組。");
     case TSetFault::TooBig: return Tr("QuestionSet", "這個檔案太大，不是題組。");
     case TSetFault::NotText: return Tr("QuestionSet", "這個檔案不是文字檔，不是題組。");
-    case TSetFault::BadLines:
-        return Tr("QuestionSet", "第 ") + LineList(parse.badLines, Tr("QuestionSet", "、")) +
-               Tr("QuestionSet", " 行不是算式（應寫成「4573+2869」，每個加數一至五位）。");
+    case TSetFault::BadLines: {
+        QString text;
+        if (const auto other = BadLinesWhere(parse, false); !other.empty())
+            text += Tr("QuestionSet", "第 ") + LineList(other, Tr("QuestionSet", "、")) +
+                    Tr("QuestionSet", " 行不是算式（應寫成「4573+2869」，每個加數一至五位）。");
+        if (const auto negative = BadLinesWhere(parse, true); !negative.empty())
+            text += Tr("QuestionSet", "第 ") + LineList(negative, Tr("QuestionSet", "、")) +
+                    Tr("QuestionSet", " 行的減數大過被減數。");
+        return text;
+    }
     case TSetFault::NoQuestions: return Tr("QuestionSet", "這個檔案沒有算式。");
     case TSetFault::TooMany: return Tr("QuestionSet", "題組最多 %1 題。").arg(kMaxSetQuestions);
     }
@@ -154,11 +171,20 @@ QString DescribeSetFaultInEnglish(const TSetParse& parse)
     case TSetFault::TooBig:
         return QStringLiteral("is larger than %1 KiB, too large for a question set").arg(kMaxSetFileBytes / 1024);
     case TSetFault::NotText: return QStringLiteral("is not UTF-8 text, so it cannot be a question set");
-    case TSetFault::BadLines:
-        return QStringLiteral("%1 %2 %3 (write N+M, each number with 1 to 5 digits)")
-            .arg(parse.badLines.size() == 1 ? QStringLiteral("line") : QStringLiteral("lines"),
-                 LineList(parse.badLines, QStringLiteral(", ")),
-                 parse.badLines.size() == 1 ? QStringLiteral("is not a question") : QStringLiteral("are not questions"));
+    case TSetFault::BadLines: {
+        auto lines = [](const std::vector<TSetLine>& which) {
+            return (which.size() == 1 ? QStringLiteral("line ") : QStringLiteral("lines ")) +
+                   LineList(which, QStringLiteral(", "));
+        };
+        QStringList parts;
+        if (const auto other = BadLinesWhere(parse, false); !other.empty())
+            parts += QStringLiteral("%1 %2 (write N+M, each number with 1 to 5 digits)")
+                         .arg(lines(other), other.size() == 1 ? QStringLiteral("is not a question")
+                                                              : QStringLiteral("are not questions"));
+        if (const auto negative = BadLinesWhere(parse, true); !negative.empty())
+            parts += lines(negative) + QStringLiteral(": the subtrahend is larger than the minuend");
+        return parts.join(QStringLiteral("; "));
+    }
     case TSetFault::NoQuestions: return QStringLiteral("has no questions in it");
     case TSetFault::TooMany:
         return QStringLiteral("has more than %1 questions, the most a set can hold").arg(kMaxSetQuestions);

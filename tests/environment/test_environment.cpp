@@ -6,6 +6,7 @@
 #include "platform/services.h"
 #include "platform/virtual_time.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -16,6 +17,10 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#if defined(__linux__)
+#include <sys/stat.h>
+#endif
 
 namespace FontNames = platform::FontNames;
 
@@ -316,6 +321,42 @@ TEST(FontTool, EachLanguageIsDrawnInItsOwnFaces)
     EXPECT_EQ(all.out.count(QLatin1Char('[')), 3) << all.out.toStdString();
     EXPECT_EQ(RunProcess(QStringLiteral(TARNBY_FONTS_TOOL), {"--lang", "fr"}, WithoutDisplay()).exitCode, 2);
 }
+
+// ---------------------------------------------------------------------------
+// The settings file: something that is not a file under its name (a pipe
+// another program left) neither holds the program's start nor is opened; the
+// program says so once and runs with its settings in memory.
+
+#if defined(__linux__)
+TEST(ProgramSettings, APipeAsTheSettingsFileDoesNotHoldTheStart)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Tarnby")));
+    const QString conf = home.filePath(QStringLiteral("Tarnby/tarnby.conf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(conf).constData(), 0600), 0);
+    QProcessEnvironment env = WithoutDisplay();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(TARNBY_PROGRAM), {});
+    // Started: it says why the settings stay in memory, as its window comes up.
+    QString said;
+    for (int waited = 0; waited < 20 && !said.contains(QLatin1String("settings")); ++waited) {
+        p.waitForReadyRead(500);
+        said += QString::fromUtf8(p.readAllStandardError());
+    }
+    const bool running = p.state() == QProcess::Running;
+    p.kill();
+    p.waitForFinished();
+    EXPECT_TRUE(running) << said.toStdString();
+    EXPECT_EQ(said.count(QLatin1String("tarnby: the settings file ")), 1) << said.toStdString();
+    EXPECT_TRUE(said.contains(conf + QLatin1String(" is not a regular file"))) << said.toStdString();
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(conf).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+#endif
 
 // ---------------------------------------------------------------------------
 // A desktop that cannot open the home page: the failure is ignored quietly.

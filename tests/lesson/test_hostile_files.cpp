@@ -1,6 +1,7 @@
 // Saving sets and worksheets onto a full disk or over names that are not
 // files, and opening a pipe or a device as a set: the earlier file stays,
 // nothing is replaced, nothing hangs, and the teacher is told why in Chinese.
+#include "lesson/marking/marking_dialog.h"
 #include "lesson/own_questions/question_set_dialog.h"
 #include "lesson/worksheet/worksheet.h"
 #include "support/hostile_files.h"
@@ -115,6 +116,43 @@ TEST(HostileFiles, TheSetWindowTellsWhyASaveFailedAndKeepsTheEarlierFile)
     EXPECT_TRUE(sets.SaveFile(nonFiles[3]).contains(U("不是一般的檔案")));       // a link to nothing
     EXPECT_TRUE(QFileInfo(nonFiles[1]).isSymLink());
     EXPECT_TRUE(QFileInfo(nonFiles[3]).isSymLink());
+}
+
+// A new name on a full disk: no earlier file to keep, so none is said to be
+// kept; that nothing was written is said instead. Over a file, it stays.
+TEST(HostileFiles, ASaveUnderANewNameOnAFullDiskSaysNothingWasWritten)
+{
+    QTemporaryDir dir;
+    QuestionSetDialog sets([] { return 1u; });
+    sets.SetText(U("4573+2869\n58+67\n"));
+    MarkingDialog marking([] { return 1u; });
+    marking.SetQuestions({{58, 67}}, {});
+    marking.TypeAnswer(0, QStringLiteral("125"));
+    marking.AddToClass();
+    const struct {
+        const char* window;
+        std::function<void(const QString&)> save;
+        QLabel* status;
+    } windows[] = {
+        {"set", [&](const QString& path) { sets.SaveFile(path); }, sets.StatusLabel()},
+        {"class table", [&](const QString& path) { marking.SaveClassTable(path); }, marking.StatusLabel()},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.window);
+        const QString fresh = dir.filePath(QStringLiteral("new-") + QLatin1String(w.window));
+        const QString earlier = dir.filePath(QStringLiteral("earlier-") + QLatin1String(w.window));
+        ASSERT_TRUE(PutFile(earlier, "1+1\n"));
+        {
+            FileSizeLimit limit(4);
+            w.save(fresh);
+            EXPECT_FALSE(w.status->text().contains(U("原有的檔案不變"))) << w.status->text().toStdString();
+            EXPECT_TRUE(w.status->text().contains(U("沒有寫入任何檔案"))) << w.status->text().toStdString();
+            w.save(earlier);
+            EXPECT_TRUE(w.status->text().contains(U("原有的檔案不變"))) << w.status->text().toStdString();
+        }
+        EXPECT_FALSE(QFileInfo::exists(fresh));
+        EXPECT_EQ(FileBytes(earlier), "1+1\n");
+    }
 }
 
 #endif

@@ -4,6 +4,8 @@
 // remembered; the language is chosen from --lang, the last choice, the locale.
 #include "lesson/app/interface_language.h"
 #include "lesson/app/language_choice.h"
+#include "lesson/marking/marking.h"
+#include "lesson/marking/marking_dialog.h"
 #include "lesson/own_questions/question_set_dialog.h"
 #include "lesson/pattern_hint.h"
 #include "lesson/questions/question_set.h"
@@ -19,7 +21,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QLabel>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <tuple>
 
 namespace tarnby::testing {
 namespace {
@@ -143,6 +148,44 @@ TEST_F(LessonTest, TheWindowsChoiceSwitchesAtOnceAndIsRemembered)
     EXPECT_EQ(sets.StartButton()->text(), U("開始"));
     EXPECT_EQ(settings.value(QStringLiteral("interface/language")).toString(), QStringLiteral("zh_TW"));
     EXPECT_EQ(platform::InstalledFaceSet(), platform::FaceSet::TraditionalChinese);
+}
+
+// What the marking window has marked follows a switch too: the marks, the
+// ways, where the questions came from and the diagnosis, in the new language.
+TEST_F(LessonTest, TheMarkingWindowsMarksFollowALanguageSwitch)
+{
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("tarnby.conf")), QSettings::IniFormat);
+    InterfaceLanguage language(&settings);
+    language.Use(Language::TraditionalChinese);
+    language.onSwitched = [this] { lesson.assembly().RetranslateTexts(); };
+    LanguageChoice choice(main(), language);
+    lesson.Activate();
+    uf_Tarnby::TQuestionSet set;
+    set.questions = {{58, 67}, {45, 38}, {27, 16}};
+    lesson.marking().OpenWith(set);
+    MarkingDialog& marking = lesson.marking().Dialog();
+    marking.TypeAnswer(0, QStringLiteral("125"));
+    marking.TypeAnswer(1, QStringLiteral("73"));  // the carry forgotten
+    marking.TypeAnswer(2, QStringLiteral("33"));
+    auto cell = [&](int row, int column) { return marking.QuestionTable()->item(row, column)->text(); };
+    const QString wayInChinese = cell(1, 3);
+    ASSERT_FALSE(wayInChinese.isEmpty());
+
+    for (const auto& [to, right, wrong, source, diagnosis] :
+         {std::tuple{Language::SimplifiedChinese, "对", "错", "题目：", "诊断："},
+          std::tuple{Language::English, "✓", "✗", "Questions:", "Diagnosis:"}}) {
+        SCOPED_TRACE(Describe(to).code);
+        choice.Option(to)->Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_EQ(cell(0, 2), U(right));
+        EXPECT_EQ(cell(1, 2), U(wrong));
+        EXPECT_TRUE(marking.SourceLabel()->text().startsWith(U(source))) << marking.SourceLabel()->text().toStdString();
+        EXPECT_TRUE(marking.DiagnosisLabel()->text().startsWith(U(diagnosis)))
+            << marking.DiagnosisLabel()->text().toStdString();
+        EXPECT_EQ(cell(1, 1), QStringLiteral("73")) << "what was typed stays";
+    }
+    EXPECT_NE(cell(1, 3), wayInChinese);
 }
 
 TEST(ChooseLanguage, CommandLineThenTheLastChoiceThenTheLocale)

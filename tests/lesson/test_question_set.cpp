@@ -89,6 +89,13 @@ TEST(QuestionSetFile, RefusesFilesThatAreNotSetsNamingTheLines)
     EXPECT_EQ(DescribeSetFaultInEnglish(bad), U("lines 2, 4 are not questions (write N+M, each number with 1 to 5 digits)"));
     EXPECT_EQ(DescribeSetFaultInEnglish(ParseQuestionSet(B("1+1\nabc\n"))),
               U("line 2 is not a question (write N+M, each number with 1 to 5 digits)"));
+    // A subtrahend larger than the minuend is said as such, as everywhere else.
+    EXPECT_EQ(DescribeSetFaultInEnglish(ParseQuestionSet(B("3-5\n"))),
+              U("line 1: the subtrahend is larger than the minuend"));
+    const TSetParse both = ParseQuestionSet(B("3-5\nabc\n7-9\n"));
+    EXPECT_EQ(DescribeSetFault(both), U("第 2 行不是算式（應寫成「4573+2869」，每個加數一至五位）。第 1、3 行的減數大過被減數。"));
+    EXPECT_EQ(DescribeSetFaultInEnglish(both), U("line 2 is not a question (write N+M, each number with 1 to 5 digits); "
+                                                 "lines 1, 3: the subtrahend is larger than the minuend"));
     EXPECT_EQ(ParseQuestionSet(QByteArray(kMaxSetQuestions, 'x').replace("x", "1+1\n")).fault, TSetFault::None);
 }
 

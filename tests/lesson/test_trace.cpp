@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -467,6 +468,47 @@ TEST(Trace, PracticeTracesThePupilsKeysAndEachCheck)
 
     const trace::Parsed both = trace::ParseArguments(question + QStringList{"--practice", "--walkthrough"});
     EXPECT_FALSE(both.options) << "the walkthrough is the pupil's to ask for";
+}
+
+}  // namespace
+}  // namespace tarnby::testing
+
+namespace tarnby::testing {
+namespace {
+
+// The pupils' turn on a pattern draws the question the pattern button draws
+// from the same seed, on its digit count; the pupil may type full-width digits
+// (a Chinese input method's), as the window takes them.
+TEST(Trace, PracticeOnAPatternDrawsAsTheButtonAndTakesFullWidthDigits)
+{
+    for (const char* operation : {"addition", "subtraction"}) {
+        SCOPED_TRACE(operation);
+        const QStringList pattern{"--digits", "3", "--pattern", "011", "--seed", "7", "--operation", operation};
+        const auto pressed = ParseLines(TraceOf(pattern));
+        ASSERT_FALSE(pressed.empty());
+        const int first = pressed.front()["first"].toInt(), second = pressed.front()["second"].toInt();
+        ASSERT_GE(first, 100);
+        const bool adding = QLatin1String(operation) == QLatin1String("addition");
+        // The answer typed from the units leftwards, in full-width digits.
+        const QString answer = QString::number(adding ? first + second : first - second);
+        QStringList keys;
+        int at = 1;
+        for (auto digit = answer.rbegin(); digit != answer.rend(); ++digit)
+            keys += {QStringLiteral("--key"), QStringLiteral("%1=%2").arg(at++).arg(QChar(0xFF10 + digit->digitValue()))};
+        keys += {QStringLiteral("--key"), QStringLiteral("%1=Return").arg(at)};
+        const auto practised = ParseLines(TraceOf(pattern + QStringList{"--practice"} + keys));
+        ASSERT_FALSE(practised.empty());
+        EXPECT_EQ(practised.front()["first"].toInt(), first);
+        EXPECT_EQ(practised.front()["second"].toInt(), second);
+        // Laid out on three digits' grid, as the pressed question is.
+        ASSERT_GE(practised.size(), 2u);
+        ExpectSameLine(practised[1], pressed[1]);
+        const auto checked = std::find_if(practised.begin(), practised.end(),
+                                          [](const QJsonObject& line) { return line["event"] == QStringLiteral("answer"); });
+        ASSERT_NE(checked, practised.end()) << "no answer was checked";
+        EXPECT_EQ((*checked)["answer"].toInt(), answer.toInt());
+        EXPECT_TRUE((*checked)["correct"].toBool());
+    }
 }
 
 }  // namespace

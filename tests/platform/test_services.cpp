@@ -4,6 +4,10 @@
 #include "platform/runtime.h"
 #include "platform/virtual_time.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -104,6 +108,34 @@ TEST(TBitmapTextWidth, ChineseTextHasAWidth)
     bitmap.Canvas.Font.Size = 24;
     const double w = bitmap.Canvas.TextWidth(QStringLiteral("一位數"));
     EXPECT_NEAR(w, 3 * 24, 8) << "three full-width characters";
+}
+
+}  // namespace
+
+namespace {
+
+// The desktop's message boxes are titled with the name given (the program's,
+// in the interface's language), never left to Qt, which takes the executable's.
+TEST(DesktopMessages, AreTitledWithTheNameGiven)
+{
+    platform::VirtualTime vt;
+    QString name = QString::fromUtf8("晨光教室");
+    platform::InstallDesktopServices(vt.runtime(), [&name] { return name; });
+    QStringList titles;
+    auto answerTheBox = [&titles] {
+        QTimer::singleShot(0, [&titles] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            titles += box->windowTitle();
+            box->done(0);
+        });
+    };
+    answerTheBox();
+    platform::ShowMessage(vt.runtime(), QStringLiteral("saved"));
+    name = QStringLiteral("Morning Light Classroom");  // the language switched
+    answerTheBox();
+    platform::AskMessage(vt.runtime(), QStringLiteral("saved"), QStringLiteral("Open its folder"));
+    EXPECT_EQ(titles, (QStringList{QString::fromUtf8("晨光教室"), QStringLiteral("Morning Light Classroom")}));
 }
 
 }  // namespace

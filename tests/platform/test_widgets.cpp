@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -156,6 +157,29 @@ TEST_F(ButtonTest, TextReachesTheWidget)
     button->SetText(QStringLiteral("展示計算過程"));
     EXPECT_EQ(button->Text(), QStringLiteral("展示計算過程"));
     EXPECT_EQ(button->Widget()->text(), QStringLiteral("展示計算過程"));
+}
+
+// Marked, unmarked and marked again, a button looks the same each time it is
+// marked, and unlike itself unmarked.
+TEST_F(ButtonTest, AButtonMarkedAgainLooksAsItDidMarked)
+{
+    button->SetPosition(10, 10);
+    button->SetSize(130, 40);
+    button->SetText(QStringLiteral("0110"));
+    auto look = [this] { return form->RenderToImage().copy(10, 10, 130, 40); };
+    const QImage plain = look();
+    std::vector<QImage> marked;
+    for (int i = 0; i < 3; ++i) {
+        button->SetMarked(true);
+        marked.push_back(look());
+        EXPECT_TRUE(button->Widget()->isChecked());
+        button->SetMarked(false);
+        EXPECT_EQ(look(), plain);
+        EXPECT_FALSE(button->Widget()->isChecked());
+    }
+    EXPECT_NE(marked[0], plain);
+    EXPECT_EQ(marked[1], marked[0]);
+    EXPECT_EQ(marked[2], marked[0]);
 }
 
 // A button's Qt widget is made when it is first drawn; set up before that, it

@@ -4,6 +4,7 @@
 #include "platform/window_memory.h"
 #include "platform/window_fit.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -161,6 +162,67 @@ TEST_F(WindowMemoryTest, ASizeLargerThanTheScreenIsFittedToIt)
     // Its top-left on the screen (give or take the frame a window system adds).
     EXPECT_TRUE(screen.contains(run.Window().geometry().topLeft()));
     EXPECT_EQ(run.Window().geometry().size(), screen.size());
+}
+
+}  // namespace
+
+namespace {
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A settings file another program or a careless hand damaged: only a clear
+// "true" opens the window full screen.
+TEST_F(WindowMemoryTest, OnlyAClearTrueOpensFullScreen)
+{
+    const struct {
+        const char* kept;
+        bool fullScreen;
+    } cases[] = {{"true", true}, {"True", true}, {"false", false}, {"garbage", false}, {"yes", false},
+                 {"1", false},   {"", false},    {"@Invalid()", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kept);
+        ASSERT_TRUE(QFile::remove(file) || !QFile::exists(file));
+        QFile conf(file);
+        ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+        conf.write(QByteArray("[window]\nfullScreen=") + c.kept + "\n");
+        conf.close();
+        QSettings settings(file, QSettings::IniFormat);
+        platform::VirtualTime vt;
+        platform::TApplication app(vt.runtime());
+        platform::WindowMemory memory(*new platform::TForm(&app), &settings);
+        EXPECT_EQ(memory.RememberedFullScreen(), c.fullScreen);
+    }
+}
+
+// Closed where it opened: the settings file is not written again (here its
+// comment, which a rewrite drops, stays).
+TEST_F(WindowMemoryTest, AWindowClosedWhereItOpenedWritesNothing)
+{
+    {
+        WindowRun first(file);
+        first.Window().setGeometry(QRect(screen.left() + 20, screen.top() + 30, 500, 400));
+        first.Window().close();
+    }
+    QFile conf(file);
+    ASSERT_TRUE(conf.open(QIODevice::Append));
+    conf.write("; kept by hand\n");
+    conf.close();
+    const QByteArray before = FileBytes(file);
+    {
+        WindowRun second(file);
+        second.Window().close();
+    }
+    EXPECT_EQ(FileBytes(file), before);
+    {
+        WindowRun third(file);
+        third.Window().setGeometry(QRect(screen.left() + 40, screen.top() + 30, 500, 400));
+        third.Window().close();
+    }
+    EXPECT_NE(FileBytes(file), before) << "a window moved is remembered";
 }
 
 }  // namespace

@@ -3,6 +3,13 @@
 #include "lesson/app/lesson_program.h"
 #include "lesson/questions/own_question.h"
 
+#include "lesson/own_questions/question_set_dialog.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -215,11 +222,15 @@ TeacherSoak::Kind TeacherSoak::Act()
         lesson_.Activate();
         return Kind::Other;
     }
-    if (roll < 480) {
+    if (roll < 478) {
         Note("logo clicked");
         (percent(random_) < 500 ? static_cast<platform::TControl*>(main.logoMIRO)
                                 : static_cast<platform::TControl*>(main.txtMIRO))
             ->Click();
+        return Kind::Other;
+    }
+    if (roll < 480) {
+        PasteIntoTheSetWindow();
         return Kind::Other;
     }
     if (roll < 486) {
@@ -312,6 +323,30 @@ TeacherSoak::Kind TeacherSoak::ActOnPractice()
     }
     rebuilding_ = false;
     return Kind::Replay;
+}
+
+// Ctrl+V, Shift+Insert or a middle click in the set window's text, the
+// clipboard holding questions, other text, or nothing at all (no program owns it).
+void TeacherSoak::PasteIntoTheSetWindow()
+{
+    QPlainTextEdit* text = lesson_.ownQuestions().Sets().TextField();
+    std::uniform_int_distribution<int> what(0, 2), how(0, 2);
+    auto* clipboard = new QMimeData;
+    const int content = what(random_);
+    if (content == 1) clipboard->setText(QStringLiteral("58+67\n702-258\n3-5\n"));
+    if (content == 2) clipboard->setText(QString::fromUtf8("\xe2\x80\xae\x1b[2J４５＋？"));
+    QGuiApplication::clipboard()->setMimeData(clipboard);
+    const int by = how(random_);
+    Note(std::string("paste ") + (content == 0 ? "an empty clipboard" : "text") + " into the set window by " +
+         (by == 0 ? "Ctrl+V" : by == 1 ? "Shift+Insert" : "a middle click"));
+    const QString before = text->toPlainText();
+    if (by == 0)
+        QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+    else if (by == 1)
+        QTest::keyClick(text, Qt::Key_Insert, Qt::ShiftModifier);
+    else
+        QTest::mouseClick(text->viewport(), Qt::MiddleButton);
+    if (content == 0 && text->toPlainText() != before) Fail("pasting an empty clipboard changed the set window's text");
 }
 
 bool TeacherSoak::WorkingPressAhead()

@@ -54,6 +54,7 @@ private:
     // The pupils' turn: begun now and then, and a random pupil at the board.
     Kind ActOnPractice();
     void StartAnySet();
+    void PasteIntoTheSetWindow();
     bool Covered();
     void PressKey(const std::string& key);
     // A wait during which the player makes the recorded show-working press again.

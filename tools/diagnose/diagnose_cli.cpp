@@ -4,6 +4,7 @@
 #include "lesson/diagnosis/diagnostic_test.h"
 #include "lesson/pattern_hint.h"
 #include "tools/cli_number.h"
+#include "platform/terminal_text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -130,7 +131,8 @@ Parsed ParseArguments(const QStringList& arguments)
         return {std::nullopt, {}, true};
     Options o;
     bool operationGiven = false;
-    auto fail = [](const QString& what) { return Parsed{std::nullopt, what.toStdString()}; };
+    // Said on the terminal: a value's control characters escaped.
+    auto fail = [](const QString& what) { return Parsed{std::nullopt, platform::TerminalSafe(what).toStdString()}; };
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
@@ -194,7 +196,7 @@ int Run(const Options& options, std::uint32_t randomSeed, std::ostream& out, std
     if (options.makeTest) return MakeTest(options, randomSeed, out, err);
     const TAnswersParse sheet = LoadAnswers(options.answersFile);
     if (sheet.fault != TSetFault::None) {
-        err << "tarnby-diagnose: " << options.answersFile.toStdString() << ": " << DescribeAnswersFault(sheet).toStdString()
+        err << "tarnby-diagnose: " << platform::TerminalSafe(options.answersFile).toStdString() << ": " << DescribeAnswersFault(sheet).toStdString()
             << '\n';
         const bool unreadable = sheet.fault == TSetFault::Unreadable || sheet.fault == TSetFault::NotAFile;
         return unreadable ? kExitUnreadable : kExitBadInput;

@@ -1,6 +1,7 @@
 #include "destination.h"
 
 #include "export_error.h"
+#include "platform/terminal_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,7 +51,7 @@ Destination::~Destination()
 
 std::string Destination::Failure(const std::string& reason) const
 {
-    return "cannot write " + QDir::toNativeSeparators(out_).toStdString() + ": " + reason;
+    return "cannot write " + platform::TerminalSafe(QDir::toNativeSeparators(out_)).toStdString() + ": " + reason;
 }
 
 void Destination::Commit()

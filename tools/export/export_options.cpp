@@ -3,6 +3,7 @@
 #include "export_error.h"
 #include "lesson/questions/own_question.h"
 #include "lesson/questions/question_set.h"
+#include "platform/terminal_text.h"
 
 #include <QRegularExpression>
 #include <climits>
@@ -62,7 +63,8 @@ Parsed ParseArguments(const std::vector<QString>& arguments)
     auto operation = uf_Tarnby::TOperation::Addition;
     std::optional<QuestionSource> given;
     QString setFile;
-    auto fail = [](const QString& what) { return Parsed{std::nullopt, what.toStdString()}; };
+    // Said on the terminal: a value's control characters escaped.
+    auto fail = [](const QString& what) { return Parsed{std::nullopt, platform::TerminalSafe(what).toStdString()}; };
     for (size_t i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
         QString v;
@@ -184,13 +186,13 @@ void LoadSet(Options& o)
     if (o.setFile.isEmpty()) return;
     const uf_Tarnby::TSetParse parse = uf_Tarnby::LoadQuestionSet(o.setFile);
     if (!parse.set)
-        throw ArgumentError("--set " + o.setFile.toStdString() + ": " +
+        throw ArgumentError("--set " + platform::TerminalSafe(o.setFile).toStdString() + ": " +
                             uf_Tarnby::DescribeSetFaultInEnglish(parse).toStdString());
     o.questions.clear();
     for (const uf_Tarnby::TQuestion& q : parse.set->questions) {
         const int digits = uf_Tarnby::DigitCount(q);
         if (o.digits && digits > o.digits)
-            throw ArgumentError("--set " + o.setFile.toStdString() + ": " + std::to_string(q.n) + "+" +
+            throw ArgumentError("--set " + platform::TerminalSafe(o.setFile).toStdString() + ": " + std::to_string(q.n) + "+" +
                                 std::to_string(q.m) + " has more digits than --digits " + std::to_string(o.digits));
         o.questions.push_back({{}, q.n, q.m, o.digits ? o.digits : digits, q.op});
     }

@@ -6,6 +6,7 @@
 #include "frame_writer.h"
 #include "lesson_player.h"
 #include "pipelined_writer.h"
+#include "platform/terminal_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -106,10 +107,10 @@ int Run(const Options& given, std::ostream& out, std::ostream& err, const RunHoo
         const int frames = FrameCount(length, o.fps);
         if (o.format == Format::Still) {
             WriteStill(o, seed, length);
-            out << "tarnby-export: wrote " << QDir::toNativeSeparators(o.out).toStdString() << '\n';
+            out << "tarnby-export: wrote " << platform::TerminalSafe(QDir::toNativeSeparators(o.out)).toStdString() << '\n';
         } else {
             WriteFrames(o, seed, frames, hooks);
-            out << "tarnby-export: wrote " << QDir::toNativeSeparators(o.out).toStdString() << " (" << frames
+            out << "tarnby-export: wrote " << platform::TerminalSafe(QDir::toNativeSeparators(o.out)).toStdString() << " (" << frames
                 << " frames, " << Seconds(frames / o.fps) << " s)\n";
         }
         return 0;

@@ -4,6 +4,7 @@
 #include "lesson/questions/own_question.h"
 #include "platform/safe_files.h"
 #include "platform/window_fit.h"
+#include "platform/terminal_text.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -154,10 +155,13 @@ void Deliver(QWidget& window, const QKeySequence& key)
     const QKeyCombination k = key[0];
     QWidget* focused = QApplication::focusWidget();
     QWidget* target = focused && focused->window() == &window ? focused : &window;
-    // A printable key types its character, as a keyboard's does.
+    // A printable key types its character, as a keyboard's does: a full-width
+    // digit of a Chinese input method among them.
     const int code = int(k.key());
-    const bool printable = code >= 0x20 && code < 0x7f && !(k.keyboardModifiers() & ~Qt::ShiftModifier);
-    const QString text = printable ? QString(QChar(code)).toLower() : QString();
+    const char32_t character = char32_t(code);
+    const bool printable = code >= 0x20 && code < Qt::Key_Escape && QChar::isPrint(character) &&
+                           !(k.keyboardModifiers() & ~Qt::ShiftModifier);
+    const QString text = printable ? QString::fromUcs4(&character, 1).toLower() : QString();
     QKeyEvent press(QEvent::KeyPress, code, k.keyboardModifiers(), text);
     QApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, code, k.keyboardModifiers(), text);
@@ -281,7 +285,7 @@ std::string SnapshotPathProblem(const QString& file)
     // Folders, devices (a full one among them), pipes and links to them or to nothing.
     if (platform::DestinationProblem(file)) return "is not a regular file";
     const QFileInfo folder(info.absolutePath());
-    if (!folder.isDir()) return "has no folder " + folder.filePath().toStdString();
+    if (!folder.isDir()) return "has no folder " + platform::TerminalSafe(folder.filePath()).toStdString();
     // The kernel's files look writable to root, and writing one changes the system.
     const QByteArray system = QStorageInfo(folder.absoluteFilePath()).fileSystemType();
     if (system == "proc" || system == "sysfs") return "is a file of the kernel, not a picture";
@@ -296,7 +300,8 @@ Parsed ParseArguments(const QStringList& arguments)
     Options o;
     bool haveDigits = false, haveQuestion = false;
     std::optional<TOperation> questionOperation, namedOperation;
-    auto fail = [](const QString& what) { return Parsed{std::nullopt, what.toStdString()}; };
+    // Said on the terminal: a value's control characters escaped.
+    auto fail = [](const QString& what) { return Parsed{std::nullopt, platform::TerminalSafe(what).toStdString()}; };
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
         auto value = [&](QString& out) {
@@ -436,7 +441,7 @@ int Run(const Options& options, std::ostream& out, std::ostream& err)
     // A snapshot that cannot be written is found before anything is printed.
     for (const auto& [seconds, file] : options.snapshots)
         if (const std::string problem = SnapshotPathProblem(file); !problem.empty()) {
-            err << "tarnby-trace: cannot write " << file.toStdString() << ": " << problem << '\n';
+            err << "tarnby-trace: cannot write " << platform::TerminalSafe(file).toStdString() << ": " << problem << '\n';
             return 1;
         }
     LessonHarness lesson(std::uint32_t(options.seed));
@@ -458,7 +463,13 @@ int Run(const Options& options, std::ostream& out, std::ostream& err)
                 << (answer ? std::to_string(*answer) : std::string("null")) << ",\"correct\":" << (right ? "true" : "false")
                 << "}\n";
         };
-        lesson.practice().Start({{options.n, options.m, options.operation}});
+        // Drawn from the seeded source as the pattern button draws it.
+        if (options.pattern.isEmpty()) {
+            lesson.practice().Start({{options.n, options.m, options.operation}});
+        } else if (lesson.practice().StartPattern(options.pattern, 1); !lesson.practice().Practising()) {
+            err << "tarnby-trace: the pattern " << options.pattern.toStdString() << " drew no question\n";
+            return 1;
+        }
     } else if (!options.pattern.isEmpty()) {
         if (!lesson.PressPattern(options.pattern)) {
             err << "tarnby-trace: the pattern button " << options.pattern.toStdString() << " is not on the panel\n";
@@ -536,7 +547,7 @@ int Run(const Options& options, std::ostream& out, std::ostream& err)
         } else {
             keepWindowSize();
             if (const platform::FileFailure failure = WriteSnapshot(lesson, options, *m.file)) {
-                err << "tarnby-trace: cannot write " << m.file->toStdString() << ": " << failure.reason.toStdString()
+                err << "tarnby-trace: cannot write " << platform::TerminalSafe(*m.file).toStdString() << ": " << failure.reason.toStdString()
                     << '\n';
                 return 1;
             }

@@ -4,6 +4,7 @@
 #include "lesson/pattern_buttons.h"
 #include "lesson/worksheet/worksheet.h"
 #include "tools/cli_number.h"
+#include "platform/terminal_text.h"
 
 #include <ostream>
 
@@ -46,7 +47,8 @@ Parsed ParseArguments(const QStringList& arguments)
         return {std::nullopt, {}, true};
     Options o;
     bool haveCount = false, haveSeed = false, haveOut = false, haveOperation = false;
-    auto fail = [](const QString& what) { return Parsed{std::nullopt, what.toStdString()}; };
+    // Said on the terminal: a value's control characters escaped.
+    auto fail = [](const QString& what) { return Parsed{std::nullopt, platform::TerminalSafe(what).toStdString()}; };
     for (qsizetype i = 0; i < arguments.size(); i += 2) {  // every argument but --diagnostic takes a value
         const QString& a = arguments[i];
         if (a == QLatin1String("--diagnostic")) {
@@ -140,7 +142,7 @@ int Run(const Options& options, std::uint32_t randomSeed, std::ostream& out, std
     if (!options.setFile.isEmpty()) {
         const TSetParse parse = LoadQuestionSet(options.setFile);
         if (!parse.set) {
-            err << "tarnby-worksheet: --set " << options.setFile.toStdString() << ": "
+            err << "tarnby-worksheet: --set " << platform::TerminalSafe(options.setFile).toStdString() << ": "
                 << DescribeSetFaultInEnglish(parse).toStdString() << '\n';
             return 2;
         }
@@ -161,12 +163,12 @@ int Run(const Options& options, std::uint32_t randomSeed, std::ostream& out, std
         made = QStringLiteral(", seed %1").arg(seed);
     }
     if (const platform::FileFailure failure = WriteWorksheetPdf(set, options.out)) {
-        err << "tarnby-worksheet: cannot write " << options.out.toStdString() << ": " << failure.reason.toStdString()
+        err << "tarnby-worksheet: cannot write " << platform::TerminalSafe(options.out).toStdString() << ": " << failure.reason.toStdString()
             << " (nothing was written)\n";
         return 1;
     }
     const TWorksheetPages pages = WorksheetPageCount(set);
-    out << "tarnby-worksheet: wrote " << options.out.toStdString() << ": " << set.questions.size() << " questions, "
+    out << "tarnby-worksheet: wrote " << platform::TerminalSafe(options.out).toStdString() << ": " << set.questions.size() << " questions, "
         << pages.questions << " question page(s) and " << pages.key << " answer page(s)" << made.toStdString()
         << '\n';
     return 0;
