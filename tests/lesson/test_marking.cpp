@@ -403,7 +403,7 @@ TEST_F(MarkingLessonTest, ADifferenceShownWaitsWhereThePupilsWayDeparts)
 {
     lesson.Activate();
     MarkingDialog& dialog = marking().Dialog();
-    dialog.SetQuestions({Minus(1300, 522)}, QStringLiteral("test"));
+    dialog.SetQuestions({Minus(1300, 522)}, [] { return QStringLiteral("test"); });
     dialog.TypeAnswer(0, QStringLiteral("878"));
     ASSERT_EQ(dialog.Answers().MethodOf(0), TMethod::BorrowFromZero);
     dialog.ShowInLesson(0);
