@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "after_first_frame.h"
 #include "control_accessibility.h"
 #include "fonts.h"
 #include "form_window.h"
@@ -252,6 +253,7 @@ void TForm::Activate()
 
 void TForm::Show()
 {
+    std::optional<QRect> fitInto;  // the area a first opening stays within, frame and all
     if (!window_) {
         window_ = std::make_unique<FormWindow>(*this, scene_.get());
         window_->setWindowTitle(caption_);
@@ -264,15 +266,30 @@ void TForm::Show()
             size = OpeningSize(size, area.size());
             window_->resize(size);
             window_->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+            fitInto = area;
         } else {
             window_->resize(size);
         }
         SetWindowSize(size);
     }
-    if (fullScreen_)
+    if (fullScreen_) {
         window_->SetFullScreen(true);
-    else
-        window_->show();
+        return;
+    }
+    window_->show();
+    // The frame is known once the window manager has framed the window: a
+    // frame that pushes the window off the area shrinks it to fit.
+    if (fitInto) AfterFirstFrame(*window_, [this, area = *fitInto] { FitFrameInto(area); });
+}
+
+void TForm::FitFrameInto(QRect area)
+{
+    if (!window_ || window_->isFullScreen() || window_->isMaximized()) return;
+    const QRect client = window_->geometry();
+    const QRect framed = window_->frameGeometry();
+    const QMargins frame(client.left() - framed.left(), client.top() - framed.top(), framed.right() - client.right(),
+                         framed.bottom() - client.bottom());
+    if (const auto fitted = FittedClientArea(client, frame, area)) window_->setGeometry(*fitted);
 }
 
 QWidget* TForm::Window() const { return window_.get(); }

@@ -47,7 +47,8 @@ public:
     void Activate();
 
     // Opens the window, centred on the screen at the client size (shrunk to
-    // fit a smaller screen) or full screen; it can be resized and maximised.
+    // fit a smaller screen, with its frame) or full screen; it can be resized
+    // and maximised.
     void Show();
     // Where the window first opens (its client area on the desktop) instead
     // of centred at the client size; set before Show (window_memory.h).
@@ -112,6 +113,9 @@ public:
     QGraphicsScene* Scene() const { return scene_.get(); }
 
 private:
+    // Shrinks and centres the framed window into the area when its frame overhangs it.
+    void FitFrameInto(QRect area);
+
     std::unique_ptr<QGraphicsScene> scene_;
     std::unique_ptr<FormWindow> window_;
     QString caption_;

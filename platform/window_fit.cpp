@@ -22,4 +22,15 @@ QSize OpeningSize(QSize design, QSize available)
     return fitted.expandedTo(kSmallestWindow).boundedTo(design);
 }
 
+std::optional<QRect> FittedClientArea(QRect client, QMargins frame, QRect available)
+{
+    if (available.isEmpty() || available.contains(client.marginsAdded(frame))) return std::nullopt;
+    const QSize room = available.marginsRemoved(frame).size();
+    const QSize size = OpeningSize(client.size(), room);
+    const QSize framed = size.grownBy(frame);
+    const QPoint corner = available.topLeft() + QPoint((available.width() - framed.width()) / 2,
+                                                       (available.height() - framed.height()) / 2);
+    return QRect(corner + QPoint(frame.left(), frame.top()), size);
+}
+
 }  // namespace platform

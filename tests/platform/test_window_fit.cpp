@@ -3,6 +3,7 @@
 #include "platform/window_fit.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -61,6 +62,37 @@ TEST(WindowFit, AWindowOpensAtTheDesignSizeShrunkToASmallerScreen)
     EXPECT_EQ(OpeningSize(design, {1366, 700}), QSize(933, 700));  // a laptop under its task bar
     EXPECT_EQ(OpeningSize(design, {100, 100}), platform::kSmallestWindow);
     EXPECT_EQ(OpeningSize(design, {}), design);  // no screen known
+}
+
+TEST(WindowFit, AFramedWindowThatOverhangsTheAreaIsShrunkAndCentredInIt)
+{
+    const QMargins titleBar(1, 24, 1, 1);
+    const struct {
+        QRect client;
+        QMargins frame;
+        QRect available;
+        std::optional<QRect> fitted;
+    } cases[] = {
+        // A 1024 x 768 screen: the title bar would push the bottom off it.
+        {{0, 0, 1024, 768}, titleBar, {0, 0, 1024, 768}, QRect(17, 24, 990, 743)},
+        // Under a task bar on a laptop's screen, shrunk to the room left.
+        {{171, 0, 1024, 768}, titleBar, {0, 0, 1366, 728}, QRect(214, 24, 937, 703)},
+        // A second screen to the right: the area's own corner counts.
+        {{1024, 0, 1024, 768}, titleBar, {1024, 0, 1024, 768}, QRect(1041, 24, 990, 743)},
+        // Room enough, or no frame: left as it stands.
+        {{448, 132, 1024, 768}, titleBar, {0, 0, 1920, 1050}, std::nullopt},
+        {{0, 0, 1024, 768}, QMargins(), {0, 0, 1024, 768}, std::nullopt},
+        {{0, 0, 1024, 768}, titleBar, {}, std::nullopt},  // no screen known
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.available.width() << "x" << c.available.height());
+        const std::optional<QRect> fitted = platform::FittedClientArea(c.client, c.frame, c.available);
+        EXPECT_EQ(fitted, c.fitted);
+        if (fitted) {
+            EXPECT_TRUE(c.available.contains(fitted->marginsAdded(c.frame))) << "the framed window inside the area";
+            EXPECT_NEAR(double(fitted->width()) / fitted->height(), 1024.0 / 768, 0.01) << "the lesson's shape kept";
+        }
+    }
 }
 
 }  // namespace
