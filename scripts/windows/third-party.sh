@@ -29,7 +29,8 @@ unpacked() { # package version
 }
 
 # Builds one library when its prefix's stamp does not match: the builder gets the source folder,
-# a fresh build folder and the (emptied) prefix, and the stamp is written only when it succeeds.
+# the build folder and the (emptied) prefix, and the stamp is written only when it succeeds. A build
+# folder left by an interrupted build of the same stamp is built on, not started again.
 build_cached() { # name package builder flags...
   local name=$1 package=$2 builder=$3; shift 3
   local version prefix stamp
@@ -44,8 +45,13 @@ build_cached() { # name package builder flags...
   local src build start=$SECONDS
   src=$(unpacked "$package" "$version")
   build=$TARNBY_WINDOWS_CACHE/build/$name
-  rm -rf "$build" "$prefix"
-  mkdir -p "$build" "$prefix"
+  if [[ ! -f $build/.tarnby-stamp || $(cat "$build/.tarnby-stamp") != "$stamp" ]]; then
+    rm -rf "$build"
+    mkdir -p "$build"
+    printf '%s\n' "$stamp" >"$build/.tarnby-stamp"
+  fi
+  rm -rf "$prefix"
+  mkdir -p "$prefix"
   "$builder" "$src" "$build" "$prefix" "$@"
   printf '%s\n' "$stamp" >"$prefix/.tarnby-stamp"
   rm -rf "$build"
