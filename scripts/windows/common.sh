@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the Windows scripts: where the third-party cache lives and how a cached build is known.
 TARNBY_WINDOWS_CACHE=${TARNBY_WINDOWS_CACHE:-/var/cache/tarnby-windows}
 TRIPLE=x86_64-w64-mingw32

@@ -15,13 +15,11 @@ packages=(
 )
 export DEBIAN_FRONTEND=noninteractive
 changed=0
-for f in /etc/apt/sources.list.d/debian.sources; do
-  [[ -f $f ]] || continue
-  if grep -q '^Types: deb$' "$f"; then
-    sed -i 's/^Types: deb$/Types: deb deb-src/' "$f"
-    changed=1
-  fi
-done
+sources=/etc/apt/sources.list.d/debian.sources
+if [[ -f $sources ]] && grep -q '^Types: deb$' "$sources"; then
+  sed -i 's/^Types: deb$/Types: deb deb-src/' "$sources"
+  changed=1
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
