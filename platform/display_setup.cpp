@@ -15,6 +15,13 @@ void PrepareDisplayConnection()
 
 void PrepareHeadlessDisplay()
 {
+#if defined(Q_OS_WIN)
+    // Windows' own platform draws into images and PDFs without showing a
+    // window, with the system's fonts. Qt's offscreen platform there looks for
+    // fonts only in a folder of its own and would draw every glyph as an empty
+    // box. A platform chosen in the environment is kept.
+    return;
+#endif
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
     // The folder Qt would fall back to itself, made private to the user as Qt

@@ -12,8 +12,9 @@ namespace platform {
 // user made in the environment is kept. No effect on other platforms.
 void PrepareDisplayConnection();
 
-// No screen at all (tests, benchmarks, fuzzers): Qt's offscreen platform, and a
+// No screen at all (tools, tests, benchmarks, fuzzers): Qt's offscreen platform, and a
 // private runtime folder when the session has none, so Qt does not complain of it.
+// On Windows the system's own platform, which needs no visible window.
 void PrepareHeadlessDisplay();
 
 }  // namespace platform

@@ -5,11 +5,25 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace platform {
 
 namespace {
 QString Key(const char* kind) { return QStringLiteral("folders/") + QLatin1String(kind); }
+
+// Where a dialog starts when nothing else is known. A Windows program started
+// from its shortcut works in its own folder under Program Files, which a
+// teacher cannot write to: there it is the Documents folder, as other Windows
+// programs start. Elsewhere the dialog's own place.
+QString FirstFolder()
+{
+#if defined(Q_OS_WIN)
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+#else
+    return {};
+#endif
+}
 }  // namespace
 
 QString FilePlaces::Start(const char* kind, const QString& fileName, const QString& fallback) const
@@ -19,6 +33,7 @@ QString FilePlaces::Start(const char* kind, const QString& fileName, const QStri
         const QString remembered = settings_->value(Key(kind)).toString();
         if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) folder = remembered;
     }
+    if (folder.isEmpty()) folder = FirstFolder();
     if (folder.isEmpty()) return fileName;
     return fileName.isEmpty() ? folder : QDir(folder).filePath(fileName);
 }

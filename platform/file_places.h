@@ -14,8 +14,9 @@ public:
     explicit FilePlaces(QSettings* settings = nullptr) : settings_(settings) {}
 
     // fileName in the folder last used for this kind while that folder still
-    // exists; otherwise fileName in `fallback` (no folder: fileName alone, and
-    // the dialog starts in its own place).
+    // exists; otherwise fileName in `fallback` (no folder: on Windows fileName in
+    // the Documents folder, elsewhere fileName alone, and the dialog starts in
+    // its own place).
     QString Start(const char* kind, const QString& fileName, const QString& fallback = {}) const;
     // A file of this kind was chosen: its folder is where the next dialog starts.
     void Used(const char* kind, const QString& chosenPath);

@@ -1,5 +1,7 @@
 #include "safe_files.h"
 
+#include "device_names.h"
+
 #include <QFileInfo>
 #include <array>
 #include <cerrno>
@@ -82,6 +84,9 @@ Kind KindFromWord(QLatin1String word)
 FileFailure DestinationProblem(const QString& path)
 {
     const QFileInfo info(path);
+#if defined(Q_OS_WIN)
+    if (IsWindowsDeviceName(info.fileName())) return {Kind::NotAFile, QStringLiteral("it is a device")};
+#endif
     // exists() and isFile() follow links; a link to nothing exists as a link only.
     if (info.isSymLink() && !info.exists()) return {Kind::NotAFile, QStringLiteral("it is a link to nothing")};
     if (info.exists() && !info.isFile())
@@ -113,6 +118,9 @@ FileFailure CommitSaveFile(QSaveFile& file)
 OpenFault OpenRegularFile(QFile& file, const QString& path)
 {
     const QFileInfo info(path);
+#if defined(Q_OS_WIN)
+    if (IsWindowsDeviceName(info.fileName())) return OpenFault::NotRegular;
+#endif
     if (!info.exists()) return OpenFault::Unreadable;
     if (!info.isFile()) return OpenFault::NotRegular;
 #if defined(Q_OS_UNIX)

@@ -12,6 +12,9 @@
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
 #include <unistd.h>
+#elif defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
 #endif
 
 namespace {
@@ -27,10 +30,20 @@ bool StandardOutputOpen()
 #endif
 }
 
+// The table is the same bytes on every system: Windows' text mode would write
+// each line's end as \r\n.
+void WriteStandardOutputAsBytes()
+{
+#if defined(_WIN32)
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    WriteStandardOutputAsBytes();
     if (!StandardOutputOpen()) {
         std::cerr << "tarnby-trace: standard output is closed\n";
         return 1;

@@ -254,14 +254,20 @@ TEST_F(WindowExportRun, ANameThatIsNotAFileIsRefusedAndLeftAsItWas)
 {
     lesson.ChooseDigits(1);
     lesson.Present(7, 5);
+#if defined(_WIN32)
+    const QString link = dir.filePath("nul.mp4");  // Windows' null device, in every folder
+#else
     const QString link = dir.filePath("device.mp4");
     ASSERT_TRUE(QFile::link(MakeDevice(dir, "null"), link));
+#endif
     Choose(link, 0);
     exporter.Export();
     EXPECT_FALSE(exporter.Running());
     ASSERT_EQ(lesson.messages.size(), 1u);
     EXPECT_TRUE(lesson.messages[0].contains(QString::fromUtf8("不是一般的檔案"))) << lesson.messages[0].toStdString();
+#if !defined(_WIN32)
     EXPECT_TRUE(QFileInfo(link).isSymLink());
+#endif
 }
 
 }  // namespace

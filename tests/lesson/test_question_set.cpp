@@ -1,13 +1,13 @@
 // Question sets: the file's text both ways, files that are not sets, saving
 // that never leaves half a file, and sets made from patterns.
 #include "lesson/questions/question_set.h"
+#include "support/folder_locks.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -121,7 +121,7 @@ TEST(QuestionSetFile, AFailedSaveLeavesTheEarlierFileAndNoTemporary)
     const QString locked = dir.filePath(U("locked"));
     ASSERT_TRUE(QDir().mkdir(locked));
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (::geteuid() != 0) {  // root writes anyway
+    if (tarnby::testing::FolderLocksHold()) {
         EXPECT_EQ(SaveQuestionSet({{{3, 4}}, {}}, locked + U("/set.txt")).kind, platform::FileFailure::Kind::Denied);
         EXPECT_TRUE(QDir(locked).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
     }

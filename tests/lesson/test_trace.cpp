@@ -356,8 +356,12 @@ TEST(TraceTool, ASnapshotThatCannotBeWrittenOrAQuestionTooWideIsRefusedFirst)
 {
     QTemporaryDir dir;
     const QString missing = dir.filePath(QStringLiteral("no-such-folder/closing.png"));
+#if defined(_WIN32)
+    const QString deviceLink = dir.filePath(QStringLiteral("nul.png"));  // Windows' null device, in every folder
+#else
     const QString deviceLink = dir.filePath(QStringLiteral("full.png"));
     ASSERT_TRUE(QFile::link(MakeDevice(dir, QStringLiteral("device")), deviceLink));
+#endif
     QDir().mkdir(dir.filePath(QStringLiteral("folder.png")));
     const std::vector<std::pair<std::string, QStringList>> cases{
         {"missing folder", {"--snapshot", "1=" + missing}},

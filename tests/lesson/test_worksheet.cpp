@@ -6,6 +6,7 @@
 #include "lesson/worksheet/worksheet.h"
 #include "lesson/worksheet/worksheet_layout.h"
 #include "platform/fonts.h"
+#include "support/folder_locks.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -539,7 +539,7 @@ TEST(WorksheetTool, AnUnwritableDestinationIsSaidPlainlyAndLeavesNoFile)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.startsWith(QStringLiteral("tarnby-worksheet: cannot write ") + missing)) << run.err.toStdString();
     EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1);
-    if (::geteuid() != 0) {  // root writes into a read-only folder anyway
+    if (tarnby::testing::FolderLocksHold()) {
         const QString locked = dir.filePath(QStringLiteral("locked"));
         ASSERT_TRUE(QDir().mkdir(locked));
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);

@@ -4,10 +4,22 @@
 
 #include <QDir>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
+
+// Where a dialog starts with nothing remembered and no folder given: on Windows
+// the Documents folder, not the program's own folder under Program Files.
+QString Unremembered(const QString& fileName)
+{
+#if defined(_WIN32)
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(fileName);
+#else
+    return fileName;
+#endif
+}
 
 TEST(FilePlaces, EachKindStartsWhereItsLastFileWasChosenFromOneRunToTheNext)
 {
@@ -20,12 +32,13 @@ TEST(FilePlaces, EachKindStartsWhereItsLastFileWasChosenFromOneRunToTheNext)
     {
         QSettings settings(settingsFile, QSettings::IniFormat);
         platform::FilePlaces places(&settings);
-        EXPECT_EQ(places.Start("sets", QStringLiteral("題組.txt")), QStringLiteral("題組.txt")) << "nothing used yet";
+        EXPECT_EQ(places.Start("sets", QStringLiteral("題組.txt")), Unremembered(QStringLiteral("題組.txt")))
+            << "nothing used yet";
         EXPECT_EQ(places.Start("exports", QStringLiteral("1+2"), documents), documents + QStringLiteral("/1+2"));
         places.Used("sets", sets + QStringLiteral("/三年級.txt"));
         places.Used("exports", dir.filePath(QStringLiteral("videos/frames/")));  // a frame folder, chosen as itself
         EXPECT_EQ(places.Start("sets", QStringLiteral("題組.txt")), sets + QStringLiteral("/題組.txt"));
-        EXPECT_EQ(places.Start("worksheets", QStringLiteral("工作紙.pdf")), QStringLiteral("工作紙.pdf"))
+        EXPECT_EQ(places.Start("worksheets", QStringLiteral("工作紙.pdf")), Unremembered(QStringLiteral("工作紙.pdf")))
             << "one kind's folder is not another's";
     }
     {
@@ -39,7 +52,7 @@ TEST(FilePlaces, EachKindStartsWhereItsLastFileWasChosenFromOneRunToTheNext)
     }
     platform::FilePlaces forgetful;  // the tests' lessons and the tools remember nothing
     forgetful.Used("sets", sets + QStringLiteral("/a.txt"));
-    EXPECT_EQ(forgetful.Start("sets", QStringLiteral("a.txt")), QStringLiteral("a.txt"));
+    EXPECT_EQ(forgetful.Start("sets", QStringLiteral("a.txt")), Unremembered(QStringLiteral("a.txt")));
 }
 
 }  // namespace
