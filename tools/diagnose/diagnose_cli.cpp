@@ -4,6 +4,7 @@
 #include "lesson/diagnosis/diagnostic_test.h"
 #include "lesson/pattern_hint.h"
 #include "tools/cli_number.h"
+#include "tools/cli_operation.h"
 #include "platform/terminal_text.h"
 
 #include <QJsonArray>
@@ -148,12 +149,9 @@ Parsed ParseArguments(const QStringList& arguments)
             o.digits = int(number);
             ++i;
         } else if (a == QLatin1String("--operation")) {
-            if (v == QLatin1String("addition"))
-                o.operation = TOperation::Addition;
-            else if (v == QLatin1String("subtraction"))
-                o.operation = TOperation::Subtraction;
-            else
-                return fail("--operation needs addition or subtraction");
+            const std::optional<TOperation> named = OperationNamed(v);
+            if (!named) return fail("--operation needs addition or subtraction");
+            o.operation = *named;
             operationGiven = true;
             ++i;
         } else if (a == QLatin1String("--count")) {

@@ -4,6 +4,7 @@
 #include "lesson/pattern_buttons.h"
 #include "lesson/worksheet/worksheet.h"
 #include "tools/cli_number.h"
+#include "tools/cli_operation.h"
 #include "platform/terminal_text.h"
 
 #include <ostream>
@@ -65,12 +66,9 @@ Parsed ParseArguments(const QStringList& arguments)
                 return fail("--digits needs a digit count from 1 to 5");
             o.digits = int(number);
         } else if (a == QLatin1String("--operation")) {
-            if (v == QLatin1String("addition"))
-                o.operation = TOperation::Addition;
-            else if (v == QLatin1String("subtraction"))
-                o.operation = TOperation::Subtraction;
-            else
-                return fail("--operation needs addition or subtraction");
+            const std::optional<TOperation> named = OperationNamed(v);
+            if (!named) return fail("--operation needs addition or subtraction");
+            o.operation = *named;
             haveOperation = true;
         } else if (a == QLatin1String("--patterns")) {
             o.patterns = hasValue ? v.split(QLatin1Char(',')) : QStringList{};
