@@ -12,7 +12,9 @@
 #endif
 
 #if defined(TARNBY_HEAP_FROM_SANITIZER)
-#include <sanitizer/allocator_interface.h>
+#include <cstddef>
+// Declared here: GCC ships no allocator_interface.h, though libasan exports it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #elif defined(__GLIBC__) || defined(__linux__)
 #include <malloc.h>
 #endif
