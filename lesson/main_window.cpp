@@ -1,5 +1,6 @@
 // The main window: its layout, first activation, the digit-count options, the
 // hover glow, the exercise-book grid and the link to the classroom's page.
+#include "fitted_caption.h"
 #include "interface_text.h"
 #include "pattern_buttons.h"
 #include "pattern_hint.h"
@@ -27,6 +28,7 @@ constexpr double kPatternPanelLoadX = 15;
 constexpr double kPatternPanelShownX = 5;
 constexpr double kGridY = 245;
 constexpr double kCornerMargin = 5;
+constexpr double kOptionFontSize = 24;  // the digit counts' captions
 constexpr double kRedMarginColumn = 2;  // the grid line at 2 cells is the margin
 const char* const kHomePageHint = QT_TRANSLATE_NOOP("MainWindow", "按此進入晨光教室");
 const char* const kClassroomName = QT_TRANSLATE_NOOP("MainWindow", "晨光教室");
@@ -118,7 +120,8 @@ void TfMain::CreateControls()
         [this](TObject* s) { P5click(s); }};
     for (int i = 0; i < kDigitCounts; ++i) {
         TLabel* option = NewLabel(this, 15 + 100 * i, 60, 80, 44, MainText(DigitCountOptions[i].caption),
-                                  FontNames::KaiLatin, 24, TAlphaColors::Navy);
+                                  FontNames::KaiLatin, kOptionFontSize, TAlphaColors::Navy);
+        FitCaption(*option, kOptionFontSize);
         option->SetHitTest(true);
         option->OnClick = clicks[i];
         option->OnMouseEnter = [this](TObject* s) { OptionMouseEnter(s); };
@@ -201,7 +204,10 @@ void TfMain::CreateControls()
 void TfMain::RetranslateTexts()
 {
     SetCaption(MainText(kClassroomName));
-    for (int i = 0; i < kDigitCounts; ++i) OptionLabels[i]->SetText(MainText(DigitCountOptions[i].caption));
+    for (int i = 0; i < kDigitCounts; ++i) {
+        OptionLabels[i]->SetText(MainText(DigitCountOptions[i].caption));
+        FitCaption(*OptionLabels[i], kOptionFontSize);  // "2 digits" no wider than its place
+    }
     btnShowCalculation->SetText(MainText(kShowWorking));
     if (digitCount_ >= 0) txtDescription->SetText(Description());
     logoMIRO->SetHint(MainText(kHomePageHint));

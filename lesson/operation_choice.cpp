@@ -4,6 +4,7 @@
 // digit count stays as it is.
 #include "uf_Tarnby.h"
 
+#include "fitted_caption.h"
 #include "pattern_hint.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ namespace uf_Tarnby {
 namespace {
 constexpr double kChoiceX = 688;
 constexpr double kChoiceY = 62;
-constexpr double kChoiceWidth = 100;  // "Subtraction" in English
+constexpr double kChoiceWidth = 100;
 constexpr double kChoiceHeight = 40;
 constexpr double kChoiceFontSize = 18;
 
@@ -52,6 +53,7 @@ void TfMain::RetranslateOperationTexts()
     for (TOperation op : kOperations) {
         TButton* button = OperationButtons[std::size_t(op)];
         button->SetText(OperationText(FactsOf(op).name));
+        FitCaption(*button, kChoiceFontSize);  // "Subtraction" with room at its ends
         button->SetHint(QStringLiteral("%1 (%2)").arg(OperationText(FactsOf(op).title)).arg(QChar::fromLatin1(FactsOf(op).typedSign)));
         for (TButton* pattern : PatternButtons)
             if (pattern->Parent() && std::count(OperationPanels[std::size_t(op)].begin(),

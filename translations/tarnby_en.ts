@@ -36,8 +36,12 @@
         <translation>, </translation>
     </message>
     <message>
-        <source> 行不是算式和答案（應寫成「58+67=125」，每個加數一至五位，答案最多 %1 位；沒有作答就寫「58+67=」）。</source>
-        <translation> are not a sum with an answer (write &quot;58+67=125&quot;: each addend 1 to 5 digits, the answer at most %1 digits; no answer: &quot;58+67=&quot;).</translation>
+        <source> 行不是算式和答案（應寫成「58+67=125」或「702-258=444」，每個數一至五位，答案最多 %1 位；沒有作答就寫「58+67=」）。</source>
+        <translation> are not a question with an answer (write &quot;58+67=125&quot; or &quot;702-258=444&quot;: each number 1 to 5 digits, the answer at most %1 digits; no answer: &quot;58+67=&quot;).</translation>
+    </message>
+    <message>
+        <source> 行的減數大過被減數。</source>
+        <translation>: the number to subtract is larger than the number subtracted from.</translation>
     </message>
 </context>
 <context>
@@ -872,8 +876,8 @@
         <translation>Type a question of your own (Ctrl+N)</translation>
     </message>
     <message>
-        <source>一組題目：輸入、由進位造出、開啟、儲存、工作紙</source>
-        <translation>A set of questions: type, make from carries, open, save, worksheet</translation>
+        <source>一組題目：輸入、由進位或退位造出、開啟、儲存、工作紙</source>
+        <translation>A set of questions: type, make from carries or borrows, open, save, worksheet</translation>
     </message>
 </context>
 <context>
@@ -962,6 +966,14 @@
         <source>每一位都寫上答案，才對答案。</source>
         <translation>Write a digit in every column, then check.</translation>
     </message>
+    <message>
+        <source>答對了！答案前面的 0 不用寫。</source>
+        <translation>Right! No need to write the 0s in front.</translation>
+    </message>
+    <message>
+        <source>已儲存答案：%1</source>
+        <translation>The answers are saved: %1</translation>
+    </message>
 </context>
 <context>
     <name>PracticeChoice</name>
@@ -1008,6 +1020,10 @@
     <message>
         <source>題組視窗的題目（未有題組）</source>
         <translation>The question set window&apos;s questions (no set yet)</translation>
+    </message>
+    <message>
+        <source>退位模式</source>
+        <translation>Borrow pattern</translation>
     </message>
 </context>
 <context>
@@ -1101,10 +1117,6 @@
         <translation>, </translation>
     </message>
     <message>
-        <source> 行不是算式（應寫成「4573+2869」，每個加數一至五位）。</source>
-        <translation> are not sums (write &quot;4573+2869&quot;, each addend 1 to 5 digits).</translation>
-    </message>
-    <message>
         <source>這個檔案沒有算式。</source>
         <translation>This file has no sums in it.</translation>
     </message>
@@ -1113,8 +1125,20 @@
         <translation>A question set holds at most %1 questions.</translation>
     </message>
     <message>
-        <source>由進位 %1 造出，種子 %2</source>
-        <translation>Made from carries %1, seed %2</translation>
+        <source> 行不是算式（應寫成「4573+2869」或「702-258」，每個數一至五位）。</source>
+        <translation> are not questions (write &quot;4573+2869&quot; or &quot;702-258&quot;, each number 1 to 5 digits).</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>由%1 造出，種子 %2</source>
+        <translation>Made from %1, seed %2</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>; </translation>
     </message>
     <message>
         <source> 行的減數大過被減數。</source>
@@ -1224,10 +1248,6 @@
         <translation>%1 questions.</translation>
     </message>
     <message>
-        <source>請輸入題目，或由進位造出，或開啟題組檔。</source>
-        <translation>Type questions, make them from carries, or open a set file.</translation>
-    </message>
-    <message>
         <source>進位要寫成「011, 110」：每個一至五位，只有 0 和 1。</source>
         <translation>Write carries as &quot;011, 110&quot;: each 1 to 5 digits, only 0 and 1.</translation>
     </message>
@@ -1298,6 +1318,22 @@
     <message>
         <source>無法儲存，沒有寫入任何檔案：</source>
         <translation>Cannot save; no file was written:</translation>
+    </message>
+    <message>
+        <source>退位：</source>
+        <translation>Borrows:</translation>
+    </message>
+    <message>
+        <source>請輸入題目，或由進位、退位造出，或開啟題組檔。</source>
+        <translation>Type questions, make them from carries or borrows, or open a set file.</translation>
+    </message>
+    <message>
+        <source>退位要寫成「001, 011」：每個一至五位，只有 0 和 1，最高一位是 0。</source>
+        <translation>Write borrows as &quot;001, 011&quot;: each 1 to 5 digits, only 0 and 1, the first 0.</translation>
+    </message>
+    <message>
+        <source>請寫下進位或退位，例如「011, 110」。</source>
+        <translation>Write carries or borrows, such as &quot;011, 110&quot;.</translation>
     </message>
 </context>
 <context>

@@ -36,8 +36,12 @@
         <translation>、</translation>
     </message>
     <message>
-        <source> 行不是算式和答案（應寫成「58+67=125」，每個加數一至五位，答案最多 %1 位；沒有作答就寫「58+67=」）。</source>
-        <translation> 行不是算式和答案（应写成“58+67=125”，每个加数一至五位，答案最多 %1 位；没有作答就写“58+67=”）。</translation>
+        <source> 行不是算式和答案（應寫成「58+67=125」或「702-258=444」，每個數一至五位，答案最多 %1 位；沒有作答就寫「58+67=」）。</source>
+        <translation> 行不是算式和答案（应写成“58+67=125”或“702-258=444”，每个数一至五位，答案最多 %1 位；没有作答就写“58+67=”）。</translation>
+    </message>
+    <message>
+        <source> 行的減數大過被減數。</source>
+        <translation> 行的减数大于被减数。</translation>
     </message>
 </context>
 <context>
@@ -872,8 +876,8 @@
         <translation>输入自己的题目（Ctrl+N）</translation>
     </message>
     <message>
-        <source>一組題目：輸入、由進位造出、開啟、儲存、工作紙</source>
-        <translation>一组题目：输入、由进位生成、打开、保存、练习纸</translation>
+        <source>一組題目：輸入、由進位或退位造出、開啟、儲存、工作紙</source>
+        <translation>一组题目：输入、由进位或退位生成、打开、保存、练习纸</translation>
     </message>
 </context>
 <context>
@@ -962,6 +966,14 @@
         <source>每一位都寫上答案，才對答案。</source>
         <translation>每一位都写上答案，才对答案。</translation>
     </message>
+    <message>
+        <source>答對了！答案前面的 0 不用寫。</source>
+        <translation>答对了！答案前面的 0 不用写。</translation>
+    </message>
+    <message>
+        <source>已儲存答案：%1</source>
+        <translation>已保存答案：%1</translation>
+    </message>
 </context>
 <context>
     <name>PracticeChoice</name>
@@ -1008,6 +1020,10 @@
     <message>
         <source>題組視窗的題目（未有題組）</source>
         <translation>题组窗口的题目（还没有题组）</translation>
+    </message>
+    <message>
+        <source>退位模式</source>
+        <translation>退位模式</translation>
     </message>
 </context>
 <context>
@@ -1101,10 +1117,6 @@
         <translation>、</translation>
     </message>
     <message>
-        <source> 行不是算式（應寫成「4573+2869」，每個加數一至五位）。</source>
-        <translation> 行不是算式（应写成“4573+2869”，每个加数一至五位）。</translation>
-    </message>
-    <message>
         <source>這個檔案沒有算式。</source>
         <translation>这个文件里没有算式。</translation>
     </message>
@@ -1113,8 +1125,20 @@
         <translation>题组最多 %1 题。</translation>
     </message>
     <message>
-        <source>由進位 %1 造出，種子 %2</source>
-        <translation>由进位 %1 生成，种子 %2</translation>
+        <source> 行不是算式（應寫成「4573+2869」或「702-258」，每個數一至五位）。</source>
+        <translation> 行不是算式（应写成“4573+2869”或“702-258”，每个数一至五位）。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>由%1 造出，種子 %2</source>
+        <translation>由%1 生成，种子 %2</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>，</translation>
     </message>
     <message>
         <source> 行的減數大過被減數。</source>
@@ -1224,10 +1248,6 @@
         <translation>共 %1 题。</translation>
     </message>
     <message>
-        <source>請輸入題目，或由進位造出，或開啟題組檔。</source>
-        <translation>请输入题目，或由进位生成，或打开题组文件。</translation>
-    </message>
-    <message>
         <source>進位要寫成「011, 110」：每個一至五位，只有 0 和 1。</source>
         <translation>进位要写成“011, 110”：每个一至五位，只有 0 和 1。</translation>
     </message>
@@ -1298,6 +1318,22 @@
     <message>
         <source>無法儲存，沒有寫入任何檔案：</source>
         <translation>无法保存，没有写入任何文件：</translation>
+    </message>
+    <message>
+        <source>退位：</source>
+        <translation>退位：</translation>
+    </message>
+    <message>
+        <source>請輸入題目，或由進位、退位造出，或開啟題組檔。</source>
+        <translation>请输入题目，或由进位、退位生成，或打开题组文件。</translation>
+    </message>
+    <message>
+        <source>退位要寫成「001, 011」：每個一至五位，只有 0 和 1，最高一位是 0。</source>
+        <translation>退位要写成“001, 011”：每个一至五位，只有 0 和 1，最高一位是 0。</translation>
+    </message>
+    <message>
+        <source>請寫下進位或退位，例如「011, 110」。</source>
+        <translation>请写下进位或退位，例如“011, 110”。</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "lesson/interface_text.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace uf_Tarnby {
 
@@ -16,6 +17,15 @@ TAnswersParse Fault(TSetFault fault)
     return p;
 }
 
+// A file of nothing but bad lines names the first few, as a set's message does.
+QString LineNumbers(const std::vector<int>& lines)
+{
+    constexpr std::size_t kNamed = 10;
+    QStringList numbers;
+    for (std::size_t i = 0; i < lines.size() && i < kNamed; ++i) numbers += QString::number(lines[i]);
+    if (lines.size() > kNamed) numbers += QStringLiteral("…");
+    return numbers.join(Tr("AnswersFile", "、"));
+}
 }  // namespace
 
 TTypedAnswer ReadTypedAnswer(const QString& text)
@@ -43,6 +53,7 @@ TAnswersParse ParseAnswers(const QByteArray& bytes)
         const TTypedAnswer answer = sides.size() == 2 ? ReadTypedAnswer(sides[1]) : TTypedAnswer{};
         if (sides.size() > 2 || !check.question || !answer.readable) {
             out.badLines.push_back(line.line);
+            if (check.fault == TEntryFault::Negative) out.negativeLines.push_back(line.line);
             continue;
         }
         out.answers.push_back({*check.question, answer.answer});
@@ -51,6 +62,7 @@ TAnswersParse ParseAnswers(const QByteArray& bytes)
     if (!out.badLines.empty()) {
         TAnswersParse bad = Fault(TSetFault::BadLines);
         bad.badLines = std::move(out.badLines);
+        bad.negativeLines = std::move(out.negativeLines);
         return bad;
     }
     if (out.answers.empty()) return Fault(TSetFault::NoQuestions);
@@ -77,14 +89,19 @@ QString DescribeAnswersFault(const TAnswersParse& parse)
     case TSetFault::TooMany: return Tr("AnswersFile", "答案檔最多 %1 題。").arg(kMaxSetQuestions);
     case TSetFault::BadLines: break;
     }
-    // A file of nothing but bad lines names the first few, as a set's message does.
-    constexpr std::size_t kNamed = 10;
-    QStringList numbers;
-    for (std::size_t i = 0; i < parse.badLines.size() && i < kNamed; ++i) numbers += QString::number(parse.badLines[i]);
-    if (parse.badLines.size() > kNamed) numbers += QStringLiteral("…");
-    return Tr("AnswersFile", "第 ") + numbers.join(Tr("AnswersFile", "、")) +
-           Tr("AnswersFile", " 行不是算式和答案（應寫成「58+67=125」，每個加數一至五位，答案最多 %1 位；沒有作答就寫「58+67=」）。")
-               .arg(kMaxAnswerDigits);
+    // A subtraction below zero is a question the grid cannot write: said so, apart.
+    std::vector<int> notAnswers;
+    for (int line : parse.badLines)
+        if (std::find(parse.negativeLines.begin(), parse.negativeLines.end(), line) == parse.negativeLines.end())
+            notAnswers.push_back(line);
+    QString text;
+    if (!notAnswers.empty())
+        text = Tr("AnswersFile", "第 ") + LineNumbers(notAnswers) +
+               Tr("AnswersFile", " 行不是算式和答案（應寫成「58+67=125」或「702-258=444」，每個數一至五位，答案最多 %1 位；沒有作答就寫「58+67=」）。")
+                   .arg(kMaxAnswerDigits);
+    if (!parse.negativeLines.empty())
+        text += Tr("AnswersFile", "第 ") + LineNumbers(parse.negativeLines) + Tr("AnswersFile", " 行的減數大過被減數。");
+    return text;
 }
 
 }  // namespace uf_Tarnby

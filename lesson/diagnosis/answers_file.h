@@ -30,6 +30,7 @@ struct TAnswersParse {
     std::vector<int> lines;             // each answer's line in the file, 1-based
     TSetFault fault = TSetFault::None;
     std::vector<int> badLines;          // with BadLines: every faulty line, in order
+    std::vector<int> negativeLines;     // those of them whose subtrahend is larger than the minuend
 };
 
 TAnswersParse ParseAnswers(const QByteArray& bytes);

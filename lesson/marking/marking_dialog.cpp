@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -31,6 +32,9 @@ QString OpenFilter() { return Tr("MarkingDialog", "題組或答案 (*.txt);;所�
 const QString kCsvFilter = QString::fromUtf8("CSV (*.csv)");
 
 constexpr int kMinimumWidth = 600;  // the four columns and the diagnosis without squeezing
+// A paper of ten questions is marked in one view, on a 1024 x 768 screen too.
+constexpr int kQuestionsInView = 10;
+constexpr int kClassRowsInView = 2;
 
 enum Column { kQuestionColumn, kAnswerColumn, kMarkColumn, kMethodColumn, kColumnCount };
 
@@ -90,6 +94,8 @@ MarkingDialog::MarkingDialog(std::function<std::uint32_t()> seedSource, QWidget*
     source_ = new QLabel(Tr("MarkingDialog", "先開啟題組或答案檔，或出一份診斷測驗。"), this);
     source_->setFont(DialogFont(16));
     source_->setWordWrap(true);
+    // A diagnostic test's source takes two lines: room for them from the start.
+    source_->setMinimumHeight(2 * source_->fontMetrics().lineSpacing());
 
     QPushButton* open = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("MarkingDialog", "開啟題組或答案…"));
     auto* digitsCaption = texts_.Keep(new QLabel(this), QT_TRANSLATE_NOOP("MarkingDialog", "診斷測驗："));
@@ -121,7 +127,12 @@ MarkingDialog::MarkingDialog(std::function<std::uint32_t()> seedSource, QWidget*
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setMinimumHeight(180);
+    // Rows as tall as their text needs, no taller: ten of them in view.
+    const int rowHeight = table_->fontMetrics().height() + 6;
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(rowHeight);
+    table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() + kQuestionsInView * rowHeight +
+                             2 * table_->frameWidth());
 
     diagnosis_ = new QLabel(this);
     diagnosis_->setFont(DialogFont(18));
@@ -144,7 +155,11 @@ MarkingDialog::MarkingDialog(std::function<std::uint32_t()> seedSource, QWidget*
     classView_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     classView_->horizontalHeader()->setStretchLastSection(true);
     classView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    classView_->setMinimumHeight(80);
+    const int classRowHeight = classView_->fontMetrics().height() + 6;
+    classView_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    classView_->verticalHeader()->setDefaultSectionSize(classRowHeight);
+    classView_->setMinimumHeight(classView_->horizontalHeader()->sizeHint().height() +
+                                 kClassRowsInView * classRowHeight + 2 * classView_->frameWidth());
     QPushButton* saveClass = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("MarkingDialog", "儲存全班表…"));
     QPushButton* clearClass = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("MarkingDialog", "清除全班表"));
     QPushButton* close = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("MarkingDialog", "關閉"));
@@ -258,6 +273,17 @@ void MarkingDialog::SetHeadings()
                                        Tr("MarkingDialog", "對錯"), Tr("MarkingDialog", "做法")});
     classView_->setHorizontalHeaderLabels({Tr("MarkingDialog", "學生"), Tr("MarkingDialog", "診斷"),
                                            Tr("MarkingDialog", "答對"), Tr("MarkingDialog", "作答")});
+}
+
+void MarkingDialog::showEvent(QShowEvent* event)
+{
+    // As tall as it asks, never taller than the screen it opens on: the
+    // questions' table gets what is left after the rest.
+    if (const QScreen* shownOn = screen()) {
+        const QSize room = shownOn->availableGeometry().size() - (frameGeometry().size() - size());
+        resize(size().expandedTo(sizeHint()).boundedTo(room).expandedTo(minimumSizeHint()));
+    }
+    QDialog::showEvent(event);
 }
 
 void MarkingDialog::changeEvent(QEvent* event)

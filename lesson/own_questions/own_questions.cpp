@@ -2,6 +2,7 @@
 
 #include "question_entry_dialog.h"
 #include "question_set_dialog.h"
+#include "lesson/fitted_caption.h"
 #include "lesson/interface_text.h"
 #include "lesson/side_buttons.h"
 
@@ -71,7 +72,8 @@ void OwnQuestions::RetranslateTexts()
     entryButton_->SetText(Tr("OwnQuestions", "自訂題目"));
     entryButton_->SetHint(Tr("OwnQuestions", "輸入自己的題目（Ctrl+N）"));
     setButton_->SetText(Tr("OwnQuestions", "題組"));
-    setButton_->SetHint(Tr("OwnQuestions", "一組題目：輸入、由進位造出、開啟、儲存、工作紙"));
+    setButton_->SetHint(Tr("OwnQuestions", "一組題目：輸入、由進位或退位造出、開啟、儲存、工作紙"));
+    for (platform::TButton* b : {entryButton_, setButton_}) FitCaption(*b, SideButtons::kFontSize);
 }
 
 QuestionEntryDialog& OwnQuestions::Entry()
@@ -108,7 +110,12 @@ void OwnQuestions::OpenEntry()
     entry.open();  // window-modal; the lesson stays as it is until a question is accepted
 }
 
-void OwnQuestions::OpenSets() { Sets().open(); }
+void OwnQuestions::OpenSets()
+{
+    QuestionSetDialog& sets = Sets();
+    sets.SetOperation(main_.Operation());
+    sets.open();
+}
 
 void OwnQuestions::EntryAccepted()
 {

@@ -21,6 +21,8 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 QFont Chinese(double size) { return platform::MakeFont(U(platform::FontNames::Kai), size); }
 QFont Digits(double size) { return platform::MakeFont(U(platform::FontNames::InkFree), size); }
 
+constexpr int kMessageWidth = 260;
+
 QLineEdit* AddendField(QWidget* parent)
 {
     auto* field = new QLineEdit(parent);
@@ -48,7 +50,10 @@ QuestionEntryDialog::QuestionEntryDialog(QWidget* parent) : QDialog(parent)
     message_ = new QLabel(this);
     message_->setFont(Chinese(18));
     message_->setStyleSheet(QStringLiteral("color: #c00000"));
-    message_->setMinimumWidth(260);
+    // A long message (in English) wraps in its own column: the fields never shrink for it.
+    message_->setFixedWidth(kMessageWidth);
+    message_->setWordWrap(true);
+    message_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     auto* buttons = new QDialogButtonBox(this);
     accept_ = texts_.Keep(buttons->addButton(QString(), QDialogButtonBox::AcceptRole),

@@ -64,6 +64,10 @@ std::vector<QTextBlock> QuestionLines(const QTextDocument& text)
     return lines;
 }
 
+// The patterns offered in a fresh window, in the lesson's field.
+const char* const kOfferedPatterns = "011, 110";
+const char* const kOfferedBorrows = "001, 011";
+
 QStringList PatternsIn(const QString& text)
 {
     QString t = NormalizeEntry(text);
@@ -97,7 +101,9 @@ QuestionSetDialog::QuestionSetDialog(std::function<std::uint32_t()> seedSource, 
 
     // Made from patterns: "12 questions of 011 and 110", the seed shown so the set can be made again.
     auto* patternsCaption = texts_.Keep(new QLabel(this), QT_TRANSLATE_NOOP("QuestionSetDialog", "進位："));
-    patterns_ = new QLineEdit(QStringLiteral("011, 110"), this);
+    patterns_ = new QLineEdit(QString::fromLatin1(kOfferedPatterns), this);
+    auto* borrowsCaption = texts_.Keep(new QLabel(this), QT_TRANSLATE_NOOP("QuestionSetDialog", "退位："));
+    borrows_ = new QLineEdit(this);
     auto* countCaption = texts_.Keep(new QLabel(this), QT_TRANSLATE_NOOP("QuestionSetDialog", "題數："));
     count_ = new QSpinBox(this);
     count_->setRange(1, kMaxSetQuestions);
@@ -107,12 +113,15 @@ QuestionSetDialog::QuestionSetDialog(std::function<std::uint32_t()> seedSource, 
     seed_->setMaxLength(10);
     QPushButton* newSeed = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("QuestionSetDialog", "新種子"));
     QPushButton* make = texts_.Keep(DialogButton(QString(), this), QT_TRANSLATE_NOOP("QuestionSetDialog", "造出題組"));
-    for (QWidget* w : std::initializer_list<QWidget*>{patternsCaption, patterns_, countCaption, count_, seedCaption, seed_})
+    for (QWidget* w : std::initializer_list<QWidget*>{patternsCaption, patterns_, borrowsCaption, borrows_, countCaption,
+                                                      count_, seedCaption, seed_})
         w->setFont(DialogFont(16));
     // Two rows, so the window stays narrower than a small screen.
     auto* patternsRow = new QHBoxLayout;
     patternsRow->addWidget(patternsCaption);
     patternsRow->addWidget(patterns_, 1);
+    patternsRow->addWidget(borrowsCaption);
+    patternsRow->addWidget(borrows_, 1);
     auto* makeRow = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{countCaption, count_, seedCaption, seed_, newSeed})
         makeRow->addWidget(w);
@@ -272,19 +281,38 @@ void QuestionSetDialog::Check()
     if (set_)
         Say(Tr("QuestionSetDialog", "共 %1 題。").arg(set_->questions.size()), false);
     else if (Text().trimmed().isEmpty())
-        Say(Tr("QuestionSetDialog", "請輸入題目，或由進位造出，或開啟題組檔。"), false);
+        Say(Tr("QuestionSetDialog", "請輸入題目，或由進位、退位造出，或開啟題組檔。"), false);
     else
         Say(DescribeSetFault(parse), true);
     MarkProgress();
 }
 
+void QuestionSetDialog::SetOperation(TOperation op)
+{
+    if (patterns_->isModified() || borrows_->isModified()) return;  // the teacher's own patterns stay
+    const bool subtraction = op == TOperation::Subtraction;
+    patterns_->setText(subtraction ? QString() : QString::fromLatin1(kOfferedPatterns));
+    borrows_->setText(subtraction ? QString::fromLatin1(kOfferedBorrows) : QString());
+}
+
 void QuestionSetDialog::MakeFromPatterns()
 {
-    const QStringList patterns = PatternsIn(patterns_->text());
+    std::vector<TSetPattern> patterns;
+    for (const QString& p : PatternsIn(patterns_->text())) patterns.push_back({TOperation::Addition, p});
+    const std::size_t carries = patterns.size();
+    for (const QString& p : PatternsIn(borrows_->text())) patterns.push_back({TOperation::Subtraction, p});
     bool seedOk = false;
     const qulonglong seed = NormalizeEntry(seed_->text()).toULongLong(&seedOk);
-    if (patterns.isEmpty() || !std::all_of(patterns.begin(), patterns.end(), IsCarryPattern)) {
+    if (!std::all_of(patterns.begin(), patterns.begin() + std::ptrdiff_t(carries), IsSetPattern)) {
         Say(Tr("QuestionSetDialog", "進位要寫成「011, 110」：每個一至五位，只有 0 和 1。"), true);
+        return;
+    }
+    if (!std::all_of(patterns.begin() + std::ptrdiff_t(carries), patterns.end(), IsSetPattern)) {
+        Say(Tr("QuestionSetDialog", "退位要寫成「001, 011」：每個一至五位，只有 0 和 1，最高一位是 0。"), true);
+        return;
+    }
+    if (patterns.empty()) {
+        Say(Tr("QuestionSetDialog", "請寫下進位或退位，例如「011, 110」。"), true);
         return;
     }
     if (!seedOk || seed > 0xFFFFFFFFull) {

@@ -1,6 +1,6 @@
 #pragma once
 // The question-set window (題組): the set as text, one question per line,
-// typed, made from carry patterns with a seed shown, or opened from a file;
+// typed, made from carry and borrow patterns with a seed shown, or opened from a file;
 // saved as a file, as a worksheet PDF, or printed; and started in the lesson.
 // A file that is not a set is refused with its faulty lines named, and the
 // text already there stays.
@@ -36,8 +36,13 @@ public:
     void SetText(const QString& text);
     QString Text() const;
 
-    // Fills the text with a set made from the patterns field, count and seed.
+    // Fills the text with a set made from the carry and borrow fields, count
+    // and seed: the carry patterns' sums, then the borrow patterns' differences,
+    // taken in turn.
     void MakeFromPatterns();
+    // The lesson in force: its patterns' field holds the patterns offered
+    // until the teacher types in either field.
+    void SetOperation(uf_Tarnby::TOperation op);
     // Each returns an empty string, or what went wrong in the teacher's words
     // (also shown in the window). A refused file leaves the text as it was;
     // typed questions not yet saved are replaced only if confirmReplace agrees.
@@ -65,6 +70,7 @@ public:
     void SetPlaces(platform::FilePlaces places) { places_ = places; }
 
     QLineEdit* PatternsField() const { return patterns_; }
+    QLineEdit* BorrowsField() const { return borrows_; }
     QSpinBox* CountField() const { return count_; }
     QLineEdit* SeedField() const { return seed_; }
     QLabel* StatusLabel() const { return status_; }
@@ -87,7 +93,8 @@ private:
 
     std::function<std::uint32_t()> seedSource_;
     QPlainTextEdit* text_;
-    QLineEdit* patterns_;
+    QLineEdit* patterns_;  // carry patterns: sums
+    QLineEdit* borrows_;   // borrow patterns: differences
     QSpinBox* count_;
     QLineEdit* seed_;
     QLabel* status_;

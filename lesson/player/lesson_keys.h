@@ -27,6 +27,7 @@ public:
     ClassroomCover::Kind Covering() const { return cover_.Shown(); }
     // The help card's lines while another mode has the keys (null: the lesson's).
     void SetHelpLines(const std::vector<ClassroomCover::HelpLine>* lines) { cover_.SetShownLines(lines); }
+    const std::vector<ClassroomCover::HelpLine>& HelpLines() const { return cover_.ShownLines(); }
 
 private:
     void Bind();

@@ -11,6 +11,7 @@
 #include "platform/safe_files.h"
 #include "platform/services.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <algorithm>
 
@@ -30,6 +31,7 @@ const char* const kEntryText = QT_TRANSLATE_NOOP("Practice", "學生練習");
 const char* const kLeaveText = QT_TRANSLATE_NOOP("Practice", "結束練習");
 const char* const kPraise[] = {QT_TRANSLATE_NOOP("Practice", "答對了！"), QT_TRANSLATE_NOOP("Practice", "做得好！"),
                                QT_TRANSLATE_NOOP("Practice", "真棒！"), QT_TRANSLATE_NOOP("Practice", "好厲害！")};
+const char* const kRightWithZeros = QT_TRANSLATE_NOOP("Practice", "答對了！答案前面的 0 不用寫。");
 const char* const kTryAgain = QT_TRANSLATE_NOOP("Practice", "這一位再想想，也可以按「提示」。");
 const char* const kWriteFirst = QT_TRANSLATE_NOOP("Practice", "先寫答案，由個位寫起。");
 const char* const kWriteEveryColumn = QT_TRANSLATE_NOOP("Practice", "每一位都寫上答案，才對答案。");
@@ -133,7 +135,8 @@ void Practice::Toggle()
     const QString current = player_.Record() ? player_.Record()->pattern : QString();
     const auto& set = own_.Sets().Set();
     PracticeChoice& choice = Choice();
-    choice.Offer(patterns, current, set ? int(set->questions.size()) : 0, main_.DigitCountIndex() + 1, main_.Operation());
+    choice.Offer(patterns, current, set ? int(set->questions.size()) : 0, main_.DigitCountIndex() + 1,
+                 main_.Operation());
     choice.show();
     choice.raise();
     choice.activateWindow();
@@ -192,7 +195,7 @@ void Practice::Take(bool on)
         a.escape = [this] { Escape(); };
         a.passAll = [this] { return lessonKeys_.Covering() != ClassroomCover::Kind::None; };
         keys_ = std::make_unique<PracticeKeys>(main_, std::move(a));
-        lessonKeys_.SetHelpLines(&PracticeKeys::HelpLines());
+        lessonKeys_.SetHelpLines(&PracticeKeys::HelpLines(main_.Operation()));
         lessonSwipe_ = main_.OnSwipe;
         main_.OnSwipe = [this](int direction) {
             if (direction < 0) NextQuestion();  // a stroke leftwards: the next question
@@ -320,8 +323,12 @@ void Practice::Check()
     if (onChecked) onChecked(answer_->Question(), answer_->Value(), check.right);
     if (check.right) {
         stage_ = Stage::Right;
+        // "003" is right: the zeros go, and the word says why.
+        const bool zeros = answer_->HasLeadingZeros();
+        answer_->WipeLeadingZeros();
         sheet_->Show(&*answer_, PracticeSheet::Look::Right);
-        sheet_->SetWord(Tr("Practice", kPraise[std::size_t(run_->Position() - 1) % std::size(kPraise)]));
+        sheet_->SetWord(zeros ? Tr("Practice", kRightWithZeros)
+                              : Tr("Practice", kPraise[std::size_t(run_->Position() - 1) % std::size(kPraise)]));
         pad_.SetMode(PracticePad::Mode::Done);
         return;
     }
@@ -441,6 +448,9 @@ void Practice::SaveAnswers()
     const platform::FileFailure failure = platform::WriteWholeFile(path, run_->AnswersFile());
     if (failure.kind != platform::FileFailure::Kind::None)
         platform::ShowMessage(main_.runtime(), Tr("Practice", "答案未能儲存：%1").arg(DescribeFileFailure(failure)));
+    else
+        platform::ShowMessage(main_.runtime(),
+                              Tr("Practice", "已儲存答案：%1").arg(QDir::toNativeSeparators(QDir::cleanPath(path))));
 }
 
 void Practice::RetranslateTexts()

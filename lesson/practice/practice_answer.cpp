@@ -47,6 +47,13 @@ bool PracticeAnswer::Whole() const
     return NextCell() >= needed;
 }
 
+bool PracticeAnswer::HasLeadingZeros() const { return digits_.size() > 1 && digits_.back() == 0; }
+
+void PracticeAnswer::WipeLeadingZeros()
+{
+    while (HasLeadingZeros()) digits_.pop_back();
+}
+
 void PracticeAnswer::ToggleCarry(int column)
 {
     if (!HasCarryPlaces() || column < 1 || column > columns_) return;

@@ -40,6 +40,11 @@ public:
     // has not finished writing, and a half-written answer shows no way of
     // working. The last carry's cell of a sum is the pupil's to fill or not.
     bool Whole() const;
+    // Zeros written before the highest digit ("003"): the number is still
+    // the answer, as a teacher marks it, and the zeros are wiped when it is
+    // marked right. A lone 0 is a digit, not a leading zero.
+    bool HasLeadingZeros() const;
+    void WipeLeadingZeros();
 
     // The small carry place above a column (1 the tens ... the highest column).
     void ToggleCarry(int column);

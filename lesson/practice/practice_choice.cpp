@@ -23,7 +23,7 @@ PracticeChoice::PracticeChoice(QWidget* parent) : QDialog(parent)
 {
     texts_.KeepTitle(this, QT_TRANSLATE_NOOP("PracticeChoice", "學生練習"));
     setFont(DialogFont(kFontSize));
-    byPattern_ = texts_.Keep(new QRadioButton(this), QT_TRANSLATE_NOOP("PracticeChoice", "進位模式"));
+    byPattern_ = new QRadioButton(this);
     pattern_ = new QComboBox(this);
     count_ = new QSpinBox(this);
     count_->setRange(1, uf_Tarnby::kMaxSetQuestions);
@@ -87,6 +87,8 @@ void PracticeChoice::SetCounts()
     for (int i = 0; i < testOperation_->count(); ++i)
         testOperation_->setItemText(
             i, uf_Tarnby::OperationText(uf_Tarnby::FactsOf(uf_Tarnby::TOperation(testOperation_->itemData(i).toInt())).name));
+    byPattern_->setText(op_ == uf_Tarnby::TOperation::Subtraction ? Tr("PracticeChoice", "退位模式")
+                                                                  : Tr("PracticeChoice", "進位模式"));
 }
 
 uf_Tarnby::TOperation PracticeChoice::TestOperation() const
@@ -106,6 +108,8 @@ void PracticeChoice::changeEvent(QEvent* event)
 void PracticeChoice::Offer(const QStringList& patterns, const QString& current, int setQuestions, int digits,
                            uf_Tarnby::TOperation op)
 {
+    op_ = op;
+    SetCounts();
     testOperation_->setCurrentIndex(testOperation_->findData(int(op)));
     pattern_->clear();
     pattern_->addItems(patterns);

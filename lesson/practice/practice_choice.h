@@ -32,8 +32,8 @@ public:
     explicit PracticeChoice(QWidget* parent = nullptr);
 
     // The patterns of the digit count in force (the one in force first
-    // chosen), and how many questions the set window holds (0: none offered);
-    // the test first of the lesson's digits and operation.
+    // chosen) in the lesson's operation, and how many questions the set window
+    // holds (0: none offered); the test first of the lesson's digits and operation.
     void Offer(const QStringList& patterns, const QString& current, int setQuestions, int digits,
                uf_Tarnby::TOperation op = uf_Tarnby::TOperation::Addition);
     Choice Chosen() const;
@@ -43,7 +43,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void SetCounts();  // the spin boxes' units, the test's size and its operations' names
+    void SetCounts();  // the spin boxes' units, the test's size and operations' names, the patterns' word
     uf_Tarnby::TOperation TestOperation() const;
     WindowTexts texts_{"PracticeChoice"};
     QRadioButton* byPattern_;
@@ -54,6 +54,7 @@ private:
     QComboBox* testOperation_;
     QSpinBox* testDigits_;
     QLabel* testSize_;
+    uf_Tarnby::TOperation op_ = uf_Tarnby::TOperation::Addition;
 };
 
 }  // namespace tarnby

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 #include <algorithm>
+#include <iterator>
 
 namespace tarnby {
 
@@ -21,7 +22,7 @@ bool KeptInPractice(const ClassroomCover::HelpLine& line)
 }
 }  // namespace
 
-const std::vector<ClassroomCover::HelpLine>& PracticeKeys::HelpLines()
+const std::vector<ClassroomCover::HelpLine>& PracticeKeys::HelpLines(uf_Tarnby::TOperation op)
 {
     static const std::vector<ClassroomCover::HelpLine> lines = [] {
         std::vector<ClassroomCover::HelpLine> all{
@@ -41,7 +42,14 @@ const std::vector<ClassroomCover::HelpLine>& PracticeKeys::HelpLines()
         all.push_back({{K("Esc")}, nullptr, QT_TRANSLATE_NOOP("HelpCard", "關閉此卡／離開只看方格／結束練習")});
         return all;
     }();
-    return lines;
+    static const std::vector<ClassroomCover::HelpLine> withoutCarries = [] {
+        std::vector<ClassroomCover::HelpLine> kept;
+        std::copy_if(lines.begin(), lines.end(), std::back_inserter(kept), [](const ClassroomCover::HelpLine& line) {
+            return line.keys.empty() || line.keys.front() != K("C");
+        });
+        return kept;
+    }();
+    return op == uf_Tarnby::TOperation::Subtraction ? withoutCarries : lines;
 }
 
 PracticeKeys::PracticeKeys(platform::TForm& form, Actions actions) : form_(form), actions_(std::move(actions))

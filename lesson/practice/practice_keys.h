@@ -7,6 +7,7 @@
 // hint, PageDown and → go to the next question. Keys that would move the
 // lesson from under the pupil (Back, Home, Space, the digit counts) do
 // nothing; every other key (P, B, W, F1, F11 ...) keeps the lesson's meaning.
+#include "lesson/column_method/operation.h"
 #include "lesson/player/classroom_cover.h"
 
 #include <QChar>
@@ -32,8 +33,10 @@ public:
     PracticeKeys(platform::TForm& form, Actions actions);
     ~PracticeKeys() override;
 
-    // The help card's lines in practice: these keys, then the lesson's that keep their meaning.
-    static const std::vector<ClassroomCover::HelpLine>& HelpLines();
+    // The help card's lines in practice: these keys, then the lesson's that
+    // keep their meaning. A difference has no carry places: no line for them.
+    static const std::vector<ClassroomCover::HelpLine>& HelpLines(
+        uf_Tarnby::TOperation op = uf_Tarnby::TOperation::Addition);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,5 +1,6 @@
 #include "practice_pad.h"
 
+#include "lesson/fitted_caption.h"
 #include "lesson/interface_text.h"
 
 #include <algorithm>
@@ -40,6 +41,7 @@ PracticePad::PracticePad(TfMain& main) : main_(main)
     check_ = NewKey(Tr("PracticePad", kCheckText), kCheckWidth, kWordFontSize, [this] {
         if (onCheck) onCheck();
     });
+    for (TButton* word : {takeBack_, hint_}) FitCaption(*word, kWordFontSize);
     SetVisible(false);
 }
 
@@ -47,6 +49,7 @@ void PracticePad::RetranslateTexts()
 {
     takeBack_->SetText(Tr("PracticePad", "擦去"));
     hint_->SetText(Tr("PracticePad", "提示"));
+    for (TButton* word : {takeBack_, hint_}) FitCaption(*word, kWordFontSize);
     SetMode(mode_);
 }
 
@@ -72,6 +75,10 @@ std::vector<TButton*> PracticePad::Keys() const
 void PracticePad::SetVisible(bool visible)
 {
     visible_ = visible;
+    // The pad stands where the bottom-right heading stands at 1024 x 768 (the
+    // heading's words are the title's and the digit count's): the heading
+    // gives way while the pupils write, the focus view's margin included.
+    main_.txtDescription->SetVisible(!visible);
     SetMode(mode_);
     if (visible) Place();
 }
@@ -85,6 +92,7 @@ void PracticePad::SetMode(Mode mode)
     for (TButton* key : Keys()) key->SetVisible(writing);
     check_->SetVisible(visible_);
     check_->SetText(Tr("PracticePad", mode == Mode::Writing ? kCheckText : mode == Mode::Done ? kNextText : kSaveText));
+    FitCaption(*check_, kWordFontSize);  // 「儲存答案…」, "Save answers…"
 }
 
 void PracticePad::Place()

@@ -2,7 +2,8 @@
 // The on-screen number pad of the pupils' turn, for an interactive
 // whiteboard: 1-9 and 0, 擦去 (the last digit back), 提示 and 對答案 (which
 // reads 下一題 once the question is done), in a row under the grid's own row
-// (the progress strip and the show-working button), clear of the logo.
+// (the progress strip and the show-working button), clear of the logo, in
+// the bottom-right heading's place (hidden while the pad shows).
 // Every key is a button of at least 48 x 48 at 1024 x 768.
 #include "lesson/uf_Tarnby.h"
 

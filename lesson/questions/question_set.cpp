@@ -1,6 +1,7 @@
 #include "question_set.h"
 
 #include "lesson/interface_text.h"
+#include "lesson/subtraction/borrow_pattern.h"
 #include "lesson/uf_Tarnby.h"
 #include "platform/safe_files.h"
 
@@ -147,10 +148,11 @@ QString DescribeSetFault(const TSetParse& parse)
     case TSetFault::TooBig: return Tr("QuestionSet", "這個檔案太大，不是題組。");
     case TSetFault::NotText: return Tr("QuestionSet", "這個檔案不是文字檔，不是題組。");
     case TSetFault::BadLines: {
+        // A difference below zero is a question, but not one the grid can write: said so.
         QString text;
         if (const auto other = BadLinesWhere(parse, false); !other.empty())
             text += Tr("QuestionSet", "第 ") + LineList(other, Tr("QuestionSet", "、")) +
-                    Tr("QuestionSet", " 行不是算式（應寫成「4573+2869」，每個加數一至五位）。");
+                    Tr("QuestionSet", " 行不是算式（應寫成「4573+2869」或「702-258」，每個數一至五位）。");
         if (const auto negative = BadLinesWhere(parse, true); !negative.empty())
             text += Tr("QuestionSet", "第 ") + LineList(negative, Tr("QuestionSet", "、")) +
                     Tr("QuestionSet", " 行的減數大過被減數。");
@@ -178,7 +180,7 @@ QString DescribeSetFaultInEnglish(const TSetParse& parse)
         };
         QStringList parts;
         if (const auto other = BadLinesWhere(parse, false); !other.empty())
-            parts += QStringLiteral("%1 %2 (write N+M, each number with 1 to 5 digits)")
+            parts += QStringLiteral("%1 %2 (write N+M or N-M, each number with 1 to 5 digits)")
                          .arg(lines(other), other.size() == 1 ? QStringLiteral("is not a question")
                                                               : QStringLiteral("are not questions"));
         if (const auto negative = BadLinesWhere(parse, true); !negative.empty())
@@ -200,17 +202,38 @@ bool IsCarryPattern(const QString& pattern)
     return true;
 }
 
-TQuestionSet MakeQuestionSet(const QStringList& patterns, int count, std::uint32_t seed)
+bool IsSetPattern(const TSetPattern& p) { return IsOfferedPattern(p.op, p.pattern); }
+
+TQuestionSet MakeQuestionSet(const std::vector<TSetPattern>& patterns, int count, std::uint32_t seed)
 {
     TQuestionSet set;
-    if (patterns.isEmpty() || count <= 0) return set;
+    if (patterns.empty() || count <= 0) return set;
     RandomEngine random(seed);
     for (int i = 0; i < count; ++i) {
-        const TNbrArray pair = DrawAddendsForPattern(patterns[i % patterns.size()], random);
-        if (pair.size() == 2 && pair[0] >= 0 && pair[1] >= 0) set.questions.push_back({pair[0], pair[1]});
+        const TSetPattern& p = patterns[std::size_t(i) % patterns.size()];
+        const TNbrArray pair = p.op == TOperation::Subtraction ? DrawSubtractionForPattern(p.pattern, random)
+                                                               : DrawAddendsForPattern(p.pattern, random);
+        if (pair.size() == 2 && pair[0] >= 0 && pair[1] >= 0) set.questions.push_back({pair[0], pair[1], p.op});
     }
-    set.origin = Tr("QuestionSet", "由進位 %1 造出，種子 %2").arg(patterns.join(Tr("QuestionSet", "、"))).arg(seed);
+    // "由進位 011、110，退位 011 造出": each operation's patterns after its word.
+    QStringList made;
+    for (TOperation op : kOperations) {
+        QStringList ofOp;
+        for (const TSetPattern& p : patterns)
+            if (p.op == op) ofOp += p.pattern;
+        if (!ofOp.isEmpty())
+            made += Tr("QuestionSet", "%1 %2")
+                        .arg(OperationText(FactsOf(op).patternWord), ofOp.join(Tr("QuestionSet", "、")));
+    }
+    set.origin = Tr("QuestionSet", "由%1 造出，種子 %2").arg(made.join(Tr("QuestionSet", "，"))).arg(seed);
     return set;
+}
+
+TQuestionSet MakeQuestionSet(const QStringList& patterns, int count, std::uint32_t seed)
+{
+    std::vector<TSetPattern> carries;
+    for (const QString& p : patterns) carries.push_back({TOperation::Addition, p});
+    return MakeQuestionSet(carries, count, seed);
 }
 
 }  // namespace uf_Tarnby

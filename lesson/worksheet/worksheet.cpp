@@ -60,6 +60,10 @@ struct TQuestionBlock {
     int boxesWide;
 };
 
+// A question's rows of boxes: its two numbers and the answer, under the row a
+// subtraction keeps for its borrow marks.
+int RowsOf(const TQuestion& q) { return FactsOf(q.op).topRow + kQuestionRows; }
+
 class PagePainter {
 public:
     PagePainter(QPainter& painter, int logicalDpi) : p_(painter), dpi_(logicalDpi) {}
@@ -109,14 +113,17 @@ public:
         const double digit = column_form::kDigitSize * b;
         Text(kDigitFont, 0.8 * numberHeight, {left, top, 4 * b, numberHeight}, Qt::AlignLeft | Qt::AlignVCenter,
              QStringLiteral("(%1)").arg(number), Color(TAlphaColors::Navy));
-        const double y0 = top + numberHeight;
+        const int rows = RowsOf(q);
+        const double boxesTop = top + numberHeight;
         const int across = block.boxesWide;
         // The exercise book's boxes.
         for (int i = 0; i <= across; ++i)
-            Line({left + i * b, y0}, {left + i * b, y0 + 3 * b}, 2, Color(TAlphaColors::Skyblue));
-        for (int j = 0; j <= 3; ++j)
-            Line({left, y0 + j * b}, {left + across * b, y0 + j * b}, 2, Color(TAlphaColors::Skyblue));
-        // Digits by place value, the units in the rightmost box.
+            Line({left + i * b, boxesTop}, {left + i * b, boxesTop + rows * b}, 2, Color(TAlphaColors::Skyblue));
+        for (int j = 0; j <= rows; ++j)
+            Line({left, boxesTop + j * b}, {left + across * b, boxesTop + j * b}, 2, Color(TAlphaColors::Skyblue));
+        // Digits by place value, the units in the rightmost box; rows counted
+        // from the first number's, as on the screen's grid.
+        const double y0 = boxesTop + FactsOf(q.op).topRow * b;
         auto box = [&](int fromRight, int row) {
             return QRectF(left + (across - fromRight) * b, y0 + row * b, b, b);
         };
@@ -232,13 +239,21 @@ int BoxesWide(const TQuestionSet& set)
     return columns + 1;
 }
 
+// Rows of boxes a question of the set takes on the page: the most any has.
+int BoxesHigh(const TQuestionSet& set)
+{
+    int rows = kQuestionRows;
+    for (const TQuestion& q : set.questions) rows = std::max(rows, RowsOf(q));
+    return rows;
+}
+
 }  // namespace
 
 TWorksheetPages WorksheetPageCount(const TQuestionSet& set)
 {
     const int count = int(set.questions.size());
-    return {LayOutQuestions(count, BoxesWide(set), kPupilBoxes).pages,
-            LayOutQuestions(count, BoxesWide(set), kKeyBoxes).pages};
+    return {LayOutQuestions(count, BoxesWide(set), kPupilBoxes, BoxesHigh(set)).pages,
+            LayOutQuestions(count, BoxesWide(set), kKeyBoxes, BoxesHigh(set)).pages};
 }
 
 QString WorksheetTitle(const TQuestionSet& set)
@@ -266,7 +281,7 @@ bool PaintWorksheet(QPagedPaintDevice& device, const TQuestionSet& set)
     int pageNumber = 0;
 
     auto paintPart = [&](TBoxRange boxes, bool key) {
-        const TSheetLayout layout = LayOutQuestions(count, boxesWide, boxes);
+        const TSheetLayout layout = LayOutQuestions(count, boxesWide, boxes, BoxesHigh(set));
         const TQuestionBlock block{layout.box, boxesWide};
         // Each question centred in its share of the page's width.
         const double inset = (layout.columnPitch - boxesWide * layout.box) / 2;

@@ -15,16 +15,16 @@ constexpr double kMostSpread = 1.6;
 int CeilDiv(int a, int b) { return (a + b - 1) / b; }
 
 // The biggest box at which `count` questions fit one page `across` wide.
-double BoxFitting(int count, int boxesWide, int across)
+double BoxFitting(int count, int boxesWide, int across, int rows)
 {
     const int down = CeilDiv(count, across);
-    const double byHeight = kUsableHeight / (down * kQuestionBoxesHigh);
+    const double byHeight = kUsableHeight / (down * QuestionBoxesHigh(rows));
     const double byWidth = kUsableWidth / (across * (boxesWide + kGapBesideBoxes));
     return std::min(byHeight, byWidth);
 }
 }  // namespace
 
-TSheetLayout LayOutQuestions(int count, int boxesWide, TBoxRange boxes)
+TSheetLayout LayOutQuestions(int count, int boxesWide, TBoxRange boxes, int rows)
 {
     count = std::max(1, count);
     boxesWide = std::max(1, boxesWide);
@@ -36,7 +36,7 @@ TSheetLayout LayOutQuestions(int count, int boxesWide, TBoxRange boxes)
         int bestAcross = 0;
         double best = 0;
         for (int across = 1; across <= std::min(kMostAcross, perPage); ++across) {
-            const double box = std::min(BoxFitting(perPage, boxesWide, across), boxes.largest);
+            const double box = std::min(BoxFitting(perPage, boxesWide, across, rows), boxes.largest);
             if (box >= boxes.smallest && box >= best) {
                 best = box;
                 bestAcross = across;
@@ -45,7 +45,7 @@ TSheetLayout LayOutQuestions(int count, int boxesWide, TBoxRange boxes)
         if (bestAcross == 0 && perPage > 1) continue;
         if (bestAcross == 0) {  // wider than any page at the smallest box: as big as it goes
             bestAcross = 1;
-            best = BoxFitting(1, boxesWide, 1);
+            best = BoxFitting(1, boxesWide, 1, rows);
         }
         TSheetLayout layout;
         layout.pages = pages;
@@ -54,7 +54,7 @@ TSheetLayout LayOutQuestions(int count, int boxesWide, TBoxRange boxes)
         layout.down = CeilDiv(perPage, bestAcross);
         layout.box = best;
         layout.columnPitch = kUsableWidth / bestAcross;
-        layout.rowPitch = std::min(kUsableHeight / layout.down, kMostSpread * kQuestionBoxesHigh * best);
+        layout.rowPitch = std::min(kUsableHeight / layout.down, kMostSpread * QuestionBoxesHigh(rows) * best);
         return layout;
     }
 }

@@ -17,12 +17,15 @@ inline constexpr double kUsableWidth = kWidth - 2 * kMargin;
 inline constexpr double kUsableHeight = kHeight - 2 * kMargin - kHeadingHeight - kFooterHeight;
 }  // namespace worksheet_page
 
-// A question's parts, in boxes: its number above the three rows of boxes, and
-// the least clear room below it and beside it.
+// A question's parts, in boxes: its number above the rows of boxes (three:
+// two numbers and the answer; a subtraction has a row for the borrow marks
+// above them), and the least clear room below it and beside it.
 inline constexpr double kNumberBoxes = 0.75;
 inline constexpr double kGapBelowBoxes = 0.8;
 inline constexpr double kGapBesideBoxes = 0.8;
-inline constexpr double kQuestionBoxesHigh = kNumberBoxes + 3 + kGapBelowBoxes;
+inline constexpr int kQuestionRows = 3;
+constexpr double QuestionBoxesHigh(int rows) { return kNumberBoxes + rows + kGapBelowBoxes; }
+inline constexpr double kQuestionBoxesHigh = QuestionBoxesHigh(kQuestionRows);
 
 struct TBoxRange {
     double smallest, largest;
@@ -42,7 +45,7 @@ struct TSheetLayout {
 };
 
 // `count` questions, each `boxesWide` boxes across (the widest digit count
-// and one more, for "+" and the sum's leading digit).
-TSheetLayout LayOutQuestions(int count, int boxesWide, TBoxRange boxes);
+// and one more, for "+" and the sum's leading digit) and `rows` rows of boxes high.
+TSheetLayout LayOutQuestions(int count, int boxesWide, TBoxRange boxes, int rows = kQuestionRows);
 
 }  // namespace uf_Tarnby

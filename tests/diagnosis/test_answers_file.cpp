@@ -51,6 +51,18 @@ TEST(AnswersFile, NamesEveryBadLine)
         << DescribeAnswersFault(p).toStdString();
 }
 
+TEST(AnswersFile, ALargerSubtrahendIsNamedApartFromLinesThatAreNoAnswers)
+{
+    const TAnswersParse p = ParseAnswers(B("716-713=3\n345-346=1\nabc=5\n1-3=\n"));
+    EXPECT_EQ(p.fault, TSetFault::BadLines);
+    EXPECT_EQ(p.badLines, (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(p.negativeLines, (std::vector<int>{2, 4}));
+    const QString said = DescribeAnswersFault(p);
+    EXPECT_TRUE(said.startsWith(QString::fromUtf8("第 3 行不是算式和答案"))) << said.toStdString();
+    EXPECT_TRUE(said.endsWith(QString::fromUtf8("第 2、4 行的減數大過被減數。"))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QString::fromUtf8("加數"))) << said.toStdString();
+}
+
 TEST(AnswersFile, KeepsTheSetFilesOtherLimits)
 {
     EXPECT_EQ(ParseAnswers(B("# nothing\n\n")).fault, TSetFault::NoQuestions);

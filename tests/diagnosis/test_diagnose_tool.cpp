@@ -162,6 +162,11 @@ TEST_F(DiagnoseTool, BadInputExitsOneForAnUnreadableFileAndTwoForBadLines)
     EXPECT_TRUE(bad.out.isEmpty());
     EXPECT_TRUE(bad.err.contains(U("第 2、4 行"))) << bad.err.toStdString();
     EXPECT_EQ(bad.err.count(QLatin1Char('\n')), 1);
+    // A subtraction below zero is named by its own numbers, not as addends.
+    const ToolRun negative = Tool(kDiagnose, {Write("negative.txt", "716-713=3\n345-346=1\n")});
+    EXPECT_EQ(negative.exitCode, 2);
+    EXPECT_TRUE(negative.err.contains(U("第 2 行的減數大過被減數"))) << negative.err.toStdString();
+    EXPECT_FALSE(negative.err.contains(U("加數"))) << negative.err.toStdString();
     EXPECT_EQ(Tool(kDiagnose, {Write("empty.txt", "# 沒有題目\n")}).exitCode, 2);
     EXPECT_EQ(Tool(kDiagnose, {dir.filePath(QStringLiteral("missing.txt"))}).exitCode, 1);
     const ToolRun folder = Tool(kDiagnose, {dir.path()});

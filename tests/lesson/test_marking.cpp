@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 namespace tarnby::testing {
@@ -326,6 +327,29 @@ TEST_F(MarkingDialogTest, ASubtractionDiagnosticTestStartsAtThreeDigits)
     EXPECT_EQ(dialog.Answers().Answers().front().question, same->questions.front()) << "the seed shown prints the same test";
     dialog.SetTestOperation(TOperation::Addition);
     EXPECT_EQ(dialog.DigitsField()->minimum(), kMinDiagnosticDigits);
+// A diagnostic test of ten questions (its source two lines long), a wrong
+// answer or two diagnosed: on a 1024 x 768 screen with a title bar all ten
+// questions are in view and the diagnosis stands clear of the last.
+TEST_F(MarkingDialogTest, TenQuestionsAreInViewOnASmallScreen)
+{
+    dialog.MakeDiagnosticTest();
+    QTableWidget* table = dialog.QuestionTable();
+    ASSERT_EQ(table->rowCount(), 10);
+    for (int i = 0; i < 10; ++i) dialog.TypeAnswer(i, QStringLiteral("1"));
+    const QSize screen(1024, 768 - 30);  // less a title bar
+    ASSERT_LE(dialog.minimumSizeHint().height(), screen.height()) << "the window cannot fit the screen";
+    dialog.resize(std::max(dialog.minimumSizeHint().width(), 700), screen.height());
+    dialog.show();
+    QCoreApplication::processEvents();
+    const int last = table->rowViewportPosition(9) + table->rowHeight(9);
+    EXPECT_GE(table->rowViewportPosition(0), 0);
+    EXPECT_LE(last, table->viewport()->height()) << "the tenth question is out of view";
+    const QRect tableArea = table->geometry();
+    const QRect diagnosis = dialog.DiagnosisLabel()->geometry();
+    EXPECT_GE(diagnosis.top(), tableArea.bottom()) << "the diagnosis covers the table";
+    EXPECT_GE(diagnosis.height(), dialog.DiagnosisLabel()->heightForWidth(diagnosis.width()))
+        << "the diagnosis is cut";
+    dialog.hide();
 }
 
 TEST_F(MarkingDialogTest, AFileThatIsNoSetLeavesTheQuestionsAsTheyWere)

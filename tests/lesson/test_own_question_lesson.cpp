@@ -2,12 +2,14 @@
 // them, through the real walkthrough; the entry's fields, keys and messages;
 // the buttons' place; a set worked through in order.
 #include "lesson_fixture.h"
+#include "lesson/app/interface_language.h"
 #include "lesson/own_questions/own_questions.h"
 #include "lesson/own_questions/question_entry_dialog.h"
 #include "lesson/own_questions/question_set_dialog.h"
 #include "trace/trace.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace tarnby::testing {
 
@@ -109,6 +112,35 @@ TEST_F(OwnQuestionWalkthrough, FourThousandFiveHundredSeventyThreePlusTwoThousan
     for (platform::TLabel* l : SeenLabels())
         if (l->Text() == QLatin1String("1") && std::abs(l->Y() - 91.8) < 0.01) ++marks;
     EXPECT_EQ(marks, 3);
+}
+
+// In English the longest message ("…larger than the number subtracted
+// from") is read whole, wrapped in its own column: the fields keep their
+// width when it shows.
+TEST(OwnQuestionEntryDialog, ALongMessageWrapsAndTheFieldsKeepTheirWidth)
+{
+    InterfaceLanguage language;
+    language.Use(Language::English);
+    {
+        QuestionEntryDialog entry;
+        entry.SetOperation(TOperation::Subtraction);
+        entry.show();
+        QCoreApplication::processEvents();
+        const int fieldWidth = entry.FirstField()->width();
+        entry.FirstField()->setText(QStringLiteral("345"));
+        entry.SecondField()->setText(QStringLiteral("346"));
+        entry.adjustSize();
+        QCoreApplication::processEvents();
+        const QLabel* message = entry.MessageLabel();
+        ASSERT_FALSE(message->text().isEmpty());
+        EXPECT_TRUE(message->text().contains(QStringLiteral("subtracted from"))) << message->text().toStdString();
+        EXPECT_GE(message->height(), message->heightForWidth(message->width())) << "the message is cut";
+        const QRect text =
+            message->fontMetrics().boundingRect(message->contentsRect(), Qt::TextWordWrap, message->text());
+        EXPECT_LE(text.width(), message->contentsRect().width());
+        EXPECT_EQ(entry.FirstField()->width(), fieldWidth) << "the fields shrank for the message";
+    }
+    language.Use(Language::TraditionalChinese);
 }
 
 TEST(OwnQuestionEntryDialog, TypedPastedAndRefusedEntries)
@@ -232,6 +264,49 @@ TEST_F(OwnQuestionsInTheWindow, ASetIsWorkedThroughInOrderWithItsPositionShown)
     EXPECT_FALSE(own->RunningSet().Running());
     EXPECT_EQ(own->PositionLabel()->Text(), U("題組完成"));  // the position gives way to the end said
     EXPECT_EQ(main().CommonN, 7);  // nothing further presented
+}
+
+// In 減法 the set window offers borrow patterns; a set may hold both kinds,
+// and patterns the teacher typed stay when the lesson changes.
+TEST_F(OwnQuestionsInTheWindow, TheSetWindowMakesDifferencesFromBorrowPatternsAndMixedSets)
+{
+    lesson.ChooseOperation(TOperation::Subtraction);
+    own->OpenSets();
+    QuestionSetDialog& sets = own->Sets();
+    EXPECT_TRUE(sets.PatternsField()->text().isEmpty());
+    EXPECT_FALSE(sets.BorrowsField()->text().isEmpty()) << "the lesson's patterns offered";
+    sets.CountField()->setValue(6);
+    sets.SeedField()->setText(QStringLiteral("42"));
+    sets.MakeFromPatterns();
+    ASSERT_TRUE(sets.Set().has_value());
+    for (const TQuestion& q : sets.Set()->questions) {
+        EXPECT_EQ(q.op, TOperation::Subtraction) << QuestionText(q).toStdString();
+        EXPECT_TRUE(IsSetPattern({q.op, CarryPattern(q)}));
+    }
+    EXPECT_TRUE(sets.Text().contains(U("退位"))) << sets.Text().toStdString();
+
+    // Both kinds: sums and differences taken in turn.
+    sets.PatternsField()->clear();
+    QTest::keyClicks(sets.PatternsField(), QStringLiteral("110"));
+    sets.BorrowsField()->clear();
+    QTest::keyClicks(sets.BorrowsField(), QStringLiteral("011"));
+    sets.MakeFromPatterns();
+    ASSERT_TRUE(sets.Set().has_value());
+    EXPECT_EQ(sets.Set()->questions,
+              MakeQuestionSet({{TOperation::Addition, U("110")}, {TOperation::Subtraction, U("011")}}, 6, 42).questions);
+    sets.close();
+    lesson.ChooseOperation(TOperation::Addition);
+    own->OpenSets();
+    EXPECT_EQ(sets.PatternsField()->text(), QStringLiteral("110")) << "typed patterns stay";
+    EXPECT_EQ(sets.BorrowsField()->text(), QStringLiteral("011"));
+
+    // A borrow in the highest column is no pattern of a difference: said so, the set kept.
+    const QString made = sets.Text();
+    sets.BorrowsField()->setText(QStringLiteral("100"));
+    sets.MakeFromPatterns();
+    EXPECT_EQ(sets.Text(), made);
+    EXPECT_TRUE(sets.StatusLabel()->text().startsWith(U("退位"))) << sets.StatusLabel()->text().toStdString();
+    sets.close();
 }
 
 TEST_F(OwnQuestionsInTheWindow, TheSetWindowKeepsItsTextWhenABadFileIsOpened)

@@ -13,6 +13,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPointingDevice>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -252,6 +253,59 @@ TEST_F(PracticeTest, ADifferenceIsWrittenInItsOwnAnswerRowWithoutCarryPlaces)
         EXPECT_GT(Count(image, OnImage(sheet.AnswerCell(column)), QColor(Qt::blue), 90), 10) << column;
 }
 
+// The pupils' turn in 減法 speaks of borrows: the choice offers 「退位模式」,
+// and the help card has no line for carry places, which a difference has not.
+TEST_F(PracticeTest, InSubtractionTheChoiceAndTheCardSpeakOfBorrows)
+{
+    auto carryLine = [this] {
+        for (const ClassroomCover::HelpLine& line : lesson.keys().HelpLines())
+            if (!line.keys.empty() && line.keys.front() == QKeySequence(QStringLiteral("C"))) return true;
+        return false;
+    };
+    auto patternChoice = [this] {
+        QStringList texts;
+        for (const QRadioButton* b : practice().Choice().findChildren<QRadioButton*>()) texts += b->text();
+        return texts;
+    };
+    for (const TOperation op : {TOperation::Addition, TOperation::Subtraction}) {
+        const bool subtraction = op == TOperation::Subtraction;
+        SCOPED_TRACE(subtraction ? "subtraction" : "addition");
+        lesson.ChooseOperation(op);
+        lesson.ChooseDigits(3);
+        practice().Toggle();  // the choice
+        EXPECT_TRUE(patternChoice().contains(subtraction ? U("退位模式") : U("進位模式")))
+            << patternChoice().join(U(" ")).toStdString();
+        EXPECT_FALSE(patternChoice().contains(subtraction ? U("進位模式") : U("退位模式")));
+        practice().Choice().reject();
+        StartOn({{702, 258, op}});
+        EXPECT_EQ(carryLine(), !subtraction);
+        practice().Toggle();  // 結束練習
+        ASSERT_FALSE(practice().Practising());
+    }
+}
+
+// Zeros before the difference ("003" for 716 - 713) are no mistake: marked
+// right, as a teacher would, the zeros wiped from the row and the word saying
+// why; what is recorded is the number, 3.
+TEST_F(PracticeTest, AnAnswerWithLeadingZerosIsRightAndTheZerosAreWiped)
+{
+    const TQuestion q{716, 713, uf_Tarnby::TOperation::Subtraction};
+    StartOn({q});
+    std::optional<TAnswer> recorded;
+    practice().onChecked = [&](const TQuestion&, std::optional<TAnswer> answer, bool) { recorded = answer; };
+    for (char d : {'3', '0', '0'}) Press(Digit(d));
+    Press(kReturn);
+    ASSERT_EQ(practice().CurrentStage(), Stage::Right);
+    EXPECT_EQ(recorded, TAnswer(3));
+    EXPECT_EQ(Written(), (std::vector<int>{3}));
+    const QImage image = Picture();
+    const PracticeSheet& sheet = practice().Sheet();
+    EXPECT_GT(Count(image, OnImage(sheet.AnswerCell(0)), QColor(Qt::blue), 90), 10) << "the 3 turned blue";
+    for (int column : {1, 2})
+        EXPECT_EQ(Count(image, OnImage(sheet.AnswerCell(column)), QColor(Qt::blue), 90), 0) << column;
+    EXPECT_TRUE(sheet.Word().contains(QLatin1Char('0'))) << sheet.Word().toStdString();
+}
+
 // The hint plays the wrong column's part and stands where the straight
 // walkthrough stands at that column's stop; then the pupil writes again from it.
 TEST_F(PracticeTest, TheHintEndsAsTheWalkthroughAtThatColumnsStop)
@@ -391,7 +445,10 @@ TEST_F(PracticeTest, TheRunEndsWithItsCardAndItsAnswersCanBeSaved)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("answers.txt"));
     practice().chooseSavePath = [&](const QString&) { return path; };
+    lesson.messages.clear();
     Tap(Middle(practice().Pad().CheckKey()));  // 儲存答案…
+    ASSERT_EQ(lesson.messages.size(), 1u) << "the teacher is told it is saved";
+    EXPECT_TRUE(lesson.messages[0].contains(QStringLiteral("answers.txt"))) << lesson.messages[0].toStdString();
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), QByteArray("58+67=125\n286+92=368\n3+4=\n"));

@@ -85,16 +85,16 @@ TEST(QuestionSetFile, RefusesFilesThatAreNotSetsNamingTheLines)
         EXPECT_FALSE(DescribeSetFault(p).isEmpty());
     }
     const TSetParse bad = ParseQuestionSet(B("4573+2869\nabc\n58+67\n123456+1\n"));
-    EXPECT_EQ(DescribeSetFault(bad), U("第 2、4 行不是算式（應寫成「4573+2869」，每個加數一至五位）。"));
-    EXPECT_EQ(DescribeSetFaultInEnglish(bad), U("lines 2, 4 are not questions (write N+M, each number with 1 to 5 digits)"));
+    EXPECT_EQ(DescribeSetFault(bad), U("第 2、4 行不是算式（應寫成「4573+2869」或「702-258」，每個數一至五位）。"));
+    EXPECT_EQ(DescribeSetFaultInEnglish(bad), U("lines 2, 4 are not questions (write N+M or N-M, each number with 1 to 5 digits)"));
     EXPECT_EQ(DescribeSetFaultInEnglish(ParseQuestionSet(B("1+1\nabc\n"))),
-              U("line 2 is not a question (write N+M, each number with 1 to 5 digits)"));
+              U("line 2 is not a question (write N+M or N-M, each number with 1 to 5 digits)"));
     // A subtrahend larger than the minuend is said as such, as everywhere else.
     EXPECT_EQ(DescribeSetFaultInEnglish(ParseQuestionSet(B("3-5\n"))),
               U("line 1: the subtrahend is larger than the minuend"));
     const TSetParse both = ParseQuestionSet(B("3-5\nabc\n7-9\n"));
-    EXPECT_EQ(DescribeSetFault(both), U("第 2 行不是算式（應寫成「4573+2869」，每個加數一至五位）。第 1、3 行的減數大過被減數。"));
-    EXPECT_EQ(DescribeSetFaultInEnglish(both), U("line 2 is not a question (write N+M, each number with 1 to 5 digits); "
+    EXPECT_EQ(DescribeSetFault(both), U("第 2 行不是算式（應寫成「4573+2869」或「702-258」，每個數一至五位）。第 1、3 行的減數大過被減數。"));
+    EXPECT_EQ(DescribeSetFaultInEnglish(both), U("line 2 is not a question (write N+M or N-M, each number with 1 to 5 digits); "
                                                  "lines 1, 3: the subtrahend is larger than the minuend"));
     EXPECT_EQ(ParseQuestionSet(QByteArray(kMaxSetQuestions, 'x').replace("x", "1+1\n")).fault, TSetFault::None);
 }
@@ -142,6 +142,52 @@ TEST(QuestionSetPatterns, SameSeedSameSetAndEveryQuestionCarriesAsItsPattern)
         EXPECT_EQ(CarryPattern(a.questions[i]), patterns[int(i % patterns.size())]) << i;
     EXPECT_TRUE(IsCarryPattern(U("0110")));
     for (const char* bad : {"", "012", "111111", "1 1", "１"}) EXPECT_FALSE(IsCarryPattern(U(bad))) << bad;
+}
+
+// Borrow patterns make differences, alone or taken in turn with carry
+// patterns; the origin names both kinds, so the set can be made again.
+TEST(QuestionSetPatterns, BorrowPatternsMakeDifferencesAndMixWithCarryPatterns)
+{
+    const auto add = TOperation::Addition, sub = TOperation::Subtraction;
+    const std::vector<TSetPattern> patterns{{add, U("011")}, {sub, U("011")}, {sub, U("0101")}, {add, U("1")}};
+    const TQuestionSet set = MakeQuestionSet(patterns, 20, 7);
+    ASSERT_EQ(set.questions.size(), 20u);
+    EXPECT_EQ(set.questions, MakeQuestionSet(patterns, 20, 7).questions);
+    for (std::size_t i = 0; i < set.questions.size(); ++i) {
+        const TSetPattern& p = patterns[i % patterns.size()];
+        EXPECT_EQ(set.questions[i].op, p.op) << i;
+        EXPECT_EQ(CarryPattern(set.questions[i]), p.pattern) << i;
+        EXPECT_GE(AnswerOf(set.questions[i]), 0) << i;
+    }
+    EXPECT_EQ(set.origin, U("由進位 011、1，退位 011、0101 造出，種子 7"));
+    EXPECT_EQ(MakeQuestionSet({{sub, U("001")}}, 3, 9).origin, U("由退位 001 造出，種子 9"));
+    // Carry patterns alone make the sets they always made.
+    EXPECT_EQ(MakeQuestionSet({U("011"), U("110")}, 12, 5).questions,
+              MakeQuestionSet({{add, U("011")}, {add, U("110")}}, 12, 5).questions);
+    EXPECT_EQ(MakeQuestionSet({U("011"), U("110")}, 12, 5).origin, U("由進位 011、110 造出，種子 5"));
+
+    const struct {
+        TOperation op;
+        const char* pattern;
+        bool ok;
+    } cases[] = {{sub, "011", true}, {sub, "0", true}, {sub, "01111", true}, {sub, "100", false},
+                 {sub, "1", false},  {add, "100", true}, {sub, "", false},    {sub, "011111", false}};
+    for (const auto& c : cases) EXPECT_EQ(IsSetPattern({c.op, U(c.pattern)}), c.ok) << int(c.op) << " " << c.pattern;
+}
+
+// A subtraction whose subtrahend is larger is a question the grid cannot
+// write: the message names the numbers of a subtraction, not addends.
+TEST(QuestionSetFile, ALargerSubtrahendIsNamedAsSuch)
+{
+    const TSetParse both = ParseQuestionSet(B("702-258\n345-346\nabc\n"));
+    ASSERT_EQ(both.fault, TSetFault::BadLines);
+    EXPECT_EQ(DescribeSetFault(both),
+              U("第 3 行不是算式（應寫成「4573+2869」或「702-258」，每個數一至五位）。第 2 行的減數大過被減數。"));
+    EXPECT_EQ(DescribeSetFaultInEnglish(both),
+              U("line 3 is not a question (write N+M or N-M, each number with 1 to 5 digits); line 2: the subtrahend is larger than the minuend"));
+    const TSetParse negative = ParseQuestionSet(B("345-346\n1-3\n"));
+    EXPECT_EQ(DescribeSetFault(negative), U("第 1、2 行的減數大過被減數。"));
+    EXPECT_FALSE(DescribeSetFault(negative).contains(U("加數")));
 }
 
 }  // namespace

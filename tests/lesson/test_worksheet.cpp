@@ -459,6 +459,53 @@ TEST_F(WorksheetPdf, TheKeyOfASubtractionShowsItsBorrowMarks)
     EXPECT_EQ(redOnKey({789, 123, sub}, QStringLiteral("noborrow")), 0);
 }
 
+// A subtraction's boxes keep a row above the minuend for the borrow marks:
+// on the key every mark stands inside the boxes, on the pupils' page the row
+// is there, empty, for the pupils' own marks. A sum has no such row.
+TEST_F(WorksheetPdf, ASubtractionsBoxesHaveARowForTheBorrowMarks)
+{
+    auto rows = [&](const uf_Tarnby::TQuestion& q, const QString& name) {
+        const QString pdf = dir.filePath(name + QStringLiteral(".pdf"));
+        EXPECT_FALSE(WriteWorksheetPdf({{q}, {}}, pdf));
+        EXPECT_EQ(Tool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
+                                                   pdf, dir.filePath(name)})
+                      .exitCode,
+                  0);
+        struct Found {
+            int boxLines = 0;  // the key's horizontal box lines, under the heading
+            int redAbove = 0;  // red pixels above the boxes' top line
+            int redInside = 0;
+        } found;
+        const QImage key(dir.filePath(name + QStringLiteral("-2.png")));
+        EXPECT_FALSE(key.isNull());
+        if (key.isNull()) return found;
+        const int below = int(key.height() * (worksheet_page::kMargin + worksheet_page::kHeadingHeight) /
+                              worksheet_page::kHeight);
+        auto skyblue = [](QColor c) { return c.blue() > 200 && c.red() < 190 && c.blue() - c.red() > 60; };
+        auto red = [](QColor c) { return c.red() - c.green() > 150 && c.red() - c.blue() > 150; };
+        int top = -1;
+        bool onLine = false;
+        for (int y = below; y < key.height(); ++y) {
+            int blue = 0;
+            for (int x = 0; x < key.width(); ++x) blue += skyblue(key.pixelColor(x, y));
+            const bool line = blue > 40;  // a horizontal line across the boxes, one or two pixels thick
+            if (line && top < 0) top = y;
+            if (line && !onLine) ++found.boxLines;
+            onLine = line;
+        }
+        for (int y = below; y < key.height(); ++y)
+            for (int x = 0; x < key.width(); ++x)
+                if (red(key.pixelColor(x, y))) (y < top ? found.redAbove : found.redInside)++;
+        return found;
+    };
+    const auto sub = uf_Tarnby::TOperation::Subtraction;
+    const auto borrow = rows({702, 258, sub}, QStringLiteral("borrow"));
+    EXPECT_GT(borrow.redInside, 30);
+    EXPECT_EQ(borrow.redAbove, 0) << "a mark stands over the boxes' top edge";
+    const auto sum = rows({58, 67}, QStringLiteral("sum"));
+    EXPECT_GT(borrow.boxLines, sum.boxLines) << "no row for the borrow marks";
+}
+
 TEST(WorksheetTool, BadArgumentsGetOneLineNamingThemAndExit2)
 {
     const struct {
@@ -480,6 +527,11 @@ TEST(WorksheetTool, BadArgumentsGetOneLineNamingThemAndExit2)
         {{"--out", "a.pdf"}, "--digits"},
         {{"--set", "s.txt", "--digits", "2", "--out", "a.pdf"}, "--set"},
         {{"--digits", "2", "--colour", "red", "--out", "a.pdf"}, "--colour"},
+        {{"--operation", "division", "--digits", "2", "--out", "a.pdf"}, "--operation"},
+        {{"--operation", "subtraction", "--patterns", "100", "--out", "a.pdf"}, "--patterns: 100 is not a borrow pattern"},
+        {{"--patterns", "100", "--operation", "subtraction", "--out", "a.pdf"}, "--patterns: 100 is not a borrow pattern"},
+        {{"--operation", "subtraction", "--set", "s.txt", "--out", "a.pdf"}, "--set"},
+        {{"--diagnostic", "--operation", "subtraction", "--out", "a.pdf"}, "--diagnostic"},
     };
     QTemporaryDir dir;
     for (const auto& c : cases) {
@@ -514,6 +566,17 @@ TEST(WorksheetTool, MakesTheSameSheetFromTheSameSeedAndReadsSets)
         << "pdftotext is missing (poppler-utils; scripts/setup.sh installs it)";
     EXPECT_EQ(text("a.pdf"), text("b.pdf"));
     EXPECT_FALSE(text("a.pdf").isEmpty());
+
+    // Differences from borrow patterns: every 3-digit borrow pattern in turn without --patterns.
+    const ToolRun differences = Tool(kWorksheetTool, {"--operation", "subtraction", "--digits", "3", "--count", "8",
+                                                      "--seed", "5", "--out", dir.filePath(QStringLiteral("d.pdf"))});
+    ASSERT_EQ(differences.exitCode, 0) << differences.err.toStdString();
+    EXPECT_TRUE(differences.out.contains(QStringLiteral("8 questions"))) << differences.out.toStdString();
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        const QString sheet = text("d.pdf");
+        EXPECT_TRUE(sheet.contains(QChar(0x2212))) << "the minus sign";
+        EXPECT_FALSE(sheet.contains(QLatin1Char('+'))) << sheet.toStdString();
+    }
 
     const QString setFile = dir.filePath(QStringLiteral("set.txt"));
     ASSERT_FALSE(SaveQuestionSet({{{4573, 2869}, {58, 67}}, {}}, setFile));

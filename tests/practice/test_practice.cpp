@@ -58,6 +58,26 @@ TEST(PracticeAnswer, DigitsFillTheRowFromTheUnitsLeftwardsAndAreCheckedColumnByC
     }
 }
 
+TEST(PracticeAnswer, ZerosBeforeTheHighestDigitAreWipedALoneZeroStays)
+{
+    const TQuestion q{716, 713, TOperation::Subtraction};
+    const struct {
+        const char* keys;
+        bool zeros;
+        std::vector<int> wiped;
+    } cases[] = {{"300", true, {3}}, {"30", true, {3}}, {"003", false, {0, 0, 3}}, {"3", false, {3}},
+                 {"0", false, {0}}, {"00", true, {0}}, {"000", true, {0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        PracticeAnswer answer = Written(q, c.keys);
+        EXPECT_EQ(answer.HasLeadingZeros(), c.zeros);
+        const auto value = answer.Value();
+        answer.WipeLeadingZeros();
+        EXPECT_EQ(answer.Digits(), c.wiped);
+        EXPECT_EQ(answer.Value(), value) << "the number stays";
+    }
+}
+
 TEST(PracticeAnswer, CarryMarksToggleAboveTheColumnsOnly)
 {
     PracticeAnswer answer({58, 67});

@@ -16,10 +16,10 @@ using namespace uf_Tarnby;
 namespace {
 
 // Every pattern button of a digit count, in the panel's order.
-QStringList PatternsOfDigitCount(int digits)
+QStringList PatternsOfDigitCount(int digits, TOperation op)
 {
     QStringList out;
-    for (const TPatternButtonPlace& place : PatternButtonPlaces)
+    for (const TPatternButtonPlace& place : PatternButtonPlacesOf(op))
         if (place.panel == digits - 1) out += QString::fromLatin1(place.pattern);
     return out;
 }
@@ -27,14 +27,17 @@ QStringList PatternsOfDigitCount(int digits)
 
 std::string Usage()
 {
-    return "Usage: tarnby-worksheet --digits N [--patterns P,P...] [--count C] [--seed S] --out FILE.pdf\n"
+    return "Usage: tarnby-worksheet [--operation addition|subtraction] --digits N [--patterns P,P...]\n"
+           "                        [--count C] [--seed S] --out FILE.pdf\n"
            "       tarnby-worksheet --set SET.txt --out FILE.pdf\n"
            "       tarnby-worksheet --diagnostic [--operation addition|subtraction] [--digits N]\n"
            "                        [--count C] [--seed S] --out FILE.pdf\n"
            "Writes an A4 worksheet PDF (the questions in column form, then the answer key with\n"
-           "its carry marks) from carry patterns of N digits (every pattern button of N in turn\n"
-           "without --patterns; C questions, default 12; a seed is drawn and printed unless\n"
-           "given) or from a question-set file (one question such as 4573+2869 per line).\n"
+           "its carry or borrow marks) from patterns of N digits: carry patterns of addition,\n"
+           "or with --operation subtraction borrow patterns (the highest column never borrows:\n"
+           "011). Every pattern button of N is taken in turn without --patterns; C questions,\n"
+           "default 12; a seed is drawn and printed unless given. Or from a question-set file\n"
+           "(one question such as 4573+2869 or 702-258 per line).\n"
            "--diagnostic lays out the diagnostic test tarnby-diagnose --make-test prints for\n"
            "the same --operation (default addition), --digits (default 3; 3 to 5 for\n"
            "subtraction), --count (default 10) and --seed.\n"
@@ -61,7 +64,15 @@ Parsed ParseArguments(const QStringList& arguments)
         const bool hasValue = i + 1 < arguments.size();
         if (hasValue) v = arguments[i + 1];
         qulonglong number = 0;
-        if (a == QLatin1String("--digits")) {
+        if (a == QLatin1String("--operation")) {
+            if (v == QLatin1String("addition"))
+                o.operation = TOperation::Addition;
+            else if (v == QLatin1String("subtraction"))
+                o.operation = TOperation::Subtraction;
+            else
+                return fail("--operation needs addition or subtraction");
+            o.haveOperation = true;
+        } else if (a == QLatin1String("--digits")) {
             if (!hasValue || !ParseNumber(v, 1, kMaxAddendDigits, number))
                 return fail("--digits needs a digit count from 1 to 5");
             o.digits = int(number);
@@ -73,8 +84,6 @@ Parsed ParseArguments(const QStringList& arguments)
         } else if (a == QLatin1String("--patterns")) {
             o.patterns = hasValue ? v.split(QLatin1Char(',')) : QStringList{};
             if (o.patterns.isEmpty()) return fail("--patterns needs carry patterns such as 011,110");
-            for (const QString& p : std::as_const(o.patterns))
-                if (!IsCarryPattern(p)) return fail("--patterns: " + p + " is not a carry pattern (1 to 5 digits, each 0 or 1)");
         } else if (a == QLatin1String("--count")) {
             if (!hasValue || !ParseNumber(v, 1, kMaxSetQuestions, number))
                 return fail(QStringLiteral("--count needs a number of questions from 1 to %1").arg(kMaxSetQuestions));
@@ -99,9 +108,16 @@ Parsed ParseArguments(const QStringList& arguments)
         }
     }
     if (!haveOut) return fail("--out is required");
+    // Checked once every argument is read: --operation may come after --patterns.
+    for (const QString& p : std::as_const(o.patterns)) {
+        if (o.operation == TOperation::Subtraction && !IsSetPattern({o.operation, p}))
+            return fail("--patterns: " + p + " is not a borrow pattern (1 to 5 digits, each 0 or 1, the first 0)");
+        if (!IsSetPattern({o.operation, p}))
+            return fail("--patterns: " + p + " is not a carry pattern (1 to 5 digits, each 0 or 1)");
+    }
     if (o.diagnostic) {
-        if (!o.setFile.isEmpty() || !o.patterns.isEmpty())
-            return fail("--diagnostic makes its own questions: leave out --set and --patterns");
+        if (!o.setFile.isEmpty() || !o.patterns.isEmpty() || o.haveOperation)
+            return fail("--diagnostic makes its own questions of addition: leave out --set, --patterns and --operation");
         if (o.digits == 0) o.digits = kDefaultDiagnosticDigits;
         if (o.digits < MinDiagnosticDigits(o.operation))
             return fail(QStringLiteral("--diagnostic needs --digits from %1 to %2 for %3")
@@ -116,8 +132,9 @@ Parsed ParseArguments(const QStringList& arguments)
     }
     if (haveOperation) return fail("--operation goes with --diagnostic");
     if (!o.setFile.isEmpty()) {
-        if (o.digits || !o.patterns.isEmpty() || haveCount || haveSeed)
-            return fail("--set takes its questions from the file: leave out --digits, --patterns, --count and --seed");
+        if (o.digits || !o.patterns.isEmpty() || haveCount || haveSeed || o.haveOperation)
+            return fail("--set takes its questions from the file: leave out --operation, --digits, --patterns, --count "
+                        "and --seed");
         return {o, {}};
     }
     if (o.digits == 0 && o.patterns.isEmpty()) return fail("--digits or --patterns (or --set) is required");
@@ -128,7 +145,7 @@ Parsed ParseArguments(const QStringList& arguments)
                                 .arg(p)
                                 .arg(p.size())
                                 .arg(o.digits));
-        if (o.patterns.isEmpty()) o.patterns = PatternsOfDigitCount(o.digits);
+        if (o.patterns.isEmpty()) o.patterns = PatternsOfDigitCount(o.digits, o.operation);
     }
     return {o, {}};
 }
@@ -157,7 +174,9 @@ int Run(const Options& options, std::uint32_t randomSeed, std::ostream& out, std
         made = QStringLiteral(", diagnostic test, seed %1").arg(seed);
     } else {
         const std::uint32_t seed = options.seed.value_or(randomSeed);
-        set = MakeQuestionSet(options.patterns, options.count, seed);
+        std::vector<TSetPattern> patterns;
+        for (const QString& p : options.patterns) patterns.push_back({options.operation, p});
+        set = MakeQuestionSet(patterns, options.count, seed);
         made = QStringLiteral(", seed %1").arg(seed);
     }
     if (const platform::FileFailure failure = WriteWorksheetPdf(set, options.out)) {
