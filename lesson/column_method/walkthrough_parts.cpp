@@ -105,6 +105,7 @@ void EndColumn(WalkthroughRecorder& rec, std::vector<int>& working, double hideA
     TfAnimation& timeline = rec.Timeline();
     for (int z : working)
         if (TLabel* label = Animation_Label[z]) timeline.Hide_Label_Animation(label, hideAt, kLabelDuration);
+    phases.columnWorking.push_back(std::move(working));
     working.clear();
     timeline.AddJobScheduleTime(length);
     phases.columnEnds.push_back(timeline.JobSchedule_StartTime);

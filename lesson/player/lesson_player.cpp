@@ -107,6 +107,7 @@ void LessonPlayer::Recorded()
         record_->partLastJobs.resize(1);  // the presentation's, kept from the question's press
         for (int last : main_.WalkthroughPhases.columnLastJobs) record_->partLastJobs.push_back(last);
         record_->partLastJobs.push_back(uf_AnimationEffect::Animation_JobCounter);
+        record_->columnWorking = main_.WalkthroughPhases.columnWorking;
     } else if (!record_->workingAt) {
         record_->revealAt = Nanoseconds(main_.timShowCalculation->Interval()) * platform::kNanosPerMilli;
         record_->partLastJobs = {uf_AnimationEffect::Animation_JobCounter};
@@ -142,6 +143,7 @@ void LessonPlayer::RunStandingTo(Nanoseconds moment)
 void LessonPlayer::Rebuild(Nanoseconds target, BeforeDue before)
 {
     const LessonRecord& r = *record_;
+    heldWorking_.Release(HeldWorking::Give::AtOnce);  // the replay makes the picture anew
     replaying_ = true;
     runtime_.SetAlarm(std::nullopt);
     // The old picture's step and reveal timer stop before time moves back.
@@ -473,7 +475,28 @@ void LessonPlayer::Forget()
 
 void LessonPlayer::Changed()
 {
+    HoldWorkingAtStop();
     if (onChanged) onChanged();
+}
+
+void LessonPlayer::HoldWorkingAtStop()
+{
+    std::vector<platform::TLabel*> labels;
+    if (record_ && WaitingAtStop()) {
+        const auto stops = Stops();
+        const auto at = std::find(stops.begin(), stops.end(), Position());
+        // Part 0 is the presentation; parts 1.. are the columns, the units first.
+        const std::size_t part = std::size_t(at - stops.begin());
+        if (at != stops.end() && part >= 1 && part <= record_->columnEnds.size() &&
+            part <= record_->columnWorking.size())
+            for (int z : record_->columnWorking[part - 1])
+                if (z >= 1 && z <= uf_AnimationEffect::Animation_JobCounter)
+                    if (platform::TLabel* label = uf_AnimationEffect::Animation_Label[z]) labels.push_back(label);
+    }
+    if (labels.empty())
+        heldWorking_.Release(HeldWorking::Give::Fading);
+    else
+        heldWorking_.Hold(labels);
 }
 
 }  // namespace tarnby

@@ -13,6 +13,7 @@
 // Lesson time counts from the question's press. Nothing of the question before
 // a seek runs after it: the step, the reveal timer and every running animation
 // go with the old picture.
+#include "held_working.h"
 #include "lesson_record.h"
 #include "lesson/uf_Tarnby.h"
 
@@ -113,6 +114,8 @@ private:
     bool WaitsAt(platform::Nanoseconds stop) const;
     void PressWorking();
     void Changed();
+    // Waiting at a column's stop: that column's working stays on the grid.
+    void HoldWorkingAtStop();
     platform::TButton* PatternButtonFor(const QString& pattern) const;
 
     uf_Tarnby::TfMain& main_;
@@ -132,6 +135,7 @@ private:
     // The last Back: when (room time) and to which part.
     std::optional<platform::Nanoseconds> lastBackAt_;
     int lastBackPhase_ = 0;
+    HeldWorking heldWorking_;
 };
 
 }  // namespace tarnby

@@ -39,7 +39,10 @@ void TfMain::CommonIntegerSubtraction_InVertical(TObject*, double vWidth, int NN
     const double charSize = 0.3 * B;
     const double W = vWidth;
     auto x = [&](int k) { return W - k * B; };  // k = 1 the units
-    auto slot = [&](int k, double s) { return x(k) + s * charSize + ddDelta; };
+    // The working's places, a character's width apart, the last a whole one
+    // clear of the column: the result digit that grows into its cell never
+    // meets the working's last number while the working fades.
+    auto slot = [&](int k, double s) { return x(k) + (s - 1) * charSize + ddDelta; };
     auto line = [&](int L) { return answerTop - 0.3 * B + 0.5 * L * B; };
 
     // Where each column's value stands in the minuend's row, and at which

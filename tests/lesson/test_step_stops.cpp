@@ -97,6 +97,61 @@ TEST_F(StepStopTest, EveryStopOfEveryPatternShowsItsPartCompleteAndTheNextNotBeg
     }
 }
 
+// At a column's stop its working ("12 − 8", "= 4") is on the grid in full for
+// the class to talk about, though a straight play has faded it by then; once
+// the lesson goes on it fades, so the next stop shows its own column's working
+// only. Both lessons, and a five-digit subtraction's small boxes.
+TEST_F(StepStopTest, AColumnsStopKeepsItsWorkingOnTheGridUntilTheLessonGoesOn)
+{
+    const struct {
+        uf_Tarnby::TOperation op;
+        int digits, N, M;
+    } cases[] = {{uf_Tarnby::TOperation::Addition, 4, 2865, 3794},
+                 {uf_Tarnby::TOperation::Subtraction, 3, 702, 258},
+                 {uf_Tarnby::TOperation::Subtraction, 5, 90004, 8196}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.N) + (c.op == uf_Tarnby::TOperation::Addition ? "+" : "-") + std::to_string(c.M));
+        lesson.Activate();
+        lesson.ChooseOperation(c.op);
+        PlayQuestion(c.digits, uf_Tarnby::SpeedRange.initial, c.N, c.M);
+        lesson.ShowWorking();
+        const auto stops = lesson.player().Stops();
+        // The working's "=" (one a line, smaller than the digits), seen now.
+        auto equalsSeen = [&] {
+            std::vector<TLabel*> out;
+            for (TLabel* l : SeenLabels())
+                if (l->Text() == QStringLiteral("=") && l->FontSize() < main().nfSize) out.push_back(l);
+            return out;
+        };
+        // A straight play has faded the working by the column's end: what the stop shows is its own.
+        lesson.player().SeekTo(stops[1]);
+        ASSERT_TRUE(equalsSeen().empty()) << "a straight play keeps the working at the column's end";
+        lesson.player().SetStepMode(true);
+        for (int column = 1; column <= c.digits; ++column) {
+            lesson.player().SeekTo(stops[std::size_t(column)] - platform::kNanosPerSecond);
+            lesson.player().Next();
+            ASSERT_TRUE(lesson.player().WaitingAtStop()) << "column " << column;
+            const double columnLeft = grid()->Width() - column * BoxSize;
+            const auto shown = equalsSeen();
+            EXPECT_GE(shown.size(), 1u) << "column " << column << "'s working has gone";
+            for (const TLabel* l : shown) {
+                EXPECT_DOUBLE_EQ(l->Opacity(), 1.0) << "column " << column;
+                EXPECT_LT(l->X(), columnLeft) << "another column's working, at column " << column;
+                EXPECT_GT(l->X(), columnLeft - 2 * BoxSize) << "column " << column;
+            }
+            if (column == c.digits) break;  // the closing statement follows
+            lesson.player().Next();  // on: the working fades as the next column begins
+            lesson.AdvanceBy(1.0);
+            for (const TLabel* l : shown)
+                EXPECT_LT(l->Opacity(), 0.01) << "column " << column << "'s working stays after the stop";
+        }
+        // A stop left by a seek gives the picture back as a straight play has it.
+        lesson.player().SetStepMode(false);
+        lesson.player().SeekTo(stops[std::size_t(c.digits)]);
+        EXPECT_TRUE(equalsSeen().empty());
+    }
+}
+
 // Reached by a jump rather than by playing, a stop looks the same; playing on
 // from it, the next column starts on time and the lesson ends as a straight play.
 TEST_F(StepStopTest, AJumpToAStopWaitsThereSettledAndPlayingOnEndsAsAStraightPlay)

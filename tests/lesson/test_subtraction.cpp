@@ -8,8 +8,10 @@
 #include "lesson/questions/question_set.h"
 #include "lesson/pattern_buttons.h"
 #include "lesson/subtraction/borrow_pattern.h"
+#include "platform/fonts.h"
 
 #include <cmath>
+#include <tuple>
 #include <map>
 
 namespace tarnby::testing {
@@ -219,9 +221,11 @@ protected:
 TEST_F(SubtractionWalkthrough, AcrossAZeroEveryMarkStandsWhereItIsWrittenInClass)
 {
     Walk(3, 702, 258);
-    // The end of the units column: 7 crossed to 6, 0 to 10 and 10 to 9, and the ten beside the 2.
-    lesson.AdvanceLessonTo(*lesson.player().Record()->workingAt +
-                           (lesson.player().Record()->columnEnds[0] - *lesson.player().Record()->workingAt));
+    // At the units column's stop: 7 crossed to 6, 0 to 10 and 10 to 9, and the ten beside the 2.
+    lesson.player().SetStepMode(true);
+    lesson.player().SeekTo(lesson.player().Record()->columnEnds[0] - platform::kNanosPerSecond);
+    lesson.player().Next();
+    ASSERT_TRUE(lesson.player().WaitingAtStop());
     EXPECT_TRUE(SeenAt("6", X(3), MarkTop(1)));
     EXPECT_TRUE(SeenAt("10", X(2), MarkTop(1)));
     EXPECT_TRUE(SeenAt("9", X(2), MarkTop(2)));
@@ -232,6 +236,7 @@ TEST_F(SubtractionWalkthrough, AcrossAZeroEveryMarkStandsWhereItIsWrittenInClass
     EXPECT_TRUE(SeenAt("4", X(1), 3 * B));
     EXPECT_FALSE(SeenAt("4", X(2), 3 * B));
 
+    lesson.player().SetStepMode(false);
     PlayToEnd();
     for (int k = 1; k <= 3; ++k) {
         platform::TLabel* digit = SeenAt("4", X(k), 3 * B);
@@ -242,6 +247,46 @@ TEST_F(SubtractionWalkthrough, AcrossAZeroEveryMarkStandsWhereItIsWrittenInClass
     EXPECT_TRUE(SeenAt("=", 2 * B, 3 * B));
     for (int j = 1; j <= 3; ++j) EXPECT_TRUE(SeenAt("4", (j + 2) * B, 3 * B)) << j;
     EXPECT_EQ(Strokes(), 3);
+}
+
+// A column's working stands clear of the result digit that grows into the
+// column's cell: at each column's stop (the working still there, the digit
+// in place) no text of the working touches a digit of the answer row, at the
+// five digits' small boxes too.
+TEST_F(SubtractionWalkthrough, TheWorkingStandsClearOfTheAnswerDigits)
+{
+    for (const auto& [digits, a, b] : {std::tuple{5, 90004, 8196}, std::tuple{3, 702, 258}}) {
+        SCOPED_TRACE(std::to_string(a) + "-" + std::to_string(b));
+        Walk(digits, a, b);
+        lesson.player().SetStepMode(true);
+        const auto ends = lesson.player().Record()->columnEnds;
+        for (std::size_t column = 0; column < ends.size(); ++column) {
+            lesson.player().SeekTo(ends[column] - platform::kNanosPerSecond);
+            lesson.player().Next();
+            ASSERT_TRUE(lesson.player().WaitingAtStop());
+            // The text's extent: centred in its label, as the grid draws it.
+            auto ink = [](const platform::TLabel* l) {
+                const double w = platform::TextWidth(l->FontFamily(), l->FontSize(), l->Text());
+                const double h = 0.7 * l->FontSize();
+                return QRectF(l->X() + l->Width() / 2 - w / 2, l->Y() + l->Height() / 2 - h / 2, w, h);
+            };
+            std::vector<platform::TLabel*> working, answer;
+            for (platform::TLabel* l : SeenLabels()) {
+                if (l->FontColor() == uf_Tarnby::TAlphaColors::Blue && std::abs(l->Y() - 3 * B) < 0.01)
+                    answer.push_back(l);  // the answer row's digits
+                if (l->FontColor() == uf_Tarnby::TAlphaColors::Red && l->Y() > 2 * B &&
+                    std::abs(l->FontSize() - main().nfSize / 2) < 0.01)
+                    working.push_back(l);  // under the subtrahend, at the working's size
+            }
+            ASSERT_FALSE(working.empty()) << "column " << column + 1;
+            for (const platform::TLabel* w : working)
+                for (const platform::TLabel* d : answer)
+                    EXPECT_FALSE(ink(w).intersects(ink(d)))
+                        << "\"" << w->Text().toStdString() << "\" of the working over the answer's "
+                        << d->Text().toStdString() << ", column " << column + 1;
+        }
+        lesson.player().SetStepMode(false);
+    }
 }
 
 TEST_F(SubtractionWalkthrough, AThousandLessOneCrossesEveryZeroAndWritesNoLeadingZero)
