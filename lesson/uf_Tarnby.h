@@ -47,7 +47,7 @@ TNbrArray DrawAddendsForPattern(const QString& pattern, RandomEngine& random);
 struct TWalkthroughPhases {
     std::vector<double> columnEnds;  // the units column first
     std::vector<int> columnLastJobs; // the job table's last job of each column
-    std::vector<std::vector<int>> columnWorking;  // each column's working (its label jobs)
+    std::vector<std::vector<int>> columnWorking;  // each column's working (the jobs that fade it)
     double closingEnd = 0;           // the last thing of the closing statement done
 };
 

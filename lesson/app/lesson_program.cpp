@@ -76,6 +76,7 @@ LessonAssembly::LessonAssembly(platform::Runtime& runtime, platform::LessonClock
         m->Update();
         p->Update();
     };
+    player->workingGivesWay = [m = marking.get()] { return m->NoteShown(); };
 }
 
 void LessonAssembly::RetranslateTexts()
@@ -89,6 +90,7 @@ void LessonAssembly::RetranslateTexts()
 LessonAssembly::~LessonAssembly()
 {
     player->onChanged = {};  // it tells the practice, the marking and the marks
+    player->workingGivesWay = {};
     practice.reset();
     keys.reset();
     history.reset();

@@ -103,9 +103,11 @@ void EndColumn(WalkthroughRecorder& rec, std::vector<int>& working, double hideA
                TWalkthroughPhases& phases)
 {
     TfAnimation& timeline = rec.Timeline();
+    std::vector<int> hides;
     for (int z : working)
-        if (TLabel* label = Animation_Label[z]) timeline.Hide_Label_Animation(label, hideAt, kLabelDuration);
-    phases.columnWorking.push_back(std::move(working));
+        if (TLabel* label = Animation_Label[z])
+            hides.push_back(timeline.Hide_Label_Animation(label, hideAt, kLabelDuration));
+    phases.columnWorking.push_back(std::move(hides));
     working.clear();
     timeline.AddJobScheduleTime(length);
     phases.columnEnds.push_back(timeline.JobSchedule_StartTime);

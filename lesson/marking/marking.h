@@ -30,6 +30,7 @@ public:
     // marked question was taken.
     void Update();
     platform::TLabel* Note() const { return note_; }
+    bool NoteShown() const { return note_->Visible(); }
 
     // Presents the question and plays it to where the pupil went astray.
     void Show(const uf_Tarnby::TQuestion& question, const std::optional<uf_Tarnby::TDeparture>& astray);

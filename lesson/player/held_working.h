@@ -2,12 +2,15 @@
 // A column's working kept on the grid while step-by-step waits at the column's
 // stop. A straight play fades the working as the column's result is written;
 // a teacher who stops there stops to talk about that working, so while the
-// lesson waits it stands in full, and when the lesson goes on it fades.
+// lesson waits it stands in full, and when the lesson goes on it fades as the
+// straight play faded it.
 //
-// Nothing of the job table changes: the held labels are shown over what the
-// table left, and given back to it (at once before a replay, with a short fade
-// when the lesson plays on). A held label that is freed meanwhile (the grid
-// cleared) is simply forgotten.
+// Nothing is added to the grid or the job table: the held labels are shown
+// over what the table left and given back to it, at once before a replay,
+// through their own hide jobs' fades when the lesson plays on. A held label is
+// only touched while its hide job still names it (a new question renumbers
+// the table).
+#include "platform/float_animation.h"
 #include "platform/label.h"
 
 #include <vector>
@@ -17,29 +20,26 @@ namespace tarnby {
 class HeldWorking {
 public:
     HeldWorking() = default;
-    ~HeldWorking();
     HeldWorking(const HeldWorking&) = delete;
     HeldWorking& operator=(const HeldWorking&) = delete;
 
-    // Shows these labels in full (those not already held), with a fade given
-    // back for each label that was held before and is not now.
-    void Hold(const std::vector<platform::TLabel*>& labels);
+    // Shows in full the labels these hide jobs fade; a label held before and
+    // not now is given back with a fade.
+    void Hold(const std::vector<int>& hideJobs);
     enum class Give { AtOnce, Fading };
     void Release(Give how);
     bool Holding() const { return !held_.empty(); }
 
-    // How long the working takes to fade once the lesson goes on.
-    static constexpr double kFadeSeconds = 0.6;
-
 private:
-    class Mark;
     struct Held {
+        int hideJob;
         platform::TLabel* label;
-        Mark* mark;  // owned by the label: tells this list when the label is freed
+        platform::TFloatAnimation* fade;
         bool wasVisible;
         double opacity;
     };
-    void Forget(Mark* mark);
+    // Whether the job table still holds this label and its fade at its hide job.
+    static bool StillInTable(const Held& h);
     std::vector<Held> held_;
 };
 

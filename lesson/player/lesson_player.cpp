@@ -475,28 +475,26 @@ void LessonPlayer::Forget()
 
 void LessonPlayer::Changed()
 {
-    HoldWorkingAtStop();
     if (onChanged) onChanged();
+    HoldWorkingAtStop();  // after those told: a note of theirs may stand where the working would
 }
 
 void LessonPlayer::HoldWorkingAtStop()
 {
-    std::vector<platform::TLabel*> labels;
-    if (record_ && WaitingAtStop()) {
+    const std::vector<int>* working = nullptr;
+    if (record_ && WaitingAtStop() && !(workingGivesWay && workingGivesWay())) {
         const auto stops = Stops();
         const auto at = std::find(stops.begin(), stops.end(), Position());
         // Part 0 is the presentation; parts 1.. are the columns, the units first.
         const std::size_t part = std::size_t(at - stops.begin());
         if (at != stops.end() && part >= 1 && part <= record_->columnEnds.size() &&
             part <= record_->columnWorking.size())
-            for (int z : record_->columnWorking[part - 1])
-                if (z >= 1 && z <= uf_AnimationEffect::Animation_JobCounter)
-                    if (platform::TLabel* label = uf_AnimationEffect::Animation_Label[z]) labels.push_back(label);
+            working = &record_->columnWorking[part - 1];
     }
-    if (labels.empty())
-        heldWorking_.Release(HeldWorking::Give::Fading);
+    if (working)
+        heldWorking_.Hold(*working);
     else
-        heldWorking_.Hold(labels);
+        heldWorking_.Release(HeldWorking::Give::Fading);
 }
 
 }  // namespace tarnby

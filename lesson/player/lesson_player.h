@@ -78,6 +78,9 @@ public:
     void PresentNextQuestion();
     // Told whenever the position jumps, or playing, pausing or the mode changes.
     std::function<void()> onChanged;
+    // Asked once those told of a change have acted: whether something of theirs
+    // (the marking's note) stands at this stop where the column's working would.
+    std::function<bool()> workingGivesWay;
     // Told when a press (not a replay) has recorded its jobs: a question's
     // (false) or its walkthrough's (true).
     std::function<void(bool walkthrough)> onPressRecorded;

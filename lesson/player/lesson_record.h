@@ -27,7 +27,7 @@ struct LessonRecord {
     // replay numbers the jobs as the press did): waiting at a stop finishes the
     // jobs of the part that ended there.
     std::vector<int> partLastJobs;
-    // Each column's working (its label jobs), which a stop at the column's end keeps.
+    // Each column's working (the jobs that fade it), which a stop at the column's end keeps.
     std::vector<std::vector<int>> columnWorking;
 };
 

@@ -327,6 +327,8 @@ TEST_F(MarkingDialogTest, ASubtractionDiagnosticTestStartsAtThreeDigits)
     EXPECT_EQ(dialog.Answers().Answers().front().question, same->questions.front()) << "the seed shown prints the same test";
     dialog.SetTestOperation(TOperation::Addition);
     EXPECT_EQ(dialog.DigitsField()->minimum(), kMinDiagnosticDigits);
+}
+
 // A diagnostic test of ten questions (its source two lines long), a wrong
 // answer or two diagnosed: on a 1024 x 768 screen with a title bar all ten
 // questions are in view and the diagnosis stands clear of the last.

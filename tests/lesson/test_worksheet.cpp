@@ -531,7 +531,7 @@ TEST(WorksheetTool, BadArgumentsGetOneLineNamingThemAndExit2)
         {{"--operation", "subtraction", "--patterns", "100", "--out", "a.pdf"}, "--patterns: 100 is not a borrow pattern"},
         {{"--patterns", "100", "--operation", "subtraction", "--out", "a.pdf"}, "--patterns: 100 is not a borrow pattern"},
         {{"--operation", "subtraction", "--set", "s.txt", "--out", "a.pdf"}, "--set"},
-        {{"--diagnostic", "--operation", "subtraction", "--out", "a.pdf"}, "--diagnostic"},
+        {{"--diagnostic", "--patterns", "011", "--out", "a.pdf"}, "--diagnostic"},
     };
     QTemporaryDir dir;
     for (const auto& c : cases) {

@@ -65,22 +65,14 @@ Parsed ParseArguments(const QStringList& arguments)
         if (hasValue) v = arguments[i + 1];
         qulonglong number = 0;
         if (a == QLatin1String("--operation")) {
-            if (v == QLatin1String("addition"))
-                o.operation = TOperation::Addition;
-            else if (v == QLatin1String("subtraction"))
-                o.operation = TOperation::Subtraction;
-            else
-                return fail("--operation needs addition or subtraction");
-            o.haveOperation = true;
-        } else if (a == QLatin1String("--digits")) {
-            if (!hasValue || !ParseNumber(v, 1, kMaxAddendDigits, number))
-                return fail("--digits needs a digit count from 1 to 5");
-            o.digits = int(number);
-        } else if (a == QLatin1String("--operation")) {
             const std::optional<TOperation> named = OperationNamed(v);
             if (!named) return fail("--operation needs addition or subtraction");
             o.operation = *named;
             haveOperation = true;
+        } else if (a == QLatin1String("--digits")) {
+            if (!hasValue || !ParseNumber(v, 1, kMaxAddendDigits, number))
+                return fail("--digits needs a digit count from 1 to 5");
+            o.digits = int(number);
         } else if (a == QLatin1String("--patterns")) {
             o.patterns = hasValue ? v.split(QLatin1Char(',')) : QStringList{};
             if (o.patterns.isEmpty()) return fail("--patterns needs carry patterns such as 011,110");
@@ -116,8 +108,8 @@ Parsed ParseArguments(const QStringList& arguments)
             return fail("--patterns: " + p + " is not a carry pattern (1 to 5 digits, each 0 or 1)");
     }
     if (o.diagnostic) {
-        if (!o.setFile.isEmpty() || !o.patterns.isEmpty() || o.haveOperation)
-            return fail("--diagnostic makes its own questions of addition: leave out --set, --patterns and --operation");
+        if (!o.setFile.isEmpty() || !o.patterns.isEmpty())
+            return fail("--diagnostic makes its own questions: leave out --set and --patterns");
         if (o.digits == 0) o.digits = kDefaultDiagnosticDigits;
         if (o.digits < MinDiagnosticDigits(o.operation))
             return fail(QStringLiteral("--diagnostic needs --digits from %1 to %2 for %3")
@@ -130,9 +122,8 @@ Parsed ParseArguments(const QStringList& arguments)
                             .arg(kMinDiagnosticQuestions));
         return {o, {}};
     }
-    if (haveOperation) return fail("--operation goes with --diagnostic");
     if (!o.setFile.isEmpty()) {
-        if (o.digits || !o.patterns.isEmpty() || haveCount || haveSeed || o.haveOperation)
+        if (o.digits || !o.patterns.isEmpty() || haveCount || haveSeed || haveOperation)
             return fail("--set takes its questions from the file: leave out --operation, --digits, --patterns, --count "
                         "and --seed");
         return {o, {}};

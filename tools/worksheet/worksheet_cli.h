@@ -17,8 +17,6 @@ struct Options {
     QString setFile;       // --set: the questions come from this file
     int digits = 0;        // --digits: 0 when not given
     QStringList patterns;  // --patterns 011,110: carry patterns, or borrow patterns with --operation subtraction
-    uf_Tarnby::TOperation operation = uf_Tarnby::TOperation::Addition;  // --operation
-    bool haveOperation = false;
     int count = 12;        // --count
     std::optional<std::uint32_t> seed;  // --seed; drawn when not given
     QString out;           // --out FILE.pdf
