@@ -13,7 +13,10 @@ fi
 cache=$TARNBY_WINDOWS_CACHE
 # Only the cross-built FFmpeg is seen by pkg-config, never the machine's own.
 export PKG_CONFIG_LIBDIR=$cache/ffmpeg/lib/pkgconfig PKG_CONFIG_PATH= PKG_CONFIG_SYSROOT_DIR=
-cmake -S . -B build-windows -G Ninja \
+# A machine with ccache builds Tarnby again from its cache (CI's runs, a developer's).
+launcher=()
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+cmake -S . -B build-windows -G Ninja "${launcher[@]}" \
   -DCMAKE_TOOLCHAIN_FILE="$cache/qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DTARNBY_WINDOWS_PREFIXES="$cache/ffmpeg;$cache/gtest" \
   -DCMAKE_PREFIX_PATH="$cache/gtest" \
