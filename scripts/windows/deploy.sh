@@ -3,7 +3,8 @@
 # platform plugin and style, Qt's translations for the interface's languages, and every DLL found by
 # following the PE imports (objdump -p) from the programs and plugins, each from the cross-built
 # prefixes or the MinGW runtime. An import found nowhere must be one of Windows' own DLLs (Wine has
-# a copy of each of those); anything else stops the script. Everything is stripped.
+# a copy of each of those) or one of its API sets (api-ms-win-*, ext-ms-*: names Windows' loader
+# maps to its own DLLs, with no file of their own); anything else stops the script. Everything is stripped.
 # Usage: deploy.sh [BUILD]   (default build-windows)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -37,6 +38,7 @@ found_in() { # name dir...: the file of that name (any case) in the first dir ho
     f=$(find "$dir" -maxdepth 1 -iname "$name" -print -quit 2>/dev/null)
     [[ -n $f ]] && { echo "$f"; return; }
   done
+  return 0  # found nowhere: an empty answer, not a failure that would end the script
 }
 queue=()
 while IFS= read -r f; do queue+=("$f"); done < <(find "$out" -iname '*.exe' -o -iname '*.dll')
@@ -49,7 +51,7 @@ while ((${#queue[@]})); do
     if [[ -n $source ]]; then
       cp "$source" "$out/"
       queue+=("$out/$(basename "$source")")
-    elif [[ -z $(found_in "$dll" "$wine_dlls") ]]; then
+    elif [[ ${dll,,} != api-ms-win-* && ${dll,,} != ext-ms-* && -z $(found_in "$dll" "$wine_dlls") ]]; then
       echo "deploy: $file imports $dll, found neither in the build's libraries nor among Windows' own" >&2
       exit 1
     fi
