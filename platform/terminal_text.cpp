@@ -8,7 +8,11 @@ QString TerminalSafe(const QString& text)
     out.reserve(text.size());
     for (const QChar c : text) {
         switch (c.unicode()) {
+#ifndef Q_OS_WIN
+        // On Windows the backslash is the paths' separator and no name holds a
+        // control character, so it stays as it is there.
         case '\\': out += QLatin1String("\\\\"); continue;
+#endif
         case '\a': out += QLatin1String("\\a"); continue;
         case '\b': out += QLatin1String("\\b"); continue;
         case '\f': out += QLatin1String("\\f"); continue;

@@ -8,7 +8,8 @@ namespace platform {
 
 // text with its control characters and backslashes escaped: a newline is
 // written \n, ESC \033, DEL \177, U+009B \302\233 (its bytes), a backslash
-// \\; every other character as it is.
+// \\ (except on Windows, where it separates a path's folders); every other
+// character as it is.
 QString TerminalSafe(const QString& text);
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 // A tool run as its own process to its end: its exit code (-1 when it
-// crashed or did not end within the time given) and what it printed.
+// crashed or did not end within the time given) and what it printed. A tool's
+// text output ends its lines with "\r\n" on Windows, as Windows' own tools do;
+// the tests compare lines, so they read it with "\n".
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -17,8 +19,15 @@ inline ToolRun Tool(const QString& program, const QStringList& arguments, int ti
     QProcess p;
     p.start(program, arguments);
     if (!p.waitForFinished(timeoutMs)) return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    auto text = [](const QByteArray& bytes) {
+        QString s = QString::fromUtf8(bytes);
+#ifdef Q_OS_WIN
+        s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+#endif
+        return s;
+    };
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, text(p.readAllStandardOutput()),
+            text(p.readAllStandardError())};
 }
 
 }  // namespace tarnby::testing

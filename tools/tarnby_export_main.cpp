@@ -16,6 +16,11 @@ extern "C" {
 #if defined(__unix__) || defined(__APPLE__)
 #include <signal.h>
 #endif
+#if defined(_WIN32)
+#include <cstring>
+#include <thread>
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -46,6 +51,29 @@ void CancelOn(int signal)
 #endif
 }
 
+#if defined(_WIN32)
+// Windows cannot send a console program SIGTERM: the window asks with a line
+// "cancel" on the tool's input instead. Read with ReadFile, not the C
+// library, whose lock on stdin a thread waiting there would hold at exit.
+void CancelOnInputLine()
+{
+    std::thread([] {
+        const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+        std::string pending;
+        char chunk[64];
+        DWORD n = 0;
+        while (ReadFile(input, chunk, sizeof chunk, &n, nullptr) && n > 0) {
+            pending.append(chunk, n);
+            if (pending.find("cancel") != std::string::npos) {
+                cancelRequested = true;
+                return;
+            }
+            if (pending.size() > sizeof chunk) pending.erase(0, pending.size() - sizeof chunk);
+        }
+    }).detach();
+}
+#endif
+
 // The tool's own lines are its whole say on stderr; Qt's notes about the
 // headless platform (no runtime folder, no session bus) are left out.
 void KeepSeriousMessages(QtMsgType type, const QMessageLogContext&, const QString& text)
@@ -74,6 +102,9 @@ int main(int argc, char* argv[])
     }
     CancelOn(SIGINT);
     CancelOn(SIGTERM);
+#if defined(_WIN32)
+    if (parsed.options->progress) CancelOnInputLine();
+#endif
 
     tarnby::exporting::RunHooks hooks;
     hooks.cancel = &cancelRequested;

@@ -68,6 +68,15 @@ QString ExportToolPath()
                            : found;
 }
 
+void AskExportToStop(QProcess& tool)
+{
+#if defined(Q_OS_WIN)
+    tool.write("cancel\n");
+#else
+    tool.terminate();
+#endif
+}
+
 ExportJob::ExportJob(QString program, QStringList arguments)
     : program_(std::move(program)), arguments_(std::move(arguments))
 {
@@ -94,7 +103,7 @@ void ExportJob::Cancel()
 {
     if (!Running()) return;
     cancelled_ = true;
-    process_.terminate();
+    AskExportToStop(process_);
     QTimer::singleShot(kCancelGraceMs, &process_, [this] {
         if (Running()) process_.kill();
     });

@@ -53,6 +53,11 @@ QString FolderToOpen(const QString& out);
 // tarnby-export beside the running program.
 QString ExportToolPath();
 
+// Asks a running tarnby-export to stop between two frames and remove what it
+// wrote: SIGTERM, or on Windows (which has no such signal for a console
+// program) the line "cancel" on its input.
+void AskExportToStop(QProcess& tool);
+
 class ExportJob {
 public:
     ExportJob(QString program, QStringList arguments);

@@ -9,6 +9,7 @@
 #include "export/image_frame.h"
 #include "export/lesson_player.h"
 #include "harness/lesson_harness.h"
+#include "lesson/export/export_job.h"
 #include "media_probe.h"
 #include "support/hostile_files.h"
 
@@ -408,7 +409,7 @@ TEST(Export, CancelledOrKilledExportLeavesNothing)
         if (c.kill)
             tool.kill();
         else
-            tool.terminate();
+            uf_Tarnby::AskExportToStop(tool);
         ASSERT_TRUE(tool.waitForFinished(60000));
         if (!c.kill) {
             EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);

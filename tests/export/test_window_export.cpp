@@ -56,7 +56,9 @@ TEST(WindowExport, TheFolderOpenedAfterAnExport)
         {"/tmp/a/frames/", "/tmp/a/frames"},  // a folder of frames: the folder made
         {"/tmp/a/../b/still.png", "/tmp/b"},
     };
-    for (const auto& [out, folder] : cases) EXPECT_EQ(FolderToOpen(out), folder) << out.toStdString();
+    // Made absolute the platform's way: Windows puts a drive before a rooted path.
+    for (const auto& [out, folder] : cases)
+        EXPECT_EQ(FolderToOpen(out), QFileInfo(folder).absoluteFilePath()) << out.toStdString();
 }
 
 bool WaitUntilDone(const LessonExporter& exporter, int ms = 120000)

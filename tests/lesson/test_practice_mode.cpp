@@ -560,7 +560,9 @@ TEST_F(PracticeTest, ASubtractionRunEndsWithSubtractionsDiagnosisOnItsCard)
         Press(kReturn);
         ASSERT_EQ(practice().CurrentStage(), Stage::Wrong);
         Press(kPageDown);
-        if (practice().CurrentStage() != Stage::RunOver) ASSERT_TRUE(WaitForWriting());
+        if (practice().CurrentStage() != Stage::RunOver) {
+            ASSERT_TRUE(WaitForWriting());
+        }
     }
     ASSERT_EQ(practice().CurrentStage(), Stage::RunOver);
     const std::vector<QString> card = practice().Sheet().Card();

@@ -23,7 +23,11 @@ TEST(TerminalNames, ControlCharactersAreEscapedAndTheRestKept)
         {U("tab\there\r"), U("tab\\there\\r")},
         {U("del\x7f"), U("del\\177")},
         {U("csi\u009b2J"), U("csi\\302\\2332J")},
+#ifdef Q_OS_WIN
+        {U("C:\\Users\\a\\b.txt"), U("C:\\Users\\a\\b.txt")},
+#else
         {U("back\\slash"), U("back\\\\slash")},
+#endif
     };
     for (const auto& c : cases) EXPECT_EQ(platform::TerminalSafe(c.name), c.shown) << c.shown.toStdString();
 }

@@ -136,9 +136,9 @@ const LayoutCase kLayoutCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EachLanguageAndLesson, WindowLayout, ::testing::ValuesIn(kLayoutCases),
-                         [](const auto& info) {
-                             return std::string(Describe(info.param.language).code) +
-                                    (info.param.op == TOperation::Addition ? "_addition" : "_subtraction");
+                         [](const auto& testCase) {
+                             return std::string(Describe(testCase.param.language).code) +
+                                    (testCase.param.op == TOperation::Addition ? "_addition" : "_subtraction");
                          });
 
 }  // namespace

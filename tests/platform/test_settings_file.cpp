@@ -147,7 +147,9 @@ TEST(SettingsFile, AFileOrALinkToOneIsReadAndWrittenThere)
         SettingsHome home;
         const QString kept = linked ? home.dir.filePath(QStringLiteral("kept.conf")) : home.File();
         ASSERT_TRUE(PutFile(kept, "[interface]\nlanguage=zh_CN\n"));
-        if (linked) ASSERT_TRUE(QFile::link(kept, home.File()));
+        if (linked) {
+            ASSERT_TRUE(QFile::link(kept, home.File()));
+        }
         {
             platform::OpenedSettings opened = platform::OpenSettings(kOrganization, kApplication);
             EXPECT_TRUE(opened.inMemoryOnly.isEmpty()) << opened.inMemoryOnly.toStdString();

@@ -39,14 +39,35 @@ Destination::Destination(const QString& out) : out_(out)
                               platform::FileFailure::FromSystemError(errno, {}).kind);
         return;
     }
+#if defined(Q_OS_WIN)
+    if (const platform::FileFailure problem = platform::DestinationProblem(out))
+        throw ExportError(Failure(problem.reason.toStdString()), problem.kind);
+    const QFileInfo target(out);
+    if (!target.dir().exists()) throw ExportError(Failure("no such folder"), ExportError::Kind::NoFolder);
+    file_ = std::make_unique<platform::UnfinishedFile>();
+    if (const platform::FileFailure failure = file_->Open(target.absolutePath(), target.fileName()))
+        throw ExportError(Failure(failure.reason.toStdString()), failure.kind);
+#else
     file_ = std::make_unique<QSaveFile>(out);
     if (const platform::FileFailure failure = platform::OpenSaveFile(*file_))
         throw ExportError(Failure(failure.reason.toStdString()), failure.kind);
+#endif
 }
 
 Destination::~Destination()
 {
+#if !defined(Q_OS_WIN)
     if (file_ && file_->isOpen()) file_->cancelWriting();
+#endif
+}
+
+QIODevice& Destination::File()
+{
+#if defined(Q_OS_WIN)
+    return file_->File();
+#else
+    return *file_;
+#endif
 }
 
 std::string Destination::Failure(const std::string& reason) const
@@ -57,7 +78,11 @@ std::string Destination::Failure(const std::string& reason) const
 void Destination::Commit()
 {
     if (file_) {
+#if defined(Q_OS_WIN)
+        if (const platform::FileFailure failure = file_->KeepAs(out_))
+#else
         if (const platform::FileFailure failure = platform::CommitSaveFile(*file_))
+#endif
             throw ExportError(Failure(failure.reason.toStdString()), failure.kind);
         return;
     }

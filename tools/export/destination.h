@@ -1,11 +1,14 @@
 #pragma once
 // The export's destination, written in full beside itself and put in place
 // only at the end: a file through QSaveFile (on Linux an unnamed file that a
-// killed export cannot leave behind), a folder of frames as a hidden folder
+// killed export cannot leave behind; on Windows a file Windows removes if the
+// export ends before it is put in place), a folder of frames as a hidden folder
 // beside it, renamed when complete. Anything unfinished is removed. A name
 // that exists and is not a regular file (a folder, a device, a pipe, a link
 // to one of them or to nothing) is refused, as platform/safe_files.h says; a
 // folder of frames goes only where nothing, or an empty folder, stands.
+#include "platform/unfinished_file.h"
+
 #include <QSaveFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -21,7 +24,7 @@ public:
     ~Destination();
 
     bool IsFolder() const { return folder_ != nullptr; }
-    QIODevice& File() { return *file_; }
+    QIODevice& File();
     QString FolderPath() const { return folder_->path(); }
 
     // Puts the finished output in place; throws ExportError when it cannot.
@@ -31,7 +34,11 @@ public:
 
 private:
     QString out_;
+#if defined(Q_OS_WIN)
+    std::unique_ptr<platform::UnfinishedFile> file_;
+#else
     std::unique_ptr<QSaveFile> file_;
+#endif
     std::unique_ptr<QTemporaryDir> folder_;
 };
 

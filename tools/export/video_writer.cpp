@@ -7,6 +7,8 @@
 #include "video_encoder.h"
 #include "yuv_converter.h"
 
+#include "platform/unfinished_file.h"
+
 #include <QDir>
 #include <QTemporaryFile>
 #include <cstring>
@@ -19,13 +21,15 @@ class VideoWriter : public FrameWriter {
 public:
     VideoWriter(QIODevice& device, Format format, QSize size, double fps, const QString& scratchFolder)
         : device_(device),
-          scratch_(QDir(scratchFolder).filePath(QStringLiteral(".tarnby-export-XXXXXX.mp4"))),
+#if !defined(Q_OS_WIN)
+          scratchFile_(QDir(scratchFolder).filePath(QStringLiteral(".tarnby-export-XXXXXX.mp4"))),
+#endif
           io_(format == Format::Mp4 ? static_cast<QIODevice&>(scratch_) : device),
           muxer_(format == Format::Mp4 ? "mp4" : "webm"),
           converter_(size)
     {
         const bool h264 = format == Format::Mp4;
-        if (h264) OpenScratch();
+        if (h264) OpenScratch(scratchFolder);
         encoder_ = OpenVideoEncoder(format, size, fps, muxer_.Context()->oformat->flags & AVFMT_GLOBALHEADER);
         muxer_.AddStream(*encoder_);
         io_.AttachTo(muxer_.Context());
@@ -57,10 +61,16 @@ private:
     // scratch file beside the destination (on its disk, not in memory, however
     // long the lesson) and copied out at the end.
     // On Linux Qt opens it as an unnamed file (as long as nobody asks its
-    // name), which a killed export cannot leave behind.
-    void OpenScratch()
+    // name), which a killed export cannot leave behind; on Windows it is a
+    // file Windows removes when the export ends, however it ends.
+    void OpenScratch([[maybe_unused]] const QString& folder)
     {
-        if (!scratch_.open()) throw WriteError(scratch_, errno);
+#if defined(Q_OS_WIN)
+        if (const platform::FileFailure failure = scratchFile_.Open(folder, QStringLiteral("tarnby-export.mp4")))
+            throw ExportError(failure.reason.toStdString(), failure.kind);
+#else
+        if (!scratchFile_.open()) throw WriteError(scratchFile_, errno);
+#endif
     }
 
     void CopyToDevice()
@@ -76,9 +86,14 @@ private:
         }
     }
 
-
     QIODevice& device_;
-    QTemporaryFile scratch_;
+#if defined(Q_OS_WIN)
+    platform::UnfinishedFile scratchFile_;
+    QFile& scratch_ = scratchFile_.File();
+#else
+    QTemporaryFile scratchFile_;
+    QFile& scratch_ = scratchFile_;
+#endif
     DeviceOutput io_;
     av::Muxer muxer_;
     av::Codec encoder_;
