@@ -6,6 +6,9 @@
 #include <array>
 #include <cerrno>
 
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#endif
 #if defined(Q_OS_UNIX)
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -34,6 +37,17 @@ const int kKnownErrors[] = {
 #endif
 };
 
+#if defined(Q_OS_WIN)
+// Windows' error codes a failure is sorted by: Qt gives a failed file's
+// reason in Windows' words for its code, and sets no errno.
+constexpr std::pair<DWORD, Kind> kWindowsErrors[] = {
+    {ERROR_DISK_FULL, Kind::DiskFull},      {ERROR_HANDLE_DISK_FULL, Kind::DiskFull},
+    {ERROR_ACCESS_DENIED, Kind::Denied},    {ERROR_WRITE_PROTECT, Kind::Denied},
+    {ERROR_SHARING_VIOLATION, Kind::Denied}, {ERROR_LOCK_VIOLATION, Kind::Denied},
+    {ERROR_PATH_NOT_FOUND, Kind::NoFolder}, {ERROR_FILE_NOT_FOUND, Kind::NoFolder},
+};
+#endif
+
 // A failed call's errno, with the reason Qt gives when it gives one. A write
 // that failed earlier inside QSaveFile has left only its reason (the system's
 // text for the errno), so the errno is found again from it.
@@ -42,6 +56,10 @@ FileFailure Failed(int error, const QFileDevice& file)
     QString reason = file.errorString();
     const bool noReason = reason.isEmpty() || reason == QLatin1String("Unknown error");
     if (noReason) reason = error ? qt_error_string(error) : QStringLiteral("the write failed");
+#if defined(Q_OS_WIN)
+    for (const auto& [code, kind] : kWindowsErrors)
+        if (reason == qt_error_string(int(code))) return {kind, reason};
+#endif
     if (!error && !noReason)
         for (const int known : kKnownErrors)
             if (reason == qt_error_string(known)) error = known;
@@ -66,6 +84,16 @@ FileFailure FileFailure::FromSystemError(int error, const QString& reason)
     default: return {Kind::Other, reason};
     }
 }
+
+#if defined(Q_OS_WIN)
+FileFailure FileFailure::FromWindowsError(unsigned long error)
+{
+    const QString reason = qt_error_string(int(error));
+    for (const auto& [code, kind] : kWindowsErrors)
+        if (code == error) return {kind, reason};
+    return {Kind::Other, reason};
+}
+#endif
 
 QLatin1String KindWord(Kind kind)
 {

@@ -23,6 +23,11 @@ struct FileFailure {
     explicit operator bool() const { return kind != Kind::None; }
     // The kind of a system error number (ENOSPC is DiskFull, ...).
     static FileFailure FromSystemError(int error, const QString& reason);
+#if defined(Q_OS_WIN)
+    // The kind of a Windows error code (ERROR_DISK_FULL is DiskFull, ...),
+    // with Windows' own words for it.
+    static FileFailure FromWindowsError(unsigned long error);
+#endif
 };
 
 // A kind as one word and back, for a tool to tell the window ("full").

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
 #include <io.h>
 #include <vector>
@@ -13,22 +12,6 @@
 namespace platform {
 
 namespace {
-
-// Windows' error as the kinds the interface words, with Windows' own text.
-FileFailure FromWindowsError(DWORD error)
-{
-    const QString reason = qt_error_string(int(error));
-    switch (error) {
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL: return FileFailure::FromSystemError(ENOSPC, reason);
-    case ERROR_ACCESS_DENIED:
-    case ERROR_WRITE_PROTECT:
-    case ERROR_SHARING_VIOLATION: return FileFailure::FromSystemError(EACCES, reason);
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_FILE_NOT_FOUND: return FileFailure::FromSystemError(ENOENT, reason);
-    default: return {FileFailure::Kind::Other, reason};
-    }
-}
 
 bool MarkForRemoval(HANDLE handle, bool remove)
 {
@@ -54,13 +37,13 @@ FileFailure UnfinishedFile::Open(const QString& folder, const QString& stem)
         if (handle == INVALID_HANDLE_VALUE) {
             const DWORD error = GetLastError();
             if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) continue;
-            return FromWindowsError(error);
+            return FileFailure::FromWindowsError(error);
         }
         if (!MarkForRemoval(handle, true)) {
             const DWORD error = GetLastError();
             CloseHandle(handle);
             DeleteFileW(Native(name).c_str());
-            return FromWindowsError(error);
+            return FileFailure::FromWindowsError(error);
         }
         const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDWR | _O_BINARY);
         if (fd < 0 || !file_.open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
@@ -78,7 +61,7 @@ FileFailure UnfinishedFile::KeepAs(const QString& target)
 {
     if (!file_.flush()) return {FileFailure::Kind::DiskFull, file_.errorString()};
     HANDLE handle = static_cast<HANDLE>(handle_);
-    if (!FlushFileBuffers(handle) || !MarkForRemoval(handle, false)) return FromWindowsError(GetLastError());
+    if (!FlushFileBuffers(handle) || !MarkForRemoval(handle, false)) return FileFailure::FromWindowsError(GetLastError());
     // Renamed through the open handle: one step that replaces what stands there.
     const std::wstring to = Native(QFileInfo(target).absoluteFilePath());
     std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + to.size() * sizeof(wchar_t));
@@ -90,7 +73,7 @@ FileFailure UnfinishedFile::KeepAs(const QString& target)
     if (!SetFileInformationByHandle(handle, FileRenameInfo, rename, DWORD(buffer.size()))) {
         const DWORD error = GetLastError();
         MarkForRemoval(handle, true);
-        return FromWindowsError(error);
+        return FileFailure::FromWindowsError(error);
     }
     // The attributes of a scratch file are not the finished file's.
     SetFileAttributesW(to.c_str(), FILE_ATTRIBUTE_NORMAL);

@@ -57,7 +57,7 @@ QString DestinationFor(const QString& chosen, int formatIndex)
 QString FolderToOpen(const QString& out)
 {
     const QString clean = QDir::cleanPath(out);
-    return out.endsWith(QLatin1Char('/')) ? clean : QFileInfo(clean).absolutePath();
+    return out.endsWith(QLatin1Char('/')) ? QFileInfo(clean).absoluteFilePath() : QFileInfo(clean).absolutePath();
 }
 
 QString ExportToolPath()

@@ -49,21 +49,71 @@ build_tree_env=(WINEPATH="$(winpath "$TARNBY_WINDOWS_CACHE/qt/bin");$(winpath "$
   QT_PLUGIN_PATH="$(winpath "$TARNBY_WINDOWS_CACHE/qt/plugins")")
 in_build_tree() { env "${build_tree_env[@]}" "$WINE" "$@"; }
 
+# The worksheet tests read their PDFs with poppler's tools. Wine starts a Linux program named .exe,
+# so each is given as a script of that name that turns the Windows paths it is handed
+# (C:\users\..., Z:\tmp\...) into the Linux paths behind Wine's drives.
+poppler=$out/poppler
+mkdir -p "$poppler"
+for tool in pdftotext pdffonts pdftoppm; do
+  cat >"$poppler/$tool.exe" <<SCRIPT
+#!/usr/bin/env bash
+args=()
+for a in "\$@"; do
+  if [[ \$a =~ ^([A-Za-z]):[\\\\/](.*)\$ ]]; then
+    rest=\${BASH_REMATCH[2]//\\\\//}
+    a="\$(readlink -f "$WINEPREFIX/dosdevices/\${BASH_REMATCH[1],,}:")/\$rest"
+  fi
+  args+=("\$a")
+done
+exec /usr/bin/$tool "\${args[@]}"
+SCRIPT
+  chmod +x "$poppler/$tool.exe"
+done
+build_tree_env[0]+=";$(winpath "$poppler")"
+
+# Qt's own translations (the same files deploy.sh ships) for the programs of the build tree.
+printf '[Paths]\nPrefix=%s\nTranslations=%s\n' "$(winpath "$TARNBY_WINDOWS_CACHE/qt" | tr '\\' /)" \
+  "$(winpath /usr/share/qt6/translations | tr '\\' /)" >"$build/bin/qt.conf"
+
 say "test suites"
+small_screen_test=QuestionSetWindow.OpensWholeOnAnEightHundredBySixHundredScreen
 suites=("$build"/bin/test_*.exe)
 [[ -e ${suites[0]} ]] || fail "no test programs in $build/bin (built with TARNBY_WINDOWS_TESTS=OFF?)"
 for exe in "${suites[@]}"; do
   [[ -e $exe ]] || continue
   name=$(basename "$exe" .exe)
   start=$SECONDS
-  if (cd "$build" && timeout 1800 env "${build_tree_env[@]}" "$WINE" "$exe" --gtest_brief=1) \
-    >"$out/$name.log" 2>&1; then
-    pass "$name ($(grep -Eo '[0-9]+ tests? from [0-9]+ test suites? ran' "$out/$name.log" | tail -n1), $((SECONDS - start)) s)"
+  if (cd "$build" && timeout 1800 env "${build_tree_env[@]}" "$WINE" "$exe" --gtest_brief=1 \
+    --gtest_filter="-$small_screen_test") >"$out/$name.log" 2>&1; then
+    if grep -q '^\[  SKIPPED \]' "$out/$name.log"; then
+      fail "$name: tests skipped (a skipped test checked nothing), see $out/$name.log"
+      grep -E '^\[  SKIPPED \] [A-Za-z]' "$out/$name.log" | sort -u | head -n 20 || true
+    else
+      pass "$name ($(grep -Eo '[0-9]+ tests? from [0-9]+ test suites? ran' "$out/$name.log" | tail -n1), $((SECONDS - start)) s)"
+    fi
   else
     fail "$name: see $out/$name.log"
     grep -E '^\[  FAILED  \]' "$out/$name.log" | sort -u | head -n 20 || true
   fi
 done
+
+# The set window's test wants an 800 x 600 screen, which Linux's tests get from Qt's offscreen
+# platform; here it is a second X screen of that size, with Wine's server started again on it.
+"$WINESERVER" -k 2>/dev/null || true
+exec 3>"$out/small-display"
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+small_xvfb=$!
+exec 3>&-
+for _ in $(seq 50); do [[ -s $out/small-display ]] && break; sleep 0.2; done
+if (cd "$build" && DISPLAY=:$(cat "$out/small-display") timeout 600 env "${build_tree_env[@]}" "$WINE" \
+  "$build/bin/test_lesson.exe" --gtest_brief=1 --gtest_filter="$small_screen_test") >"$out/small-screen.log" 2>&1 &&
+  grep -q '1 test from 1 test suite ran' "$out/small-screen.log"; then
+  pass "$small_screen_test, on an 800 x 600 screen"
+else
+  fail "$small_screen_test, on an 800 x 600 screen: see $out/small-screen.log"
+fi
+"$WINESERVER" -k 2>/dev/null || true
+kill "$small_xvfb" 2>/dev/null || true
 
 say "job tables against the Linux build"
 trace_cases=(

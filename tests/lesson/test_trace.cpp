@@ -315,7 +315,11 @@ struct ToolRun {
     int exitCode = -1;
     bool crashed = false;
     QByteArray out, err;
-    QStringList ErrLines() const { return QString::fromUtf8(err).split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+    // Lines without the "\r" Windows' text mode puts before each "\n".
+    QStringList ErrLines() const
+    {
+        return QString::fromUtf8(err).remove(QLatin1Char('\r')).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
 };
 
 ToolRun RunTool(const QString& program, const QStringList& arguments, const QString& stdoutFile = {})
@@ -381,7 +385,9 @@ TEST(TraceTool, ASnapshotThatCannotBeWrittenOrAQuestionTooWideIsRefusedFirst)
     }
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("fine.png"))));
     EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/closing.png")));
+#if !defined(_WIN32)
     EXPECT_TRUE(QFileInfo(deviceLink).isSymLink());
+#endif
 
     for (const QStringList& bad : {QStringList{"--snapshot", "5=" + dir.filePath("s.txt")},
                                    QStringList{"--snapshot", "5=" + dir.filePath("device")}, QStringList{"--question", "100+5"}}) {
@@ -395,8 +401,10 @@ TEST(TraceTool, ASnapshotThatCannotBeWrittenOrAQuestionTooWideIsRefusedFirst)
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("s.txt"))));
 }
 
+#if defined(__linux__)
 // A full device or a closed standard output: one line and a failing exit, never
-// a silent success with the trace lost.
+// a silent success with the trace lost. (Linux's /dev/full and a shell's
+// closing of a descriptor make the faults.)
 TEST(TraceTool, AStandardOutputThatCannotBeWrittenFailsInOneLine)
 {
     const QStringList question{"--digits", "5", "--question", "99999+99999", "--walkthrough"};
@@ -413,6 +421,7 @@ TEST(TraceTool, AStandardOutputThatCannotBeWrittenFailsInOneLine)
     ASSERT_EQ(closed.ErrLines().size(), 1) << closed.err.toStdString();
     EXPECT_TRUE(closed.ErrLines()[0].startsWith(QLatin1String("tarnby-trace: "))) << closed.err.toStdString();
 }
+#endif
 
 // The window's size and the display's scaling change the pictures, never the
 // schedule: positions are the lesson's own, whatever screen shows them.

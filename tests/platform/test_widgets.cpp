@@ -9,6 +9,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 #include <limits>
 #include <vector>
 
@@ -243,12 +244,15 @@ TEST_F(ButtonTest, TheMouseClicksOnlyWhenReleasedOnTheButton)
     const QImage up = form->RenderToImage();
     SendMouse(scene, QEvent::GraphicsSceneMousePress, QPointF(50, 30), QPointF(50, 30));
     EXPECT_TRUE(button->Widget()->isDown());
-    EXPECT_NE(form->RenderToImage(), up);
+    // Windows' style fades a button from one look to the next: the look is
+    // awaited, not read at once.
+    constexpr int kStyleFadeMs = 1000;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->RenderToImage() != up; }, kStyleFadeMs));
     SendMouse(scene, QEvent::GraphicsSceneMouseMove, QPointF(190, 110), QPointF(50, 30));
     SendMouse(scene, QEvent::GraphicsSceneMouseRelease, QPointF(190, 110), QPointF(50, 30));
     EXPECT_EQ(clicks, 0);
     EXPECT_FALSE(button->Widget()->isDown());
-    EXPECT_EQ(form->RenderToImage(), up);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->RenderToImage() == up; }, kStyleFadeMs));
     // Released on the button: one click.
     Drag(scene, QPointF(50, 30), QPointF(60, 40));
     EXPECT_EQ(clicks, 1);

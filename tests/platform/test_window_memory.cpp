@@ -159,9 +159,14 @@ TEST_F(WindowMemoryTest, ASizeLargerThanTheScreenIsFittedToIt)
                           QRect(screen.topLeft(), screen.size() * 2));  // from a bigger screen
     }
     WindowRun run(file);
-    // Its top-left on the screen (give or take the frame a window system adds).
-    EXPECT_TRUE(screen.contains(run.Window().geometry().topLeft()));
-    EXPECT_EQ(run.Window().geometry().size(), screen.size());
+    // Its top-left on the screen and its size the screen's, give or take the
+    // frame a window system adds (Windows fits the frame, title bar and all).
+    const QRect placed = run.Window().geometry();
+    EXPECT_TRUE(screen.contains(placed.topLeft()));
+    EXPECT_LE(placed.width(), screen.width());
+    EXPECT_LE(placed.height(), screen.height());
+    EXPECT_GE(placed.width(), screen.width() * 9 / 10);
+    EXPECT_GE(placed.height(), screen.height() * 9 / 10);
 }
 
 }  // namespace
