@@ -4,6 +4,7 @@
 // text output ends its lines with "\r\n" on Windows, as Windows' own tools do;
 // the tests compare lines, so they read it with "\n".
 #include <QProcess>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,17 @@ inline ToolRun Tool(const QString& program, const QStringList& arguments, int ti
     };
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, text(p.readAllStandardOutput()),
             text(p.readAllStandardError())};
+}
+
+// The first of poppler's tools, which read the worksheets back, that this
+// machine lacks, or an empty name. Linux's setup installs them; Windows has
+// none (Wine cannot hand a Windows program's pipes to a Linux one), and the
+// checks that need them skip there, saying why.
+inline QString MissingPdfTool()
+{
+    for (const char* tool : {"pdftotext", "pdffonts", "pdftoppm"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) return QString::fromLatin1(tool);
+    return {};
 }
 
 }  // namespace tarnby::testing

@@ -228,6 +228,8 @@ TEST_F(DiagnoseTool, PrintsASubtractionTestTheWorksheetLaysOutAndRefusesTwoDigit
         const ToolRun sheet = Tool(kWorksheet, {"--diagnostic", "--operation", "subtraction", "--digits", digits, "--seed", "91",
                                                 "--out", pdf});
         ASSERT_EQ(sheet.exitCode, 0) << sheet.err.toStdString();
+        if (const QString tool = tarnby::testing::MissingPdfTool(); !tool.isEmpty())
+            GTEST_SKIP() << tool.toStdString() << " is missing (poppler-utils)";
         const ToolRun text = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
         ASSERT_EQ(text.exitCode, 0);
         const QString words = QString(text.out).remove(QLatin1Char(' '));

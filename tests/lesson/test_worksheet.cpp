@@ -146,9 +146,8 @@ class WorksheetPdf : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* tool : {"pdftotext", "pdffonts", "pdftoppm"})
-            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-                GTEST_SKIP() << tool << " is missing (poppler-utils)";
+        if (const QString tool = tarnby::testing::MissingPdfTool(); !tool.isEmpty())
+            GTEST_SKIP() << tool.toStdString() << " is missing (poppler-utils)";
     }
     QTemporaryDir dir;
 };
@@ -562,8 +561,8 @@ TEST(WorksheetTool, MakesTheSameSheetFromTheSameSeedAndReadsSets)
     auto text = [&](const char* name) {
         return Tool(QStringLiteral("pdftotext"), {dir.filePath(QString::fromLatin1(name)), QStringLiteral("-")}).out;
     };
-    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        << "pdftotext is missing (poppler-utils; scripts/setup.sh installs it)";
+    if (const QString tool = tarnby::testing::MissingPdfTool(); !tool.isEmpty())
+        GTEST_SKIP() << tool.toStdString() << " is missing (poppler-utils)";
     EXPECT_EQ(text("a.pdf"), text("b.pdf"));
     EXPECT_FALSE(text("a.pdf").isEmpty());
 
