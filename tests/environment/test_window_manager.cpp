@@ -34,23 +34,27 @@ protected:
             env.insert(QStringLiteral("ASAN_OPTIONS"),
                        env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":strict_string_checks=0"));
 
-        // The server picks a free display and writes its number on standard output.
+        // The server picks a free display and writes its number on standard
+        // output, in a line of its own: its complaints about displays taken
+        // before it (a socket in use without a lock file) come first, merged in.
         server = std::make_unique<Background>(
             QStringLiteral("Xvfb"),
             QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
                         QStringLiteral("%1x%2x24").arg(kScreen.width()).arg(kScreen.height()),
                         QStringLiteral("-nolisten"), QStringLiteral("tcp")},
             env);
-        QString number;
+        QString said, number;
+        const QRegularExpression numberLine(QStringLiteral("^(\\d+)\n"), QRegularExpression::MultilineOption);
         ASSERT_TRUE(WaitFor(
             [&] {
                 server->Process().waitForReadyRead(50);
-                number += server->Output();
-                return number.contains(QLatin1Char('\n')) || !server->Running();
+                said += server->Output();
+                number = numberLine.match(said).captured(1);
+                return !number.isEmpty() || !server->Running();
             },
             kDeadlineMs));
-        ASSERT_TRUE(server->Running()) << number.toStdString();
-        env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + number.trimmed());
+        ASSERT_TRUE(server->Running()) << said.toStdString();
+        env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + number);
 
         manager = std::make_unique<Background>(QStringLiteral("openbox"), QStringList{}, env);
         ASSERT_TRUE(WaitFor(
