@@ -168,8 +168,14 @@ else
   shot opening
   colours=$(convert "$out/opening.png" -format %k info:)
   ((colours > 50)) && pass "the opening screen is drawn ($colours colours)" || fail "the opening screen is blank ($colours colours)"
+  # Return is the next step: a question glides into its columns, then its working plays.
   key Return; sleep 8
+  shot question
+  key Return; sleep 6
   shot walkthrough
+  key ctrl+l; sleep 4
+  shot practice
+  key Escape; sleep 2
   key ctrl+s; sleep 3
   shot save-dialog
   key Escape
