@@ -5,7 +5,7 @@
 // be sound: the counter within the table, pending jobs within the numbering,
 // slot 0 untouched, the schedule cursor a number, and every job that the step
 // carries out one of the present numbering. ASan and UBSan watch the rest.
-#include "lesson/speed_range.h"
+#include "lesson/window/speed_range.h"
 #include "platform/display_setup.h"
 #include "platform/fonts.h"
 #include "platform/virtual_time.h"

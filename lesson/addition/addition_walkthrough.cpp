@@ -2,9 +2,9 @@
 // one call: working lines under the rule, the result digit gliding into the
 // answer row, carry marks on the column boundaries, and the closing answer
 // statement in the margin, underlined twice.
-#include "lesson/uf_Tarnby.h"
+#include "lesson/window/uf_Tarnby.h"
 
-#include "lesson/column_form.h"
+#include "lesson/column_method/column_form.h"
 #include "lesson/column_method/walkthrough_parts.h"
 
 #include <algorithm>

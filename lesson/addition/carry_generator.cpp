@@ -1,5 +1,5 @@
 // Two addends whose column addition carries exactly where a pattern says.
-#include "lesson/uf_Tarnby.h"
+#include "lesson/window/uf_Tarnby.h"
 
 #include <stdexcept>
 

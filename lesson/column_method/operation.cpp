@@ -1,7 +1,7 @@
 #include "operation.h"
 
 #include "lesson/addition/carry_pattern.h"
-#include "lesson/interface_text.h"
+#include "lesson/interface/interface_text.h"
 #include "lesson/questions/own_question.h"
 #include "lesson/subtraction/borrow_pattern.h"
 

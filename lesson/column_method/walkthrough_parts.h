@@ -3,7 +3,7 @@
 // recorder (copies that glow, glide, shrink and change colour), the column's
 // highlight, and the closing answer statement under the formula, underlined
 // twice. An operation's own walkthrough is the order and place of its steps.
-#include "lesson/uf_Tarnby.h"
+#include "lesson/window/uf_Tarnby.h"
 
 #include <QPointF>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "answers_file.h"
 
-#include "lesson/interface_text.h"
+#include "lesson/interface/interface_text.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -5,7 +5,7 @@
 // digit count, some shorter addends shorter still, which misalignment needs to
 // show; a subtraction's minuend has it, with zeros enough to borrow across.
 #include "lesson/questions/question_set.h"
-#include "lesson/uf_Tarnby.h"
+#include "lesson/window/uf_Tarnby.h"
 
 #include <optional>
 

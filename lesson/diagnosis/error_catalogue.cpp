@@ -1,6 +1,6 @@
 #include "error_catalogue.h"
 
-#include "lesson/interface_text.h"
+#include "lesson/interface/interface_text.h"
 #include "place_values.h"
 #include "subtraction_ways.h"
 

@@ -1,6 +1,6 @@
 #include "subtraction_ways.h"
 
-#include "lesson/interface_text.h"
+#include "lesson/interface/interface_text.h"
 #include "place_values.h"
 
 #include <cstdlib>

@@ -2,10 +2,10 @@
 
 #include "lesson/diagnosis/answers_file.h"
 #include "lesson/diagnosis/diagnostic_test.h"
-#include "lesson/dialog_parts.h"
-#include "lesson/file_failure_text.h"
-#include "lesson/file_kinds.h"
-#include "lesson/interface_text.h"
+#include "lesson/interface/dialog_parts.h"
+#include "lesson/interface/file_failure_text.h"
+#include "lesson/interface/file_kinds.h"
+#include "lesson/interface/interface_text.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -2,9 +2,9 @@
 
 #include "question_entry_dialog.h"
 #include "question_set_dialog.h"
-#include "lesson/fitted_caption.h"
-#include "lesson/interface_text.h"
-#include "lesson/side_buttons.h"
+#include "lesson/interface/fitted_caption.h"
+#include "lesson/interface/interface_text.h"
+#include "lesson/window/side_buttons.h"
 
 #include <QKeySequence>
 #include <QLineEdit>

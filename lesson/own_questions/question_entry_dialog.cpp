@@ -1,7 +1,7 @@
 #include "question_entry_dialog.h"
 
-#include "lesson/interface_text.h"
-#include "lesson/uf_Tarnby.h"
+#include "lesson/interface/interface_text.h"
+#include "lesson/window/uf_Tarnby.h"
 #include "platform/fonts.h"
 
 #include <QDialogButtonBox>

@@ -5,7 +5,7 @@
 // that is wrong, and an accept button enabled only for a question. Enter
 // accepts, Esc cancels.
 #include "lesson/questions/own_question.h"
-#include "lesson/window_texts.h"
+#include "lesson/interface/window_texts.h"
 
 #include <QDialog>
 #include <optional>

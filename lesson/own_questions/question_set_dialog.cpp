@@ -1,9 +1,9 @@
 #include "question_set_dialog.h"
 
-#include "lesson/dialog_parts.h"
-#include "lesson/file_failure_text.h"
-#include "lesson/file_kinds.h"
-#include "lesson/interface_text.h"
+#include "lesson/interface/dialog_parts.h"
+#include "lesson/interface/file_failure_text.h"
+#include "lesson/interface/file_kinds.h"
+#include "lesson/interface/interface_text.h"
 #include "lesson/worksheet/worksheet.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"

@@ -4,7 +4,7 @@
 // grid, in its operation and digit count. Brought back when the run is left
 // (結束練習, Esc), so the class sees the lesson as they left it.
 #include "lesson/player/lesson_record.h"
-#include "lesson/uf_Tarnby.h"
+#include "lesson/window/uf_Tarnby.h"
 
 #include <optional>
 

@@ -1,10 +1,10 @@
 #include "practice.h"
 
-#include "lesson/file_failure_text.h"
-#include "lesson/file_kinds.h"
+#include "lesson/interface/file_failure_text.h"
+#include "lesson/interface/file_kinds.h"
 #include "lesson/diagnosis/diagnostic_test.h"
 #include "lesson/subtraction/borrow_pattern.h"
-#include "lesson/interface_text.h"
+#include "lesson/interface/interface_text.h"
 #include "lesson/own_questions/own_questions.h"
 #include "lesson/own_questions/question_set_dialog.h"
 #include "lesson/player/lesson_player.h"

@@ -1,8 +1,8 @@
 #include "practice_choice.h"
 
 #include "lesson/diagnosis/diagnostic_test.h"
-#include "lesson/dialog_parts.h"
-#include "lesson/interface_text.h"
+#include "lesson/interface/dialog_parts.h"
+#include "lesson/interface/interface_text.h"
 #include "lesson/questions/question_set.h"
 
 #include <QComboBox>

@@ -4,7 +4,7 @@
 // diagnostic test (of which operation, how many digits). 開始 hands the choice
 // over.
 #include "lesson/column_method/operation.h"
-#include "lesson/window_texts.h"
+#include "lesson/interface/window_texts.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "own_question.h"
 
-#include "lesson/interface_text.h"
+#include "lesson/interface/interface_text.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "question_set.h"
 
-#include "lesson/interface_text.h"
+#include "lesson/interface/interface_text.h"
 #include "lesson/subtraction/borrow_pattern.h"
-#include "lesson/uf_Tarnby.h"
+#include "lesson/window/uf_Tarnby.h"
 #include "platform/safe_files.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // The borrow-pattern buttons of the subtraction lesson's panels, grouped left
 // to right by the number of columns that borrow, as the carry patterns are.
 // The highest column never borrows: a panel of D digits has 2^(D-1) patterns.
-#include "lesson/pattern_buttons.h"
+#include "lesson/window/pattern_buttons.h"
 
 namespace uf_Tarnby {
 

@@ -6,9 +6,9 @@
 // ("12 − 8", "= 4") stands to the left of the column, and the result glides
 // into the answer row. A leading zero of the difference is worked but not
 // written. The closing statement is the one every operation shares.
-#include "lesson/uf_Tarnby.h"
+#include "lesson/window/uf_Tarnby.h"
 
-#include "lesson/column_form.h"
+#include "lesson/column_method/column_form.h"
 #include "lesson/column_method/operation.h"
 #include "lesson/column_method/walkthrough_parts.h"
 #include "lesson/subtraction/borrow_pattern.h"

@@ -2,9 +2,9 @@
 
 #include "worksheet_layout.h"
 
-#include "lesson/column_form.h"
+#include "lesson/column_method/column_form.h"
 #include "lesson/subtraction/borrow_pattern.h"
-#include "lesson/interface_text.h"
+#include "lesson/interface/interface_text.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
 

@@ -7,7 +7,7 @@
 #include "lesson/marking/marking.h"
 #include "lesson/marking/marking_dialog.h"
 #include "lesson/own_questions/question_set_dialog.h"
-#include "lesson/pattern_hint.h"
+#include "lesson/window/pattern_hint.h"
 #include "lesson/questions/question_set.h"
 #include "lesson/worksheet/worksheet.h"
 #include "lesson_fixture.h"

@@ -5,7 +5,7 @@
 #include "lesson/marking/class_table.h"
 #include "lesson/app/interface_language.h"
 #include "lesson/diagnosis/diagnostic_test.h"
-#include "lesson/interface_text.h"
+#include "lesson/interface/interface_text.h"
 #include "lesson/marking/marking.h"
 #include "lesson/player/lesson_player.h"
 

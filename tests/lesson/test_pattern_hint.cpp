@@ -3,7 +3,7 @@
 #include "lesson_fixture.h"
 #include "lesson/subtraction/borrow_pattern.h"
 #include <algorithm>
-#include "lesson/pattern_hint.h"
+#include "lesson/window/pattern_hint.h"
 #include "lesson/questions/own_question.h"
 
 namespace tarnby::testing {

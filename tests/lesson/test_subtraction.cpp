@@ -2,11 +2,11 @@
 // marks of the written method worked out by hand, and the walkthrough on the
 // real window.
 #include "lesson_fixture.h"
-#include "lesson/column_form.h"
+#include "lesson/column_method/column_form.h"
 #include "lesson/own_questions/own_questions.h"
 #include "lesson/own_questions/set_in_progress.h"
 #include "lesson/questions/question_set.h"
-#include "lesson/pattern_buttons.h"
+#include "lesson/window/pattern_buttons.h"
 #include "lesson/subtraction/borrow_pattern.h"
 #include "platform/fonts.h"
 

@@ -2,7 +2,7 @@
 
 #include "lesson/diagnosis/answers_file.h"
 #include "lesson/diagnosis/diagnostic_test.h"
-#include "lesson/pattern_hint.h"
+#include "lesson/window/pattern_hint.h"
 #include "tools/cli_number.h"
 #include "tools/cli_operation.h"
 #include "platform/terminal_text.h"

@@ -4,7 +4,7 @@
 // effects. Tests, the trace tool, the soak and the benchmarks drive the real
 // handlers through it.
 #include "lesson/app/lesson_program.h"
-#include "lesson/uf_Tarnby.h"
+#include "lesson/window/uf_Tarnby.h"
 #include "platform/virtual_time.h"
 
 #include <QStringList>

@@ -2,7 +2,7 @@
 // The lesson trace: the job table of one question (and its walkthrough) as
 // JSON Lines, and snapshots of the window at chosen moments.
 #include "lesson/column_method/operation.h"
-#include "lesson/speed_range.h"
+#include "lesson/window/speed_range.h"
 
 #include <QKeySequence>
 #include <QSize>

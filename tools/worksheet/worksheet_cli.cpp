@@ -1,7 +1,7 @@
 #include "worksheet_cli.h"
 
 #include "lesson/diagnosis/diagnostic_test.h"
-#include "lesson/pattern_buttons.h"
+#include "lesson/window/pattern_buttons.h"
 #include "lesson/worksheet/worksheet.h"
 #include "tools/cli_number.h"
 #include "tools/cli_operation.h"

@@ -1,7 +1,7 @@
 // The main window: its layout, first activation, the digit-count options, the
 // hover glow, the exercise-book grid and the link to the classroom's page.
-#include "fitted_caption.h"
-#include "interface_text.h"
+#include "lesson/interface/fitted_caption.h"
+#include "lesson/interface/interface_text.h"
 #include "pattern_buttons.h"
 #include "pattern_hint.h"
 #include "uf_Tarnby.h"

@@ -4,7 +4,7 @@
 // The lesson never draws or animates anything itself: it computes positions,
 // texts and times and records jobs on the timeline (TfAnimation).
 #include "lesson/column_method/operation.h"
-#include "lesson/speed_range.h"
+#include "lesson/window/speed_range.h"
 #include "timeline/uf_AnimationEffect.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 // digit count stays as it is.
 #include "uf_Tarnby.h"
 
-#include "fitted_caption.h"
+#include "lesson/interface/fitted_caption.h"
 #include "pattern_hint.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "pattern_hint.h"
 
-#include "interface_text.h"
+#include "lesson/interface/interface_text.h"
 
 #include <QStringList>
 #include <array>
