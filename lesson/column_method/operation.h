@@ -1,18 +1,15 @@
 #pragma once
-// The operations the lesson teaches by the written column method on one grid,
-// and what the rest of the lesson needs to know of each: its name, its sign
-// and its result. A new operation is a row here and a folder of its own (its
-// patterns, its generator, its walkthrough) beside addition/ and subtraction/.
+// What an operation taught by the written column method on one grid gives the
+// lesson, and the value by which the lesson refers to one. The shared lesson
+// knows an operation only through its part: each operation's folder (beside
+// this one) defines a TOperationPart, and the list (lesson/operations/)
+// assembles them. A new operation is a folder and a line in the list.
 #include <QString>
-#include <array>
 
 namespace uf_Tarnby {
 
-enum class TOperation { Addition, Subtraction };
-inline constexpr int kOperationCount = 2;
-inline constexpr std::array<TOperation, kOperationCount> kOperations{TOperation::Addition, TOperation::Subtraction};
-
 struct TOperationFacts {
+    const char* id;            // on a tool's command line and in its JSON: "addition"
     const char* name;          // 「加法」: the lesson's choice
     const char* title;         // the window's heading
     char typedSign;            // as a question is typed, saved and traced: '+', '-'
@@ -22,6 +19,48 @@ struct TOperationFacts {
     const char* secondName;    // 「第二個加數」, 「減數」
     int topRow;                // the grid row of the column form's first number; the answer is two rows under
 };
+
+// Which pairs are the operation's questions and what they come to.
+struct TQuestionRules {
+    long long (*result)(long long first, long long second);
+    // Whether the grid can write the pair (both numbers non-negative).
+    bool (*isColumnQuestion)(long long first, long long second);
+    // The most digits each number may have.
+    int longestFirst, longestSecond;
+};
+
+// A part is one object: operations are told apart by its address, and a copy
+// would be an operation of its own. Its last member forbids copies.
+struct TOnePart {
+    constexpr TOnePart() = default;
+    TOnePart(const TOnePart&) = delete;
+    TOnePart& operator=(const TOnePart&) = delete;
+};
+
+struct TOperationPart {
+    TOperationFacts facts;
+    TQuestionRules questions;
+    TOnePart one;
+};
+
+// An operation as the lesson holds it: its part. One made without a part is
+// the list's first, the lesson's own default.
+class TOperation {
+public:
+    constexpr TOperation() = default;
+    constexpr TOperation(const TOperationPart& part) : part_(&part) {}
+
+    const TOperationPart& Part() const;
+    const TOperationPart* operator->() const { return &Part(); }
+    // Its place in the list: the order the window offers the operations in.
+    int Index() const;
+
+    friend bool operator==(TOperation a, TOperation b) { return &a.Part() == &b.Part(); }
+
+private:
+    const TOperationPart* part_ = nullptr;
+};
+
 const TOperationFacts& FactsOf(TOperation op);
 // A text of the facts in the interface's language (they are translated in
 // one context, "Operation").

@@ -19,7 +19,7 @@ struct TPupilAnswer {
 };
 
 struct TDiagnosis {
-    TOperation operation = TOperation::Addition;  // the answers it weighs: this operation's only
+    TOperation operation;  // the answers it weighs: this operation's only
     std::optional<TMethod> method;  // nothing when unclear
     int answered = 0;               // the operation's answers given, blanks left out
     std::array<int, kMethodCount> explained{};  // per method, in the catalogue's order

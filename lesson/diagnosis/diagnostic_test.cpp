@@ -1,4 +1,5 @@
 #include "diagnostic_test.h"
+#include "lesson/subtraction/subtraction_part.h"
 
 #include "error_catalogue.h"
 #include "place_values.h"
@@ -53,13 +54,13 @@ TQuestion DrawSubtraction(int digits, RandomEngine& random)
     for (int i = 1; i < digits; ++i) minuend = minuend * 10 + (zero(random) ? 0 : std::uniform_int_distribution<int>(1, 9)(random));
     const int length = std::uniform_int_distribution<int>(1, digits)(random);
     const int subtrahend = std::uniform_int_distribution<int>(TenTo(length - 1), std::min(TenTo(length) - 1, minuend))(random);
-    return {minuend, subtrahend, TOperation::Subtraction};
+    return {minuend, subtrahend, kSubtraction};
 }
 }  // namespace
 
 int MinDiagnosticDigits(TOperation op)
 {
-    return op == TOperation::Subtraction ? kMinSubtractionDiagnosticDigits : kMinDiagnosticDigits;
+    return op == kSubtraction ? kMinSubtractionDiagnosticDigits : kMinDiagnosticDigits;
 }
 
 std::optional<TQuestionSet> MakeDiagnosticTest(int digits, int count, std::uint32_t seed, TOperation op)
@@ -89,7 +90,7 @@ std::optional<TQuestionSet> MakeDiagnosticTest(int digits, int count, RandomEngi
     std::vector<TQuestion> candidates;
     std::vector<std::vector<bool>> parts;
     for (int i = 0; i < kCandidates; ++i) {
-        const TQuestion q = op == TOperation::Subtraction ? DrawSubtraction(digits, random) : DrawAddition(digits, random);
+        const TQuestion q = op == kSubtraction ? DrawSubtraction(digits, random) : DrawAddition(digits, random);
         if (std::find(candidates.begin(), candidates.end(), q) != candidates.end()) continue;
         candidates.push_back(q);
         parts.push_back(PairsParted(q, op));
@@ -123,7 +124,7 @@ std::optional<TQuestionSet> MakeDiagnosticTest(int digits, int count, RandomEngi
     // Too few questions for this draw: no test rather than one that can mislead.
     if (int(test.questions.size()) < count || FewestSeparations(test.questions, op) < kDiagnosticSeparations)
         return std::nullopt;
-    test.origin = op == TOperation::Subtraction ? U("減法診斷測驗：%1 位數，%2 題").arg(digits).arg(count)
+    test.origin = op == kSubtraction ? U("減法診斷測驗：%1 位數，%2 題").arg(digits).arg(count)
                                                  : U("診斷測驗：%1 位數，%2 題").arg(digits).arg(count);
     return test;
 }

@@ -33,12 +33,12 @@ int MinDiagnosticDigits(TOperation op);
 // kMinDiagnosticQuestions..kMaxSetQuestions). The same engine state makes the
 // same test.
 std::optional<TQuestionSet> MakeDiagnosticTest(int digits, int count, RandomEngine& random,
-                                               TOperation op = TOperation::Addition);
+                                               TOperation op = {});
 
 // The test an engine seeded with seed makes, its first comment naming the
 // seed: the tools print and lay out the same test from the same arguments.
 std::optional<TQuestionSet> MakeDiagnosticTest(int digits, int count, std::uint32_t seed,
-                                               TOperation op = TOperation::Addition);
+                                               TOperation op = {});
 
 // How many questions tell each two methods of the operation apart, the least
 // over the pairs.

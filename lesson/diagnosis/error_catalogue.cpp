@@ -1,4 +1,7 @@
 #include "error_catalogue.h"
+#include "lesson/operations/operation_list.h"
+#include "lesson/addition/addition_part.h"
+#include "lesson/subtraction/subtraction_part.h"
 
 #include "lesson/interface/interface_text.h"
 #include "place_values.h"
@@ -9,7 +12,7 @@
 namespace uf_Tarnby {
 
 namespace {
-constexpr TQuestion Minus(int n, int m) { return {n, m, TOperation::Subtraction}; }
+constexpr TQuestion Minus(int n, int m) { return {n, m, kSubtraction}; }
 
 const TMethodEntry kAdditionCatalogue[]{
     {TMethod::Correct, "correct", QT_TRANSLATE_NOOP("ErrorCatalogue", "正確"), {58, 67}},
@@ -40,7 +43,7 @@ struct TColumnStep {
 // adds rightly.
 std::vector<TColumnStep> WalkAddition(TMethod method, const TQuestion& q)
 {
-    if (!IsMethodOf(method, TOperation::Addition)) method = TMethod::Correct;
+    if (!IsMethodOf(method, kAddition)) method = TMethod::Correct;
     if (method == TMethod::Misaligned) {
         // The shorter addend set under the left of the longer, then added rightly.
         const int gap = int(DigitsByPlace(q.n).size()) - int(DigitsByPlace(q.m).size());
@@ -97,7 +100,7 @@ QString DepartureNote(TMethod method, const TColumnStep& step)
 
 std::span<const TMethodEntry> Catalogue(TOperation op)
 {
-    if (op == TOperation::Subtraction) return kSubtractionCatalogue;
+    if (op == kSubtraction) return kSubtractionCatalogue;
     return kAdditionCatalogue;
 }
 
@@ -109,7 +112,7 @@ bool IsMethodOf(TMethod method, TOperation op)
 
 const TMethodEntry& Entry(TMethod method)
 {
-    for (const TOperation op : kOperations)
+    for (const TOperation op : Operations())
         for (const TMethodEntry& e : Catalogue(op))
             if (e.method == method) return e;
     return kAdditionCatalogue[0];  // every method is in a catalogue
@@ -117,7 +120,7 @@ const TMethodEntry& Entry(TMethod method)
 
 std::optional<TMethod> MethodOfId(const QString& id)
 {
-    for (const TOperation op : kOperations)
+    for (const TOperation op : Operations())
         for (const TMethodEntry& e : Catalogue(op))
             if (id == QLatin1String(e.id)) return e.method;
     return std::nullopt;
@@ -126,7 +129,7 @@ std::optional<TMethod> MethodOfId(const QString& id)
 std::vector<int> ColumnWriting(TMethod method, const TQuestion& q)
 {
     std::vector<int> written;
-    if (q.op == TOperation::Subtraction) {
+    if (q.op == kSubtraction) {
         for (const TSubtractionColumn& c : WalkSubtraction(method, q)) written.push_back(c.written);
     } else {
         for (const TColumnStep& s : WalkAddition(method, q)) written.push_back(s.written);
@@ -145,7 +148,7 @@ TAnswer PupilAnswer(TMethod method, const TQuestion& q)
 
 std::optional<TDeparture> FirstDeparture(TMethod method, const TQuestion& q)
 {
-    if (q.op == TOperation::Subtraction) {
+    if (q.op == kSubtraction) {
         const std::vector<TSubtractionColumn> pupil = WalkSubtraction(method, q);
         const std::vector<TSubtractionColumn> right = WalkSubtraction(TMethod::Correct, q);
         for (std::size_t i = 0; i < pupil.size(); ++i)

@@ -1,4 +1,5 @@
 #include "subtraction_ways.h"
+#include "lesson/subtraction/subtraction_part.h"
 
 #include "lesson/interface/interface_text.h"
 #include "place_values.h"

@@ -3,6 +3,7 @@
 // the catalogue's wrong ones, and what a pupil did at the column where a wrong
 // way first writes otherwise. The catalogue reads its answers from here.
 #include "error_catalogue.h"
+#include "lesson/subtraction/subtraction_part.h"
 
 #include <vector>
 

@@ -16,7 +16,7 @@ int Rank(const TDiagnosis& d)
     int place = int(catalogue.size());
     for (std::size_t i = 0; i < catalogue.size(); ++i)
         if (d.method == catalogue[i].method) place = int(i);
-    return int(d.operation) * (kMethodCount + 1) + place;
+    return d.operation.Index() * (kMethodCount + 1) + place;
 }
 
 // One CSV field. A field a spreadsheet would take for a formula (=, +, -, @,

@@ -35,7 +35,7 @@ void PresentOwnQuestion(TfMain& main, const TQuestion& question, TObject* sender
     const int digits = DigitCount(question);
     // The operation's and the digit-count option's own handlers, as the
     // teacher's clicks on them.
-    if (main.Operation() != question.op) main.OperationButtons[std::size_t(question.op)]->Click();
+    if (main.Operation() != question.op) main.OperationButtons[std::size_t(question.op.Index())]->Click();
     main.OptionLabels[digits - 1]->Click();
     main.PresentQuestion(sender, question.n, question.m);
 }

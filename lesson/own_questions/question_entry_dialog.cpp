@@ -1,4 +1,5 @@
 #include "question_entry_dialog.h"
+#include "lesson/addition/addition_part.h"
 
 #include "lesson/interface/interface_text.h"
 #include "lesson/window/uf_Tarnby.h"
@@ -88,7 +89,7 @@ void QuestionEntryDialog::SetOperation(TOperation op)
 {
     op_ = op;
     sign_->setText(ShownSign(op));
-    prompt_->setText(op == TOperation::Addition ? Tr("QuestionEntryDialog", "輸入兩個加數（每個一至五位）：")
+    prompt_->setText(op == kAddition ? Tr("QuestionEntryDialog", "輸入兩個加數（每個一至五位）：")
                                                 : Tr("QuestionEntryDialog", "輸入被減數和減數（每個一至五位）："));
     Check();
 }

@@ -51,7 +51,7 @@ private:
     QPushButton* accept_;
     std::optional<uf_Tarnby::TQuestion> question_;
     bool splitting_ = false;
-    uf_Tarnby::TOperation op_ = uf_Tarnby::TOperation::Addition;
+    uf_Tarnby::TOperation op_;
 };
 
 }  // namespace tarnby

@@ -150,7 +150,7 @@ void LessonPlayer::Rebuild(Nanoseconds target, BeforeDue before)
     timeline_.timStepByStep->SetEnabled(false);
     main_.timShowCalculation->SetEnabled(false);
     MoveClockTo(0);
-    if (main_.Operation() != r.operation) main_.OperationButtons[std::size_t(r.operation)]->Click();
+    if (main_.Operation() != r.operation) main_.OperationButtons[std::size_t(r.operation.Index())]->Click();
     if (main_.DigitCountIndex() != r.digitIndex) main_.OptionLabels[r.digitIndex]->Click();
     {
         SpeedForReplay speed(*main_.tbTime_Scale, r.speed);

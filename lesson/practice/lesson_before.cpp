@@ -25,7 +25,7 @@ void LessonBefore::BringBack(uf_Tarnby::TfMain& main, LessonPlayer& player) cons
         return;
     }
     // No question stood there: the teacher's empty grid again.
-    if (main.Operation() != operation_) main.OperationButtons[std::size_t(operation_)]->Click();
+    if (main.Operation() != operation_) main.OperationButtons[std::size_t(operation_.Index())]->Click();
     if (main.DigitCountIndex() != digitIndex_) main.OptionLabels[std::size_t(digitIndex_)]->Click();
     if (player.HasQuestion()) {
         main.ClearQuestion();

@@ -21,7 +21,7 @@ private:
     std::optional<LessonRecord> record_;
     platform::Nanoseconds position_ = 0;
     bool paused_ = false;  // by the teacher, not waiting at a stop
-    uf_Tarnby::TOperation operation_ = uf_Tarnby::TOperation::Addition;
+    uf_Tarnby::TOperation operation_;
     int digitIndex_ = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "practice.h"
+#include "lesson/subtraction/subtraction_part.h"
 
 #include "lesson/interface/file_failure_text.h"
 #include "lesson/interface/file_kinds.h"
@@ -162,7 +163,7 @@ void Practice::StartPattern(const QString& pattern, int count)
     for (int i = 0; i < count; ++i) {
         // The lesson's operation: its panel offered the pattern.
         const TOperation op = main_.Operation();
-        const TNbrArray pair = op == TOperation::Subtraction ? DrawSubtractionForPattern(pattern, random_)
+        const TNbrArray pair = op == kSubtraction ? DrawSubtractionForPattern(pattern, random_)
                                                              : DrawAddendsForPattern(pattern, random_);
         if (pair.size() < 2 || pair[0] < 0) return;  // not a pattern: nothing starts
         questions.push_back({pair[0], pair[1], op});

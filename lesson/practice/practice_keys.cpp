@@ -1,4 +1,5 @@
 #include "practice_keys.h"
+#include "lesson/subtraction/subtraction_part.h"
 
 #include "practice_answer.h"
 
@@ -49,7 +50,7 @@ const std::vector<ClassroomCover::HelpLine>& PracticeKeys::HelpLines(uf_Tarnby::
         });
         return kept;
     }();
-    return op == uf_Tarnby::TOperation::Subtraction ? withoutCarries : lines;
+    return op == uf_Tarnby::kSubtraction ? withoutCarries : lines;
 }
 
 PracticeKeys::PracticeKeys(platform::TForm& form, Actions actions) : form_(form), actions_(std::move(actions))

@@ -1,4 +1,7 @@
 #include "question_set.h"
+#include "lesson/operations/operation_list.h"
+#include "lesson/addition/addition_part.h"
+#include "lesson/subtraction/subtraction_part.h"
 
 #include "lesson/interface/interface_text.h"
 #include "lesson/subtraction/borrow_pattern.h"
@@ -211,13 +214,13 @@ TQuestionSet MakeQuestionSet(const std::vector<TSetPattern>& patterns, int count
     RandomEngine random(seed);
     for (int i = 0; i < count; ++i) {
         const TSetPattern& p = patterns[std::size_t(i) % patterns.size()];
-        const TNbrArray pair = p.op == TOperation::Subtraction ? DrawSubtractionForPattern(p.pattern, random)
+        const TNbrArray pair = p.op == kSubtraction ? DrawSubtractionForPattern(p.pattern, random)
                                                                : DrawAddendsForPattern(p.pattern, random);
         if (pair.size() == 2 && pair[0] >= 0 && pair[1] >= 0) set.questions.push_back({pair[0], pair[1], p.op});
     }
     // "由進位 011、110，退位 011 造出": each operation's patterns after its word.
     QStringList made;
-    for (TOperation op : kOperations) {
+    for (TOperation op : Operations()) {
         QStringList ofOp;
         for (const TSetPattern& p : patterns)
             if (p.op == op) ofOp += p.pattern;
@@ -232,7 +235,7 @@ TQuestionSet MakeQuestionSet(const std::vector<TSetPattern>& patterns, int count
 TQuestionSet MakeQuestionSet(const QStringList& patterns, int count, std::uint32_t seed)
 {
     std::vector<TSetPattern> carries;
-    for (const QString& p : patterns) carries.push_back({TOperation::Addition, p});
+    for (const QString& p : patterns) carries.push_back({kAddition, p});
     return MakeQuestionSet(carries, count, seed);
 }
 

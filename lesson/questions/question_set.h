@@ -92,7 +92,7 @@ bool IsCarryPattern(const QString& pattern);
 // A pattern a set is made from: a carry pattern of addition or a borrow
 // pattern of subtraction ("011": the tens and the units borrow).
 struct TSetPattern {
-    TOperation op = TOperation::Addition;
+    TOperation op;
     QString pattern;
     friend bool operator==(const TSetPattern&, const TSetPattern&) = default;
 };

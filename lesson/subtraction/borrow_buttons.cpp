@@ -2,6 +2,7 @@
 // to right by the number of columns that borrow, as the carry patterns are.
 // The highest column never borrows: a panel of D digits has 2^(D-1) patterns.
 #include "lesson/window/pattern_buttons.h"
+#include "lesson/subtraction/subtraction_part.h"
 
 namespace uf_Tarnby {
 
@@ -51,7 +52,7 @@ const std::array<TPatternButtonPlace, kBorrowButtonCount> BorrowButtonPlaces{{
 
 std::span<const TPatternButtonPlace> PatternButtonPlacesOf(TOperation op)
 {
-    if (op == TOperation::Subtraction) return BorrowButtonPlaces;
+    if (op == kSubtraction) return BorrowButtonPlaces;
     return PatternButtonPlaces;
 }
 

@@ -12,6 +12,7 @@
 #include "lesson/column_method/operation.h"
 #include "lesson/column_method/walkthrough_parts.h"
 #include "lesson/subtraction/borrow_pattern.h"
+#include "lesson/subtraction/subtraction_part.h"
 
 #include <algorithm>
 
@@ -30,7 +31,7 @@ void TfMain::CommonIntegerSubtraction_InVertical(TObject*, double vWidth, int NN
 {
     TfAnimation& timeline = *fAnimation;
     WalkthroughRecorder rec(timeline, paneCAL_Left, QString::fromUtf8(FontNames::InkFree));
-    const TOperation op = TOperation::Subtraction;
+    const TOperation op = kSubtraction;
     const double B = BoxSize;
     const std::vector<TSubtractionColumn> work = WorkSubtraction(NN, MM);
     const int pp = int(QString::number(NN).size());

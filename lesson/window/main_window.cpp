@@ -1,6 +1,8 @@
 // The main window: its layout, first activation, the digit-count options, the
 // hover glow, the exercise-book grid and the link to the classroom's page.
 #include "lesson/interface/fitted_caption.h"
+#include "lesson/operations/operation_list.h"
+#include "lesson/subtraction/subtraction_part.h"
 #include "lesson/interface/interface_text.h"
 #include "pattern_buttons.h"
 #include "pattern_hint.h"
@@ -137,7 +139,8 @@ void TfMain::CreateControls()
 
     // Stacked as the window was designed: four, five, three, two, one digits;
     // the other operations' panels above them, hidden until chosen.
-    for (TOperation op : kOperations) {
+    OperationPanels.resize(Operations().size());
+    for (TOperation op : Operations()) {
         for (int index : {3, 4, 2, 1, 0}) {
             auto* panel = new TPanel(this);
             panel->SetParent(this);
@@ -145,10 +148,10 @@ void TfMain::CreateControls()
             panel->SetSize(PatternPanelLoadSizes[index].width, PatternPanelLoadSizes[index].height);
             panel->SetHitTest(false);
             if (op != operation_) panel->SetVisible(false);
-            OperationPanels[std::size_t(op)][index] = panel;
+            OperationPanels[std::size_t(op.Index())][index] = panel;
         }
     }
-    PatternPanels = OperationPanels[std::size_t(operation_)];
+    PatternPanels = OperationPanels[std::size_t(operation_.Index())];
     CreatePatternButtons();
     CreateOperationButtons();
 
@@ -220,16 +223,16 @@ void TfMain::RetranslateTexts()
 QString TfMain::Description() const
 {
     const std::size_t index = std::size_t(std::max(digitCount_, 0));
-    return MainText(operation_ == TOperation::Subtraction ? kSubtractionDescriptions[index]
+    return MainText(operation_ == kSubtraction ? kSubtractionDescriptions[index]
                                                           : DigitCountOptions[index].description);
 }
 
 void TfMain::CreatePatternButtons()
 {
-    for (TOperation op : kOperations) {
+    for (TOperation op : Operations()) {
         for (const TPatternButtonPlace& place : PatternButtonPlacesOf(op)) {
             auto* button = new TButton(this);
-            button->SetParent(OperationPanels[std::size_t(op)][place.panel]);
+            button->SetParent(OperationPanels[std::size_t(op.Index())][place.panel]);
             button->SetPosition(place.x, place.y);
             button->SetSize(place.width, place.height);
             button->SetText(U(place.pattern));

@@ -3,6 +3,9 @@
 // the keypad). Each operation has its own pattern panels and heading; the
 // digit count stays as it is.
 #include "uf_Tarnby.h"
+#include "lesson/operations/operation_list.h"
+#include "lesson/addition/addition_part.h"
+#include "lesson/subtraction/subtraction_part.h"
 
 #include "lesson/interface/fitted_caption.h"
 #include "pattern_hint.h"
@@ -23,41 +26,42 @@ struct OperationKey {
     TOperation op;
 };
 const OperationKey kOperationKeys[] = {
-    {"+", TOperation::Addition},  {"Shift++", TOperation::Addition},
-    {"-", TOperation::Subtraction},
+    {"+", kAddition},  {"Shift++", kAddition},
+    {"-", kSubtraction},
 };
 }  // namespace
 
 void TfMain::CreateOperationButtons()
 {
-    for (TOperation op : kOperations) {
+    OperationButtons.resize(Operations().size());
+    for (TOperation op : Operations()) {
         auto* button = new TButton(this);
         button->SetParent(this);
-        button->SetPosition(kChoiceX + int(op) * kChoiceWidth, kChoiceY);
+        button->SetPosition(kChoiceX + op.Index() * kChoiceWidth, kChoiceY);
         button->SetSize(kChoiceWidth, kChoiceHeight);
         button->SetFontSize(kChoiceFontSize);
         button->SetShowHint(true);
         button->SetMarked(op == operation_);
         button->OnClick = [this, op](TObject*) { ChooseOperation(op); };
-        OperationButtons[std::size_t(op)] = button;
+        OperationButtons[std::size_t(op.Index())] = button;
     }
     RetranslateOperationTexts();
     for (const OperationKey& row : kOperationKeys)
         // The button's click, so whatever the program hangs on the button follows a key too.
         Keys().Add(QKeySequence(QString::fromLatin1(row.key)),
-                   [this, op = row.op] { OperationButtons[std::size_t(op)]->Click(); });
+                   [this, op = row.op] { OperationButtons[std::size_t(op.Index())]->Click(); });
 }
 
 void TfMain::RetranslateOperationTexts()
 {
-    for (TOperation op : kOperations) {
-        TButton* button = OperationButtons[std::size_t(op)];
+    for (TOperation op : Operations()) {
+        TButton* button = OperationButtons[std::size_t(op.Index())];
         button->SetText(OperationText(FactsOf(op).name));
         FitCaption(*button, kChoiceFontSize);  // "Subtraction" with room at its ends
         button->SetHint(QStringLiteral("%1 (%2)").arg(OperationText(FactsOf(op).title)).arg(QChar::fromLatin1(FactsOf(op).typedSign)));
         for (TButton* pattern : PatternButtons)
-            if (pattern->Parent() && std::count(OperationPanels[std::size_t(op)].begin(),
-                                                OperationPanels[std::size_t(op)].end(), pattern->Parent()))
+            if (pattern->Parent() && std::count(OperationPanels[std::size_t(op.Index())].begin(),
+                                                OperationPanels[std::size_t(op.Index())].end(), pattern->Parent()))
                 pattern->SetHint(PatternHint(pattern->Text(), op));
     }
     Label2->SetText(OperationText(FactsOf(operation_).title));
@@ -73,12 +77,12 @@ void TfMain::ChooseOperation(TOperation op)
 void TfMain::ShowOperation(TOperation op)
 {
     operation_ = op;
-    for (TOperation other : kOperations) {
-        OperationButtons[std::size_t(other)]->SetMarked(other == op);
+    for (TOperation other : Operations()) {
+        OperationButtons[std::size_t(other.Index())]->SetMarked(other == op);
         if (other != op)
-            for (TPanel* panel : OperationPanels[std::size_t(other)]) panel->SetVisible(false);
+            for (TPanel* panel : OperationPanels[std::size_t(other.Index())]) panel->SetVisible(false);
     }
-    PatternPanels = OperationPanels[std::size_t(op)];
+    PatternPanels = OperationPanels[std::size_t(op.Index())];
     Label2->SetText(OperationText(FactsOf(op).title));
     if (digitCount_ >= 0) ApplyDigitCount(digitCount_);
 }

@@ -2,6 +2,7 @@
 // pressed pattern, write the sum horizontally, rewrite it in columns, and arm
 // the timer that brings back the show-working button.
 #include "uf_Tarnby.h"
+#include "lesson/subtraction/subtraction_part.h"
 
 #include "lesson/subtraction/borrow_pattern.h"
 
@@ -33,7 +34,7 @@ QString SenderText(TObject* Sender)
 
 TNbrArray TfMain::GenerateTWOnumbersUntilAdditionCondition(TObject*, const QString& aCondition)
 {
-    if (operation_ == TOperation::Subtraction) return DrawSubtractionForPattern(aCondition, random_);
+    if (operation_ == kSubtraction) return DrawSubtractionForPattern(aCondition, random_);
     return DrawAddendsForPattern(aCondition, random_);
 }
 
@@ -58,7 +59,7 @@ void TfMain::PresentQuestion(TObject* Sender, int N, int M)
     pp = std::max(pp, Digits(Ans));
     CommonIntegerAddition(paneCAL_Left, 3.0 * BoxSize, 0, N, M);
     const double t0 = fAnimation->JobSchedule_StartTime;
-    if (operation_ == TOperation::Subtraction)
+    if (operation_ == kSubtraction)
         fAnimation->Formula_Subtraction_Horizontal_TransformTo_Vertical(
             paneCAL_Left, 3.0 * BoxSize, 0, FactsOf(operation_).topRow * BoxSize, vWidth, aFontName, nfSize,
             {double(N), double(M)});
@@ -79,7 +80,7 @@ void TfMain::CommonIntegerAddition(TObject* Sender, double hLeft, double hTop, i
 {
     ResetAndClear(Sender);
     const double jTime = fAnimation->JobSchedule_StartTime;
-    if (operation_ == TOperation::Subtraction)
+    if (operation_ == kSubtraction)
         fAnimation->Create_SubtractionFormula_Animation(paneCAL_Left, hLeft, hTop, jTime, kFormulaDuration,
                                                         {double(NN), double(MM)}, aFontName, nfSize,
                                                         TAlphaColors::Black);

@@ -1,5 +1,6 @@
 // The show-working button and the timer that brings it back.
 #include "uf_Tarnby.h"
+#include "lesson/subtraction/subtraction_part.h"
 
 namespace uf_Tarnby {
 
@@ -9,7 +10,7 @@ void TfMain::ShowCalculation(TObject*)
     btnShowCalculation->SetVisible(false);
     timShowCalculation->SetEnabled(false);
     fAnimation->JobSchedule_StartTime = 0;
-    if (CommonOperation == TOperation::Subtraction)
+    if (CommonOperation == kSubtraction)
         CommonIntegerSubtraction_InVertical(paneCAL_Left, paneCAL_Left->Width(), CommonN, CommonM);
     else
         CommonIntegerAddition_InVertical(paneCAL_Left, paneCAL_Left->Width(), CommonN, CommonM);

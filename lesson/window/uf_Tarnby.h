@@ -126,9 +126,9 @@ public:
     // The pattern panels of the lesson's operation (p1display ... p5display),
     // and every operation's; the buttons of every operation.
     std::array<TPanel*, kDigitCounts> PatternPanels;
-    std::array<std::array<TPanel*, kDigitCounts>, kOperationCount> OperationPanels;
+    std::vector<std::array<TPanel*, kDigitCounts>> OperationPanels;  // in the list's order
     std::vector<TButton*> PatternButtons;
-    std::array<TButton*, kOperationCount> OperationButtons;
+    std::vector<TButton*> OperationButtons;
     TPanel* paneCAL_Left;
     TButton* btnShowCalculation;
     TLabel* txtDescription;
@@ -144,7 +144,7 @@ public:
     QString aFontName;
     int CommonN = 0;
     int CommonM = 0;
-    TOperation CommonOperation = TOperation::Addition;  // the question's on the grid
+    TOperation CommonOperation;  // the question's on the grid
 
     TfAnimation* fAnimation = nullptr;
 
@@ -182,7 +182,7 @@ private:
     RandomEngine& random_;
     TLessonSettings settings_;
     int digitCountIndex_ = 0;
-    TOperation operation_ = TOperation::Addition;
+    TOperation operation_;
 };
 
 }  // namespace uf_Tarnby

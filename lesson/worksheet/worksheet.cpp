@@ -1,4 +1,5 @@
 #include "worksheet.h"
+#include "lesson/subtraction/subtraction_part.h"
 
 #include "worksheet_layout.h"
 
@@ -140,7 +141,7 @@ public:
         Line({left, y0 + 3 * b}, {left + across * b, y0 + 3 * b}, 4, Qt::black);
         if (!withAnswer) return;
         number_(AnswerOf(q), 2, Color(TAlphaColors::Blue));
-        if (q.op == TOperation::Subtraction) {
+        if (q.op == kSubtraction) {
             BorrowMarks(q, b, [&](int fromRight) { return box(fromRight, 0); });
             return;
         }
@@ -259,7 +260,7 @@ TWorksheetPages WorksheetPageCount(const TQuestionSet& set)
 QString WorksheetTitle(const TQuestionSet& set)
 {
     bool sums = false, differences = false;
-    for (const TQuestion& q : set.questions) (q.op == TOperation::Subtraction ? differences : sums) = true;
+    for (const TQuestion& q : set.questions) (q.op == kSubtraction ? differences : sums) = true;
     if (sums && differences) return Tr("Worksheet", "加減法練習");
     return differences ? Tr("Worksheet", "減法練習") : Tr("Worksheet", "加法練習");
 }

@@ -2,6 +2,7 @@
 // trace's snapshots of the same moments, and what is left behind when an
 // export is cancelled, killed, or cannot write.
 #include "export/destination.h"
+#include "lesson/subtraction/subtraction_part.h"
 #include "export/export_error.h"
 #include "export/export_options.h"
 #include "export/export_run.h"
@@ -235,7 +236,7 @@ TEST(Export, ASubtractionsStillIsTheTraceSnapshot)
     const Parsed parsed = ParseArguments({"--digits", "3", "--pattern", "011", "--operation", "subtraction",
                                           "--out", "a.mp4"});
     ASSERT_TRUE(parsed.options.has_value()) << parsed.error;
-    EXPECT_EQ(parsed.options->questions.at(0).op, uf_Tarnby::TOperation::Subtraction);
+    EXPECT_EQ(parsed.options->questions.at(0).op, uf_Tarnby::kSubtraction);
 }
 
 TEST(Export, BadArgumentsAreNamedInOneLine)

@@ -1,6 +1,8 @@
 // The pattern buttons' tooltips: which columns carry, in words, the units
 // being the pattern's last character.
 #include "lesson_fixture.h"
+#include "lesson/addition/addition_part.h"
+#include "lesson/subtraction/subtraction_part.h"
 #include "lesson/subtraction/borrow_pattern.h"
 #include <algorithm>
 #include "lesson/window/pattern_hint.h"
@@ -43,16 +45,16 @@ TEST_F(LessonTest, EveryPatternButtonsHintSaysWhereItsQuestionsCarry)
         // Each operation's panels: a button's question marks the columns its hint names.
         const bool subtraction =
             std::count(main().OperationPanels[1].begin(), main().OperationPanels[1].end(), button->Parent()) > 0;
-        const auto op = subtraction ? uf_Tarnby::TOperation::Subtraction : uf_Tarnby::TOperation::Addition;
+        const uf_Tarnby::TOperation op = subtraction ? uf_Tarnby::kSubtraction : uf_Tarnby::kAddition;
         const uf_Tarnby::TNbrArray pair = subtraction ? uf_Tarnby::DrawSubtractionForPattern(button->Text(), random)
                                                       : uf_Tarnby::DrawAddendsForPattern(button->Text(), random);
         const QString marked = uf_Tarnby::CarryPattern(uf_Tarnby::TQuestion{pair[0], pair[1], op});
         EXPECT_TRUE(button->ShowHint());
         EXPECT_EQ(button->Hint(), uf_Tarnby::PatternHint(marked, op));
     }
-    EXPECT_EQ(uf_Tarnby::PatternHint(QStringLiteral("011"), uf_Tarnby::TOperation::Subtraction),
+    EXPECT_EQ(uf_Tarnby::PatternHint(QStringLiteral("011"), uf_Tarnby::kSubtraction),
               QString::fromUtf8("個位、十位退位"));
-    EXPECT_EQ(uf_Tarnby::PatternHint(QStringLiteral("000"), uf_Tarnby::TOperation::Subtraction),
+    EXPECT_EQ(uf_Tarnby::PatternHint(QStringLiteral("000"), uf_Tarnby::kSubtraction),
               QString::fromUtf8("不用退位"));
 }
 

@@ -1,4 +1,5 @@
 #include "diagnose_cli.h"
+#include "lesson/subtraction/subtraction_part.h"
 
 #include "lesson/diagnosis/answers_file.h"
 #include "lesson/diagnosis/diagnostic_test.h"
@@ -21,7 +22,6 @@ namespace {
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The operations' names on the command line and in the JSON.
-const char* OperationId(TOperation op) { return op == TOperation::Subtraction ? "subtraction" : "addition"; }
 
 QString MethodTitle(TMethod method) { return U(Entry(method).name) + U("（") + QLatin1String(Entry(method).id) + U("）"); }
 
@@ -56,7 +56,7 @@ QString Report(const TAnswersParse& sheet, const TDiagnosis& d)
         counts += U(e.name) + QLatin1Char(' ') + QString::number(d.explained[std::size_t(e.method)]);
     text += counts.join(U("、")) + QLatin1Char('\n');
     if (!d.method)
-        text += d.operation == TOperation::Subtraction ? U("建議做一份診斷測驗：tarnby-diagnose --make-test --operation subtraction\n")
+        text += d.operation == kSubtraction ? U("建議做一份診斷測驗：tarnby-diagnose --make-test --operation subtraction\n")
                                                        : U("建議做一份診斷測驗：tarnby-diagnose --make-test\n");
     return text;
 }
@@ -78,7 +78,7 @@ QByteArray Json(const TAnswersParse& sheet, const TDiagnosis& d)
     QJsonArray evidence;
     for (std::size_t i : d.evidence) evidence.append(sheet.lines[i]);
     QJsonObject o;
-    o[QStringLiteral("operation")] = QLatin1String(OperationId(d.operation));
+    o[QStringLiteral("operation")] = OperationId(d.operation);
     o[QStringLiteral("diagnosis")] = d.method ? QString::fromLatin1(Entry(*d.method).id) : QStringLiteral("unclear");
     o[QStringLiteral("answered")] = d.answered;
     o[QStringLiteral("explained")] = explained;
@@ -150,7 +150,7 @@ Parsed ParseArguments(const QStringList& arguments)
             ++i;
         } else if (a == QLatin1String("--operation")) {
             const std::optional<TOperation> named = OperationNamed(v);
-            if (!named) return fail("--operation needs addition or subtraction");
+            if (!named) return fail("--operation needs " + OperationIds("or"));
             o.operation = *named;
             operationGiven = true;
             ++i;

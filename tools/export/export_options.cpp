@@ -3,6 +3,7 @@
 #include "export_error.h"
 #include "lesson/questions/own_question.h"
 #include "lesson/questions/question_set.h"
+#include "tools/cli_operation.h"
 #include "platform/terminal_text.h"
 
 #include <QRegularExpression>
@@ -60,7 +61,7 @@ Parsed ParseArguments(const std::vector<QString>& arguments)
     Options o;
     bool haveSize = false, haveFps = false, haveStill = false;
     QString pattern;
-    auto operation = uf_Tarnby::TOperation::Addition;
+    uf_Tarnby::TOperation operation;
     std::optional<QuestionSource> given;
     QString setFile;
     // Said on the terminal: a value's control characters escaped.
@@ -94,10 +95,9 @@ Parsed ParseArguments(const std::vector<QString>& arguments)
                 return fail("--question " + v + ": the subtrahend is larger than the minuend");
             given = QuestionSource{{}, int(n), int(m), 0, parts->op};
         } else if (a == QLatin1String("--operation")) {
-            if (!value() || (v != QLatin1String("addition") && v != QLatin1String("subtraction")))
-                return fail("--operation needs addition or subtraction");
-            operation = v == QLatin1String("subtraction") ? uf_Tarnby::TOperation::Subtraction
-                                                          : uf_Tarnby::TOperation::Addition;
+            const std::optional<uf_Tarnby::TOperation> named = value() ? tarnby::OperationNamed(v) : std::nullopt;
+            if (!named) return fail("--operation needs " + tarnby::OperationIds("or"));
+            operation = *named;
         } else if (a == QLatin1String("--set")) {
             if (!value() || v.isEmpty()) return fail("--set needs a question-set file");
             setFile = v;

@@ -23,7 +23,7 @@ void LessonHarness::Activate() { main_->Activate(); }
 
 void LessonHarness::ChooseOperation(uf_Tarnby::TOperation op)
 {
-    if (main_->Operation() != op) main_->OperationButtons[std::size_t(op)]->Click();
+    if (main_->Operation() != op) main_->OperationButtons[std::size_t(op.Index())]->Click();
 }
 
 void LessonHarness::ChooseDigits(int digits)

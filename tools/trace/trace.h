@@ -19,7 +19,7 @@ namespace tarnby::trace {
 struct Options {
     int digits = 0;
     int n = 0, m = 0;
-    uf_Tarnby::TOperation operation = uf_Tarnby::TOperation::Addition;
+    uf_Tarnby::TOperation operation;
     // The question drawn as this pattern button draws it, from a random
     // source seeded so; empty when --question gives the numbers.
     QString pattern;

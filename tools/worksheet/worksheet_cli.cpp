@@ -1,4 +1,5 @@
 #include "worksheet_cli.h"
+#include "lesson/subtraction/subtraction_part.h"
 
 #include "lesson/diagnosis/diagnostic_test.h"
 #include "lesson/window/pattern_buttons.h"
@@ -66,7 +67,7 @@ Parsed ParseArguments(const QStringList& arguments)
         qulonglong number = 0;
         if (a == QLatin1String("--operation")) {
             const std::optional<TOperation> named = OperationNamed(v);
-            if (!named) return fail("--operation needs addition or subtraction");
+            if (!named) return fail("--operation needs " + OperationIds("or"));
             o.operation = *named;
             haveOperation = true;
         } else if (a == QLatin1String("--digits")) {
@@ -102,7 +103,7 @@ Parsed ParseArguments(const QStringList& arguments)
     if (!haveOut) return fail("--out is required");
     // Checked once every argument is read: --operation may come after --patterns.
     for (const QString& p : std::as_const(o.patterns)) {
-        if (o.operation == TOperation::Subtraction && !IsSetPattern({o.operation, p}))
+        if (o.operation == kSubtraction && !IsSetPattern({o.operation, p}))
             return fail("--patterns: " + p + " is not a borrow pattern (1 to 5 digits, each 0 or 1, the first 0)");
         if (!IsSetPattern({o.operation, p}))
             return fail("--patterns: " + p + " is not a carry pattern (1 to 5 digits, each 0 or 1)");
@@ -115,7 +116,7 @@ Parsed ParseArguments(const QStringList& arguments)
             return fail(QStringLiteral("--diagnostic needs --digits from %1 to %2 for %3")
                             .arg(MinDiagnosticDigits(o.operation))
                             .arg(kMaxDiagnosticDigits)
-                            .arg(o.operation == TOperation::Subtraction ? "subtraction" : "addition"));
+                            .arg(OperationId(o.operation)));
         if (!haveCount) o.count = kDefaultDiagnosticQuestions;
         if (o.count < kMinDiagnosticQuestions)
             return fail(QStringLiteral("--diagnostic needs --count of at least %1 (fewer cannot tell every two ways apart twice)")

@@ -21,7 +21,7 @@ struct Options {
     std::optional<std::uint32_t> seed;  // --seed; drawn when not given
     QString out;           // --out FILE.pdf
     bool diagnostic = false;  // --diagnostic: tarnby-diagnose's diagnostic test
-    uf_Tarnby::TOperation operation = uf_Tarnby::TOperation::Addition;  // --operation
+    uf_Tarnby::TOperation operation;  // --operation
 };
 
 struct Parsed {
