@@ -1,5 +1,7 @@
 #include "addition_part.h"
 
+#include "carry_buttons.h"
+#include "carry_pattern.h"
 #include "lesson/questions/own_question.h"
 
 namespace uf_Tarnby {
@@ -7,6 +9,15 @@ namespace uf_Tarnby {
 namespace {
 long long Sum(long long first, long long second) { return first + second; }
 bool AreAddends(long long first, long long second) { return first >= 0 && second >= 0; }
+
+// Every column may carry, the highest too (into the sum's extra digit).
+QString EveryColumnCarries(int columns) { return columns < 1 ? QString() : QString(columns, QLatin1Char('1')); }
+
+const char* const kKeys[] = {"+", "Shift++"};
+const char* const kDescriptions[] = {
+    QT_TRANSLATE_NOOP("MainWindow", "一位數加法"), QT_TRANSLATE_NOOP("MainWindow", "二位數加法"),
+    QT_TRANSLATE_NOOP("MainWindow", "三位數加法"), QT_TRANSLATE_NOOP("MainWindow", "四位數加法"),
+    QT_TRANSLATE_NOOP("MainWindow", "五位數加法")};
 }  // namespace
 
 const TOperationPart kAddition{
@@ -14,6 +25,9 @@ const TOperationPart kAddition{
               "+", QT_TRANSLATE_NOOP("Operation", "進位"), QT_TRANSLATE_NOOP("Operation", "第一個加數"),
               QT_TRANSLATE_NOOP("Operation", "第二個加數"), 0},
     .questions = {Sum, AreAddends, kMaxAddendDigits, kMaxAddendDigits},
+    .patterns = {CarryPattern, DrawAddendsForPattern, EveryColumnCarries, IsColumnPattern, PatternButtonPlaces,
+                 QT_TRANSLATE_NOOP("CarryHint", "不用進位"), QT_TRANSLATE_NOOP("CarryHint", "%1進位")},
+    .window = {kKeys, kDescriptions},
 };
 
 }  // namespace uf_Tarnby

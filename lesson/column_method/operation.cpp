@@ -1,11 +1,8 @@
 #include "operation.h"
 
-#include "lesson/addition/carry_pattern.h"
 #include "lesson/interface/interface_text.h"
 #include "lesson/operations/operation_list.h"
 #include "lesson/questions/own_question.h"
-#include "lesson/subtraction/borrow_pattern.h"
-#include "lesson/subtraction/subtraction_part.h"
 
 namespace uf_Tarnby {
 
@@ -48,24 +45,18 @@ bool IsColumnQuestion(TOperation op, long long first, long long second)
     return op->questions.isColumnQuestion(first, second);
 }
 
-QString ColumnPatternOf(TOperation op, long long first, long long second)
-{
-    return op == kSubtraction ? BorrowPattern(first, second) : CarryPattern(first, second);
-}
+QString ColumnPatternOf(TOperation op, long long first, long long second) { return op->patterns.of(first, second); }
 
-QString BusiestPattern(TOperation op, int columns)
-{
-    if (columns < 1) return {};
-    if (op == kSubtraction) return QLatin1Char('0') + QString(columns - 1, QLatin1Char('1'));
-    return QString(columns, QLatin1Char('1'));
-}
+QString BusiestPattern(TOperation op, int columns) { return op->patterns.busiest(columns); }
 
-bool IsOfferedPattern(TOperation op, const QString& pattern)
+bool IsOfferedPattern(TOperation op, const QString& pattern) { return op->patterns.offered(pattern); }
+
+bool IsColumnPattern(const QString& pattern)
 {
     if (pattern.isEmpty() || pattern.size() > kMaxAddendDigits) return false;
     for (QChar c : pattern)
         if (c != QLatin1Char('0') && c != QLatin1Char('1')) return false;
-    return op != kSubtraction || pattern[0] == QLatin1Char('0');
+    return true;
 }
 
 }  // namespace uf_Tarnby

@@ -4,7 +4,12 @@
 // knows an operation only through its part: each operation's folder (beside
 // this one) defines a TOperationPart, and the list (lesson/operations/)
 // assembles them. A new operation is a folder and a line in the list.
+#include "lesson/column_method/pattern_button_place.h"
+
 #include <QString>
+#include <random>
+#include <span>
+#include <vector>
 
 namespace uf_Tarnby {
 
@@ -29,6 +34,30 @@ struct TQuestionRules {
     int longestFirst, longestSecond;
 };
 
+// Its patterns: one character per column of the longer number, the highest
+// first, "1" where the column is at work (carries, borrows), and the pattern
+// buttons that draw a question for one.
+struct TPatternRules {
+    QString (*of)(long long first, long long second);
+    // Two numbers that work exactly as the pattern says, drawn from random;
+    // {-1, -1} when the pattern is none of the operation's.
+    std::vector<int> (*draw)(const QString& pattern, std::mt19937& random);
+    // The pattern with every column at work that a digit count offers.
+    QString (*busiest)(int columns);
+    // Whether a digit count's panel offers the pattern.
+    bool (*offered)(const QString& pattern);
+    std::span<const TPatternButtonPlace> buttons;
+    // A button's hint (context "CarryHint"): none at work, and "%1" the columns that are.
+    const char* noneAtWorkHint;
+    const char* atWorkHint;
+};
+
+// What the window shows of it besides its facts.
+struct TWindowPart {
+    std::span<const char* const> keys;          // as QKeySequence spells them: "+", "Shift++"
+    std::span<const char* const> descriptions;  // per digit count (context "MainWindow"): 「三位數減法」
+};
+
 // A part is one object: operations are told apart by its address, and a copy
 // would be an operation of its own. Its last member forbids copies.
 struct TOnePart {
@@ -40,6 +69,8 @@ struct TOnePart {
 struct TOperationPart {
     TOperationFacts facts;
     TQuestionRules questions;
+    TPatternRules patterns;
+    TWindowPart window;
     TOnePart one;
 };
 
@@ -72,13 +103,13 @@ inline int AnswerRow(TOperation op) { return FactsOf(op).topRow + 2; }
 long long ResultOf(TOperation op, long long first, long long second);
 // Whether the grid can write the pair: a difference never goes below 0.
 bool IsColumnQuestion(TOperation op, long long first, long long second);
-// One character per column of the longer number, the highest first: "1"
-// where the column carries (addition) or borrows (subtraction).
+// The operation's pattern of a pair, its busiest of a digit count, and
+// whether a digit count's panel offers a pattern.
 QString ColumnPatternOf(TOperation op, long long first, long long second);
-// The pattern with every column at work that a digit count offers: "111" for
-// addition; "011" for subtraction, whose highest column never borrows.
 QString BusiestPattern(TOperation op, int columns);
-// Whether a pattern is one a digit count's panel offers for the operation.
 bool IsOfferedPattern(TOperation op, const QString& pattern);
+// Whether a pattern is one of 0s and 1s for one to five columns, whatever
+// the operation makes of it.
+bool IsColumnPattern(const QString& pattern);
 
 }  // namespace uf_Tarnby

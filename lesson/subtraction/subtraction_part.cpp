@@ -1,5 +1,7 @@
 #include "subtraction_part.h"
 
+#include "borrow_buttons.h"
+#include "borrow_pattern.h"
 #include "lesson/questions/own_question.h"
 
 namespace uf_Tarnby {
@@ -8,6 +10,19 @@ namespace {
 long long Difference(long long first, long long second) { return first - second; }
 // A difference never goes below 0.
 bool IsWrittenDifference(long long first, long long second) { return second >= 0 && first >= second; }
+
+// The highest column never borrows: it has no column to its left to lend.
+QString EveryColumnButTheHighestBorrows(int columns)
+{
+    return columns < 1 ? QString() : QLatin1Char('0') + QString(columns - 1, QLatin1Char('1'));
+}
+bool IsBorrowPattern(const QString& pattern) { return IsColumnPattern(pattern) && pattern[0] == QLatin1Char('0'); }
+
+const char* const kKeys[] = {"-"};
+const char* const kDescriptions[] = {
+    QT_TRANSLATE_NOOP("MainWindow", "一位數減法"), QT_TRANSLATE_NOOP("MainWindow", "二位數減法"),
+    QT_TRANSLATE_NOOP("MainWindow", "三位數減法"), QT_TRANSLATE_NOOP("MainWindow", "四位數減法"),
+    QT_TRANSLATE_NOOP("MainWindow", "五位數減法")};
 }  // namespace
 
 const TOperationPart kSubtraction{
@@ -16,6 +31,9 @@ const TOperationPart kSubtraction{
               '-', "\u2212", QT_TRANSLATE_NOOP("Operation", "退位"), QT_TRANSLATE_NOOP("Operation", "被減數"),
               QT_TRANSLATE_NOOP("Operation", "減數"), 1},
     .questions = {Difference, IsWrittenDifference, kMaxAddendDigits, kMaxAddendDigits},
+    .patterns = {BorrowPattern, DrawSubtractionForPattern, EveryColumnButTheHighestBorrows, IsBorrowPattern,
+                 BorrowButtonPlaces, QT_TRANSLATE_NOOP("CarryHint", "不用退位"), QT_TRANSLATE_NOOP("CarryHint", "%1退位")},
+    .window = {kKeys, kDescriptions},
 };
 
 }  // namespace uf_Tarnby

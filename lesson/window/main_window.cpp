@@ -2,7 +2,6 @@
 // hover glow, the exercise-book grid and the link to the classroom's page.
 #include "lesson/interface/fitted_caption.h"
 #include "lesson/operations/operation_list.h"
-#include "lesson/subtraction/subtraction_part.h"
 #include "lesson/interface/interface_text.h"
 #include "pattern_buttons.h"
 #include "pattern_hint.h"
@@ -15,11 +14,11 @@ namespace uf_Tarnby {
 using uf_AnimationEffect::BoxSize;
 
 const std::array<TDigitCountOption, kDigitCounts> DigitCountOptions{{
-    {QT_TRANSLATE_NOOP("MainWindow", "一位數"), QT_TRANSLATE_NOOP("MainWindow", "一位數加法"), 72, 12, 5},
-    {QT_TRANSLATE_NOOP("MainWindow", "二位數"), QT_TRANSLATE_NOOP("MainWindow", "二位數加法"), 68, 14, 5},
-    {QT_TRANSLATE_NOOP("MainWindow", "三位數"), QT_TRANSLATE_NOOP("MainWindow", "三位數加法"), 64, 15, 6},
-    {QT_TRANSLATE_NOOP("MainWindow", "四位數"), QT_TRANSLATE_NOOP("MainWindow", "四位數加法"), 54, 18, 6},
-    {QT_TRANSLATE_NOOP("MainWindow", "五位數"), QT_TRANSLATE_NOOP("MainWindow", "五位數加法"), 48, 21, 7},
+    {QT_TRANSLATE_NOOP("MainWindow", "一位數"), 72, 12, 5},
+    {QT_TRANSLATE_NOOP("MainWindow", "二位數"), 68, 14, 5},
+    {QT_TRANSLATE_NOOP("MainWindow", "三位數"), 64, 15, 6},
+    {QT_TRANSLATE_NOOP("MainWindow", "四位數"), 54, 18, 6},
+    {QT_TRANSLATE_NOOP("MainWindow", "五位數"), 48, 21, 7},
 }};
 
 namespace {
@@ -34,11 +33,6 @@ constexpr double kOptionFontSize = 24;  // the digit counts' captions
 constexpr double kRedMarginColumn = 2;  // the grid line at 2 cells is the margin
 const char* const kHomePageHint = QT_TRANSLATE_NOOP("MainWindow", "按此進入晨光教室");
 const char* const kClassroomName = QT_TRANSLATE_NOOP("MainWindow", "晨光教室");
-// The subtraction lesson's descriptions, as the digit counts' are addition's.
-const std::array<const char*, kDigitCounts> kSubtractionDescriptions{
-    QT_TRANSLATE_NOOP("MainWindow", "一位數減法"), QT_TRANSLATE_NOOP("MainWindow", "二位數減法"),
-    QT_TRANSLATE_NOOP("MainWindow", "三位數減法"), QT_TRANSLATE_NOOP("MainWindow", "四位數減法"),
-    QT_TRANSLATE_NOOP("MainWindow", "五位數減法")};
 const char* const kShowWorking = QT_TRANSLATE_NOOP("MainWindow", "展示計算過程");
 const char* const kSpeed = QT_TRANSLATE_NOOP("MainWindow", "速度");
 QString MainText(const char* text) { return Tr("MainWindow", text); }
@@ -223,14 +217,13 @@ void TfMain::RetranslateTexts()
 QString TfMain::Description() const
 {
     const std::size_t index = std::size_t(std::max(digitCount_, 0));
-    return MainText(operation_ == kSubtraction ? kSubtractionDescriptions[index]
-                                                          : DigitCountOptions[index].description);
+    return MainText(operation_->window.descriptions[index]);
 }
 
 void TfMain::CreatePatternButtons()
 {
     for (TOperation op : Operations()) {
-        for (const TPatternButtonPlace& place : PatternButtonPlacesOf(op)) {
+        for (const TPatternButtonPlace& place : op->patterns.buttons) {
             auto* button = new TButton(this);
             button->SetParent(OperationPanels[std::size_t(op.Index())][place.panel]);
             button->SetPosition(place.x, place.y);

@@ -1,13 +1,11 @@
-// The lesson's operation: two buttons in the header row, 加法 and 減法, the
-// chosen one held in, and keys for them ("+" and "-", from the main keys or
-// the keypad). Each operation has its own pattern panels and heading; the
-// digit count stays as it is.
+// The lesson's operation: a button for each of the list's in the header row
+// (加法, 減法), the chosen one held in, and each operation's keys ("+" and "-",
+// from the main keys or the keypad). Each operation has its own pattern panels
+// and heading; the digit count stays as it is.
 #include "uf_Tarnby.h"
-#include "lesson/operations/operation_list.h"
-#include "lesson/addition/addition_part.h"
-#include "lesson/subtraction/subtraction_part.h"
 
 #include "lesson/interface/fitted_caption.h"
+#include "lesson/operations/operation_list.h"
 #include "pattern_hint.h"
 
 #include <algorithm>
@@ -20,15 +18,6 @@ constexpr double kChoiceY = 62;
 constexpr double kChoiceWidth = 100;
 constexpr double kChoiceHeight = 40;
 constexpr double kChoiceFontSize = 18;
-
-struct OperationKey {
-    const char* key;
-    TOperation op;
-};
-const OperationKey kOperationKeys[] = {
-    {"+", kAddition},  {"Shift++", kAddition},
-    {"-", kSubtraction},
-};
 }  // namespace
 
 void TfMain::CreateOperationButtons()
@@ -46,10 +35,11 @@ void TfMain::CreateOperationButtons()
         OperationButtons[std::size_t(op.Index())] = button;
     }
     RetranslateOperationTexts();
-    for (const OperationKey& row : kOperationKeys)
-        // The button's click, so whatever the program hangs on the button follows a key too.
-        Keys().Add(QKeySequence(QString::fromLatin1(row.key)),
-                   [this, op = row.op] { OperationButtons[std::size_t(op.Index())]->Click(); });
+    for (TOperation op : Operations())
+        for (const char* key : op->window.keys)
+            // The button's click, so whatever the program hangs on the button follows a key too.
+            Keys().Add(QKeySequence(QString::fromLatin1(key)),
+                       [this, op] { OperationButtons[std::size_t(op.Index())]->Click(); });
 }
 
 void TfMain::RetranslateOperationTexts()

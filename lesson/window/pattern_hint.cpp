@@ -1,6 +1,4 @@
 #include "pattern_hint.h"
-#include "lesson/addition/addition_part.h"
-#include "lesson/subtraction/subtraction_part.h"
 
 #include "lesson/interface/interface_text.h"
 
@@ -25,8 +23,6 @@ QString ColumnName(int column)
                                                             : QString::number(column + 1);
 }
 
-QString CarryHint(const QString& pattern) { return PatternHint(pattern, kAddition); }
-
 QString PatternHint(const QString& pattern, TOperation op)
 {
     QStringList marked;
@@ -34,9 +30,8 @@ QString PatternHint(const QString& pattern, TOperation op)
     for (qsizetype k = 0; k < pattern.size() && k < qsizetype(kColumnNames.size()); ++k)
         if (pattern[pattern.size() - 1 - k] == QLatin1Char('1')) marked << Tr("CarryHint", kColumnNames[k]);
     const QString columns = marked.join(Tr("CarryHint", "、"));
-    if (op == kSubtraction)
-        return marked.isEmpty() ? Tr("CarryHint", "不用退位") : Tr("CarryHint", "%1退位").arg(columns);
-    return marked.isEmpty() ? Tr("CarryHint", "不用進位") : Tr("CarryHint", "%1進位").arg(columns);
+    return marked.isEmpty() ? Tr("CarryHint", op->patterns.noneAtWorkHint)
+                            : Tr("CarryHint", op->patterns.atWorkHint).arg(columns);
 }
 
 }  // namespace uf_Tarnby

@@ -4,8 +4,6 @@
 #include "uf_Tarnby.h"
 #include "lesson/subtraction/subtraction_part.h"
 
-#include "lesson/subtraction/borrow_pattern.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -34,8 +32,7 @@ QString SenderText(TObject* Sender)
 
 TNbrArray TfMain::GenerateTWOnumbersUntilAdditionCondition(TObject*, const QString& aCondition)
 {
-    if (operation_ == kSubtraction) return DrawSubtractionForPattern(aCondition, random_);
-    return DrawAddendsForPattern(aCondition, random_);
+    return operation_->patterns.draw(aCondition, random_);
 }
 
 void TfMain::GenerateNumberAndDisplayFormula(TObject* Sender)

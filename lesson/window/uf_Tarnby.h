@@ -28,18 +28,12 @@ struct TLessonSettings {
 
 // One row of the digit-count table.
 struct TDigitCountOption {
-    const char* caption;      // "一位數" ...
-    const char* description;  // "一位數加法" ...
+    const char* caption;      // "一位數" ... (each operation describes it: 「一位數加法」)
     int boxSize;
     int columns, rows;
 };
 inline constexpr int kDigitCounts = 5;
 extern const std::array<TDigitCountOption, kDigitCounts> DigitCountOptions;
-
-// Two addends that carry exactly where the pattern says ("0110": the tens and
-// hundreds carry), or {-1, -1} when the pattern is none; a character that is
-// not a digit throws std::invalid_argument. The pattern buttons draw through it.
-TNbrArray DrawAddendsForPattern(const QString& pattern, RandomEngine& random);
 
 // Where the walkthrough's parts end on its schedule (unscaled seconds from the
 // show-working press), noted as it records them: a list beside the job table,

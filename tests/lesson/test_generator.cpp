@@ -1,7 +1,8 @@
 // The carry-pattern generator: every pattern is reproduced exactly, the pairs
 // are uniform over what a column accepts, and unusable patterns are refused.
 #include "lesson_fixture.h"
-#include "lesson/window/pattern_buttons.h"
+#include "lesson/addition/carry_buttons.h"
+#include "lesson/addition/carry_pattern.h"
 
 #include <map>
 #include <stdexcept>

@@ -64,7 +64,7 @@ TEST(OwnQuestionPresented, AsAPatternPressOnTheLongerAddendsDigitCount)
         PresentOwnQuestion(lesson.main(), q, nullptr);
         own = JobLines();
         EXPECT_EQ(own, pressed);
-        EXPECT_EQ(lesson.main().txtDescription->Text(), U(DigitCountOptions[DigitCount(q) - 1].description));
+        EXPECT_EQ(lesson.main().txtDescription->Text(), U(kAddition.window.descriptions[std::size_t(DigitCount(q) - 1)]));
         EXPECT_TRUE(lesson.main().PatternPanels[DigitCount(q) - 1]->Visible());
         EXPECT_EQ(lesson.main().CommonN, q.n);
         EXPECT_EQ(lesson.main().CommonM, q.m);

@@ -5,6 +5,7 @@
 #include "lesson/subtraction/subtraction_part.h"
 #include "lesson/subtraction/borrow_pattern.h"
 #include <algorithm>
+#include "lesson/addition/carry_pattern.h"
 #include "lesson/window/pattern_hint.h"
 #include "lesson/questions/own_question.h"
 
@@ -30,7 +31,7 @@ TEST(CarryHint, NamesTheCarryingColumnsFromTheUnitsUp)
         {"10100", "百位、萬位進位"},
         {"11111", "個位、十位、百位、千位、萬位進位"},
     };
-    for (const auto& c : cases) EXPECT_EQ(uf_Tarnby::CarryHint(QString::fromLatin1(c.pattern)), U(c.hint)) << c.pattern;
+    for (const auto& c : cases) EXPECT_EQ(uf_Tarnby::PatternHint(QString::fromLatin1(c.pattern), uf_Tarnby::kAddition), U(c.hint)) << c.pattern;
 }
 
 // Every button of the window says what its questions do: the hint of the

@@ -8,7 +8,7 @@
 #include "lesson/own_questions/own_questions.h"
 #include "lesson/own_questions/set_in_progress.h"
 #include "lesson/questions/question_set.h"
-#include "lesson/window/pattern_buttons.h"
+#include "lesson/subtraction/borrow_buttons.h"
 #include "lesson/subtraction/borrow_pattern.h"
 #include "platform/fonts.h"
 

@@ -20,7 +20,7 @@ namespace {
 QStringList PatternsOfDigitCount(int digits, TOperation op)
 {
     QStringList out;
-    for (const TPatternButtonPlace& place : PatternButtonPlacesOf(op))
+    for (const TPatternButtonPlace& place : op->patterns.buttons)
         if (place.panel == digits - 1) out += QString::fromLatin1(place.pattern);
     return out;
 }
