@@ -1,5 +1,6 @@
 #include "addition_part.h"
 
+#include "addition_walkthrough.h"
 #include "carry_buttons.h"
 #include "carry_pattern.h"
 #include "lesson/questions/own_question.h"
@@ -28,6 +29,7 @@ const TOperationPart kAddition{
     .patterns = {CarryPattern, DrawAddendsForPattern, EveryColumnCarries, IsColumnPattern, PatternButtonPlaces,
                  QT_TRANSLATE_NOOP("CarryHint", "不用進位"), QT_TRANSLATE_NOOP("CarryHint", "%1進位")},
     .window = {kKeys, kDescriptions},
+    .walkthrough = RecordAdditionWalkthrough,
 };
 
 }  // namespace uf_Tarnby

@@ -13,6 +13,10 @@
 
 namespace uf_Tarnby {
 
+namespace column_method {
+struct TWalkthroughStage;
+}
+
 struct TOperationFacts {
     const char* id;            // on a tool's command line and in its JSON: "addition"
     const char* name;          // 「加法」: the lesson's choice
@@ -58,6 +62,10 @@ struct TWindowPart {
     std::span<const char* const> descriptions;  // per digit count (context "MainWindow"): 「三位數減法」
 };
 
+// The written method shown column by column on the grid, from the show-working
+// press: width is the grid's as the walkthrough starts.
+using TWalkthrough = void (*)(const column_method::TWalkthroughStage& stage, double width, int first, int second);
+
 // A part is one object: operations are told apart by its address, and a copy
 // would be an operation of its own. Its last member forbids copies.
 struct TOnePart {
@@ -71,6 +79,7 @@ struct TOperationPart {
     TQuestionRules questions;
     TPatternRules patterns;
     TWindowPart window;
+    TWalkthrough walkthrough;
     TOnePart one;
 };
 

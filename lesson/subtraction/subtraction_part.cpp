@@ -2,6 +2,7 @@
 
 #include "borrow_buttons.h"
 #include "borrow_pattern.h"
+#include "subtraction_walkthrough.h"
 #include "lesson/questions/own_question.h"
 
 namespace uf_Tarnby {
@@ -34,6 +35,7 @@ const TOperationPart kSubtraction{
     .patterns = {BorrowPattern, DrawSubtractionForPattern, EveryColumnButTheHighestBorrows, IsBorrowPattern,
                  BorrowButtonPlaces, QT_TRANSLATE_NOOP("CarryHint", "不用退位"), QT_TRANSLATE_NOOP("CarryHint", "%1退位")},
     .window = {kKeys, kDescriptions},
+    .walkthrough = RecordSubtractionWalkthrough,
 };
 
 }  // namespace uf_Tarnby

@@ -1,6 +1,6 @@
 #pragma once
-// The addition lesson's main window: digit-count options, carry-pattern
-// buttons, the exercise-book grid, the question and its column walkthrough.
+// The lesson's main window: digit-count options, the operations and their
+// pattern buttons, the exercise-book grid, the question and its column walkthrough.
 // The lesson never draws or animates anything itself: it computes positions,
 // texts and times and records jobs on the timeline (TfAnimation).
 #include "lesson/column_method/operation.h"
@@ -79,31 +79,31 @@ public:
     // pupils' number pad while they practise); applied at once in the focus view.
     void SetFocusViewAlso(std::vector<TControl*> controls);
 
-    // The lesson's operation (operation_choice.cpp): 加法 or 減法, each with its
-    // own pattern panels. Choosing the other one clears the grid and the
+    // The lesson's operation (operation_choice.cpp), one of the list's, each
+    // with its own pattern panels. Choosing the other one clears the grid and the
     // timeline as a new digit count does.
     TOperation Operation() const { return operation_; }
     void ChooseOperation(TOperation op);
 
-    // The generators (addition/, subtraction/): a pair for the pattern in the
-    // lesson's operation, {-1, -1} when it is no pattern.
-    TNbrArray GenerateTWOnumbersUntilAdditionCondition(TObject* Sender, const QString& aCondition);
+    // A pair for the pattern drawn by the lesson's operation's part, {-1, -1}
+    // when it is no pattern.
+    TNbrArray GenerateTWOnumbersForPattern(TObject* Sender, const QString& aCondition);
 
     // The question (question.cpp).
     void GenerateNumberAndDisplayFormula(TObject* Sender);
     // Everything a pattern button does once the two numbers are drawn, in the
     // lesson's operation.
     void PresentQuestion(TObject* Sender, int N, int M);
-    void CommonIntegerAddition(TObject* Sender, double hLeft, double hTop, int NN, int MM);
+    // The question written horizontally in the lesson's operation.
+    void CommonIntegerFormula(TObject* Sender, double hLeft, double hTop, int NN, int MM);
     void ResetAndClear(TObject* Sender);
     void ClearComponents(TObject* Sender);
     // The question goes from the grid and the timeline, with its working and
     // the show-working button's return (a new digit count, the other lesson).
     void ClearQuestion();
 
-    // The walkthroughs (addition/, subtraction/) and their button (show_working.cpp).
-    void CommonIntegerAddition_InVertical(TObject* Sender, double vWidth, int NN, int MM);
-    void CommonIntegerSubtraction_InVertical(TObject* Sender, double vWidth, int NN, int MM);
+    // The walkthrough's button (show_working.cpp): the question's operation's
+    // part records it.
     void ShowCalculation(TObject* Sender);
     void timShowCalculationTimer(TObject* Sender);
 
