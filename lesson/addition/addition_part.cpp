@@ -14,6 +14,18 @@ bool AreAddends(long long first, long long second) { return first >= 0 && second
 // Every column may carry, the highest too (into the sum's extra digit).
 QString EveryColumnCarries(int columns) { return columns < 1 ? QString() : QString(columns, QLatin1Char('1')); }
 
+// Each carry where the walkthrough leaves it; the highest column's is the
+// sum's leading digit instead.
+TColumnMarks CarryMarks(long long first, long long second)
+{
+    const QString pattern = CarryPattern(first, second);
+    const int L = int(pattern.size());
+    TColumnMarks marks;
+    for (int k = 1; k < L; ++k)
+        if (pattern[L - k] == QLatin1Char('1')) marks.push_back({TColumnMark::Kind::Carried, k - 1});
+    return marks;
+}
+
 const char* const kKeys[] = {"+", "Shift++"};
 const char* const kDescriptions[] = {
     QT_TRANSLATE_NOOP("MainWindow", "一位數加法"), QT_TRANSLATE_NOOP("MainWindow", "二位數加法"),
@@ -30,6 +42,10 @@ const TOperationPart kAddition{
                  QT_TRANSLATE_NOOP("CarryHint", "不用進位"), QT_TRANSLATE_NOOP("CarryHint", "%1進位")},
     .window = {kKeys, kDescriptions},
     .walkthrough = RecordAdditionWalkthrough,
+    .worked = {CarryMarks, true},
+    .texts = {QT_TRANSLATE_NOOP("QuestionEntryDialog", "輸入兩個加數（每個一至五位）："),
+              QT_TRANSLATE_NOOP("OwnQuestion", "請輸入兩個加數"), QT_TRANSLATE_NOOP("PracticeChoice", "進位模式"),
+              QT_TRANSLATE_NOOP("Worksheet", "加法練習")},
 };
 
 }  // namespace uf_Tarnby

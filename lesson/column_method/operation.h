@@ -5,6 +5,7 @@
 // this one) defines a TOperationPart, and the list (lesson/operations/)
 // assembles them. A new operation is a folder and a line in the list.
 #include "lesson/column_method/pattern_button_place.h"
+#include "lesson/column_method/worked_marks.h"
 
 #include <QString>
 #include <random>
@@ -62,6 +63,23 @@ struct TWindowPart {
     std::span<const char* const> descriptions;  // per digit count (context "MainWindow"): 「三位數減法」
 };
 
+// The written method as the pages and the pupils' turn show it.
+struct TWorkedMethod {
+    // The marks it leaves on the column form of first and second.
+    TColumnMarks (*marks)(long long first, long long second);
+    // Whether it carries: the answer row has a cell for the last carry, and
+    // the pupil small places above the columns to note carries in.
+    bool carries;
+};
+
+// Its texts elsewhere in the lesson, each in its context.
+struct TPartTexts {
+    const char* entryPrompt;   // "QuestionEntryDialog": 「輸入兩個加數（每個一至五位）：」
+    const char* emptyEntry;    // "OwnQuestion": 「請輸入兩個加數」
+    const char* byPattern;     // "PracticeChoice": 「進位模式」
+    const char* worksheetTitle;  // "Worksheet": 「加法練習」
+};
+
 // The written method shown column by column on the grid, from the show-working
 // press: width is the grid's as the walkthrough starts.
 using TWalkthrough = void (*)(const column_method::TWalkthroughStage& stage, double width, int first, int second);
@@ -80,6 +98,8 @@ struct TOperationPart {
     TPatternRules patterns;
     TWindowPart window;
     TWalkthrough walkthrough;
+    TWorkedMethod worked;
+    TPartTexts texts;
     TOnePart one;
 };
 

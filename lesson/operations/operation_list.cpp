@@ -13,4 +13,6 @@ constexpr std::array<TOperation, 2> kOperations{kAddition, kSubtraction};
 
 std::span<const TOperation> Operations() { return kOperations; }
 
+const char* const kMixedWorksheetTitle = QT_TRANSLATE_NOOP("Worksheet", "加減法練習");
+
 }  // namespace uf_Tarnby

@@ -17,4 +17,8 @@ std::optional<TOperation> OperationOfId(const QString& id);
 std::optional<TOperation> OperationOfSign(QChar sign);
 TOperation OperationAt(int index);
 
+// A worksheet's title when its questions are of more than one operation
+// (context "Worksheet").
+extern const char* const kMixedWorksheetTitle;
+
 }  // namespace uf_Tarnby

@@ -1,5 +1,4 @@
 #include "practice.h"
-#include "lesson/subtraction/subtraction_part.h"
 
 #include "lesson/interface/file_failure_text.h"
 #include "lesson/interface/file_kinds.h"

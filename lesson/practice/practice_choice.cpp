@@ -1,6 +1,5 @@
 #include "practice_choice.h"
 #include "lesson/operations/operation_list.h"
-#include "lesson/subtraction/subtraction_part.h"
 
 #include "lesson/diagnosis/diagnostic_test.h"
 #include "lesson/interface/dialog_parts.h"
@@ -89,8 +88,7 @@ void PracticeChoice::SetCounts()
     for (int i = 0; i < testOperation_->count(); ++i)
         testOperation_->setItemText(
             i, uf_Tarnby::OperationText(uf_Tarnby::FactsOf(uf_Tarnby::OperationAt(testOperation_->itemData(i).toInt())).name));
-    byPattern_->setText(op_ == uf_Tarnby::kSubtraction ? Tr("PracticeChoice", "退位模式")
-                                                                  : Tr("PracticeChoice", "進位模式"));
+    byPattern_->setText(Tr("PracticeChoice", op_->texts.byPattern));
 }
 
 uf_Tarnby::TOperation PracticeChoice::TestOperation() const

@@ -1,5 +1,4 @@
 #include "practice_keys.h"
-#include "lesson/subtraction/subtraction_part.h"
 
 #include "practice_answer.h"
 
@@ -50,7 +49,7 @@ const std::vector<ClassroomCover::HelpLine>& PracticeKeys::HelpLines(uf_Tarnby::
         });
         return kept;
     }();
-    return op == uf_Tarnby::kSubtraction ? withoutCarries : lines;
+    return op->worked.carries ? lines : withoutCarries;
 }
 
 PracticeKeys::PracticeKeys(platform::TForm& form, Actions actions) : form_(form), actions_(std::move(actions))

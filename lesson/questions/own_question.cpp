@@ -1,6 +1,5 @@
 #include "own_question.h"
 #include "lesson/operations/operation_list.h"
-#include "lesson/addition/addition_part.h"
 
 #include "lesson/interface/interface_text.h"
 
@@ -80,7 +79,7 @@ TEntryCheck CheckOwnQuestion(const QString& first, const QString& second, TOpera
         TEntryCheck c;
         c.fault = TEntryFault::Empty;
         c.faultyField = 1;
-        c.message = op == kAddition ? Tr("OwnQuestion", "請輸入兩個加數") : Tr("OwnQuestion", "請輸入被減數和減數");
+        c.message = Tr("OwnQuestion", op->texts.emptyEntry);
         return c;
     }
     if (b.isEmpty()) {

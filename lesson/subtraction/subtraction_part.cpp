@@ -19,6 +19,17 @@ QString EveryColumnButTheHighestBorrows(int columns)
 }
 bool IsBorrowPattern(const QString& pattern) { return IsColumnPattern(pattern) && pattern[0] == QLatin1Char('0'); }
 
+// Each borrow's marks, lender first, and the ten it brings.
+TColumnMarks BorrowMarks(long long minuend, long long subtrahend)
+{
+    TColumnMarks marks;
+    for (const TSubtractionColumn& col : WorkSubtraction(minuend, subtrahend)) {
+        for (const TBorrowMark& m : col.marks) marks.push_back({TColumnMark::Kind::Lent, m.column, m.value, m.level});
+        if (col.receivesTen) marks.push_back({TColumnMark::Kind::ReceivedTen, col.column, 0, col.receivingLevel});
+    }
+    return marks;
+}
+
 const char* const kKeys[] = {"-"};
 const char* const kDescriptions[] = {
     QT_TRANSLATE_NOOP("MainWindow", "一位數減法"), QT_TRANSLATE_NOOP("MainWindow", "二位數減法"),
@@ -36,6 +47,10 @@ const TOperationPart kSubtraction{
                  BorrowButtonPlaces, QT_TRANSLATE_NOOP("CarryHint", "不用退位"), QT_TRANSLATE_NOOP("CarryHint", "%1退位")},
     .window = {kKeys, kDescriptions},
     .walkthrough = RecordSubtractionWalkthrough,
+    .worked = {BorrowMarks, false},
+    .texts = {QT_TRANSLATE_NOOP("QuestionEntryDialog", "輸入被減數和減數（每個一至五位）："),
+              QT_TRANSLATE_NOOP("OwnQuestion", "請輸入被減數和減數"), QT_TRANSLATE_NOOP("PracticeChoice", "退位模式"),
+              QT_TRANSLATE_NOOP("Worksheet", "減法練習")},
 };
 
 }  // namespace uf_Tarnby
