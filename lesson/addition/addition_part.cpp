@@ -45,7 +45,7 @@ const TOperationPart kAddition{
     .worked = {CarryMarks, true},
     .texts = {QT_TRANSLATE_NOOP("QuestionEntryDialog", "輸入兩個加數（每個一至五位）："),
               QT_TRANSLATE_NOOP("OwnQuestion", "請輸入兩個加數"), QT_TRANSLATE_NOOP("PracticeChoice", "進位模式"),
-              QT_TRANSLATE_NOOP("Worksheet", "加法練習")},
+              QT_TRANSLATE_NOOP("Worksheet", "加法練習"), "a carry pattern (1 to 5 digits, each 0 or 1)"},
 };
 
 }  // namespace uf_Tarnby

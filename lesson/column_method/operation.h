@@ -78,6 +78,9 @@ struct TPartTexts {
     const char* emptyEntry;    // "OwnQuestion": 「請輸入兩個加數」
     const char* byPattern;     // "PracticeChoice": 「進位模式」
     const char* worksheetTitle;  // "Worksheet": 「加法練習」
+    // What a pattern of its must be, as a tool's message says it (English):
+    // "a carry pattern (1 to 5 digits, each 0 or 1)".
+    const char* patternRule;
 };
 
 // The written method shown column by column on the grid, from the show-working

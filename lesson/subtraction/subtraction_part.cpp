@@ -50,7 +50,8 @@ const TOperationPart kSubtraction{
     .worked = {BorrowMarks, false},
     .texts = {QT_TRANSLATE_NOOP("QuestionEntryDialog", "輸入被減數和減數（每個一至五位）："),
               QT_TRANSLATE_NOOP("OwnQuestion", "請輸入被減數和減數"), QT_TRANSLATE_NOOP("PracticeChoice", "退位模式"),
-              QT_TRANSLATE_NOOP("Worksheet", "減法練習")},
+              QT_TRANSLATE_NOOP("Worksheet", "減法練習"),
+              "a borrow pattern (1 to 5 digits, each 0 or 1, the first 0)"},
 };
 
 }  // namespace uf_Tarnby

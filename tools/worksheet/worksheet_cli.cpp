@@ -1,5 +1,4 @@
 #include "worksheet_cli.h"
-#include "lesson/subtraction/subtraction_part.h"
 
 #include "lesson/diagnosis/diagnostic_test.h"
 #include "lesson/window/pattern_buttons.h"
@@ -102,12 +101,9 @@ Parsed ParseArguments(const QStringList& arguments)
     }
     if (!haveOut) return fail("--out is required");
     // Checked once every argument is read: --operation may come after --patterns.
-    for (const QString& p : std::as_const(o.patterns)) {
-        if (o.operation == kSubtraction && !IsSetPattern({o.operation, p}))
-            return fail("--patterns: " + p + " is not a borrow pattern (1 to 5 digits, each 0 or 1, the first 0)");
+    for (const QString& p : std::as_const(o.patterns))
         if (!IsSetPattern({o.operation, p}))
-            return fail("--patterns: " + p + " is not a carry pattern (1 to 5 digits, each 0 or 1)");
-    }
+            return fail("--patterns: " + p + " is not " + QString::fromUtf8(o.operation->texts.patternRule));
     if (o.diagnostic) {
         if (!o.setFile.isEmpty() || !o.patterns.isEmpty())
             return fail("--diagnostic makes its own questions: leave out --set and --patterns");
