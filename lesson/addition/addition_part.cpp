@@ -3,7 +3,6 @@
 #include "addition_walkthrough.h"
 #include "carry_buttons.h"
 #include "carry_pattern.h"
-#include "lesson/questions/own_question.h"
 
 namespace uf_Tarnby {
 

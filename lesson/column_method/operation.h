@@ -107,22 +107,24 @@ struct TOperationPart {
 };
 
 // An operation as the lesson holds it: its part. One made without a part is
-// the list's first, the lesson's own default.
+// the lesson's default, which only the list knows: the list defines that
+// constructor, so the column method names no operation, not even the first.
 class TOperation {
 public:
-    constexpr TOperation() = default;
+    TOperation();
     constexpr TOperation(const TOperationPart& part) : part_(&part) {}
 
-    const TOperationPart& Part() const;
-    const TOperationPart* operator->() const { return &Part(); }
-    // Its place in the list: the order the window offers the operations in.
-    int Index() const;
+    const TOperationPart& Part() const { return *part_; }
+    const TOperationPart* operator->() const { return part_; }
 
-    friend bool operator==(TOperation a, TOperation b) { return &a.Part() == &b.Part(); }
+    friend bool operator==(TOperation a, TOperation b) { return a.part_ == b.part_; }
 
 private:
-    const TOperationPart* part_ = nullptr;
+    const TOperationPart* part_;
 };
+
+// The most digits a number of the column form has: the grid's five columns.
+inline constexpr int kMaxAddendDigits = 5;
 
 const TOperationFacts& FactsOf(TOperation op);
 // A text of the facts in the interface's language (they are translated in

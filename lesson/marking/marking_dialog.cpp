@@ -103,7 +103,7 @@ MarkingDialog::MarkingDialog(std::function<std::uint32_t()> seedSource, QWidget*
     auto* digitsCaption = texts_.Keep(new QLabel(this), QT_TRANSLATE_NOOP("MarkingDialog", "診斷測驗："));
     operation_ = new QComboBox(this);
     operation_->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its names' widths differ by language
-    for (const TOperation op : Operations()) operation_->addItem(OperationText(FactsOf(op).name), op.Index());
+    for (const TOperation op : Operations()) operation_->addItem(OperationText(FactsOf(op).name), OperationIndex(op));
     digits_ = new QSpinBox(this);
     digits_->setRange(kMinDiagnosticDigits, kMaxDiagnosticDigits);
     digits_->setValue(kDefaultDiagnosticDigits);
@@ -260,7 +260,7 @@ void MarkingDialog::MakeDiagnosticTest()
     Say({}, false);
 }
 
-void MarkingDialog::SetTestOperation(TOperation op) { operation_->setCurrentIndex(operation_->findData(op.Index())); }
+void MarkingDialog::SetTestOperation(TOperation op) { operation_->setCurrentIndex(operation_->findData(OperationIndex(op))); }
 
 TOperation MarkingDialog::TestOperation() const { return OperationAt(operation_->currentData().toInt()); }
 

@@ -10,6 +10,8 @@
 namespace uf_Tarnby {
 
 std::span<const TOperation> Operations();
+// Its place in the list: the order the window offers the operations in.
+int OperationIndex(TOperation op);
 
 // The operation of a tool's name for it ("subtraction"), of its typed sign
 // ('-'), or of its place in the list; nothing for one the list has not.

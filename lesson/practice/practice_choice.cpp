@@ -34,7 +34,7 @@ PracticeChoice::PracticeChoice(QWidget* parent) : QDialog(parent)
     testOperation_ = new QComboBox(this);
     testOperation_->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its names' widths differ by language
     for (const uf_Tarnby::TOperation op : uf_Tarnby::Operations())
-        testOperation_->addItem(uf_Tarnby::OperationText(uf_Tarnby::FactsOf(op).name), op.Index());
+        testOperation_->addItem(uf_Tarnby::OperationText(uf_Tarnby::FactsOf(op).name), OperationIndex(op));
     testDigits_ = new QSpinBox(this);
     testDigits_->setRange(uf_Tarnby::kMinDiagnosticDigits, uf_Tarnby::kMaxDiagnosticDigits);
     testDigits_->setValue(uf_Tarnby::kDefaultDiagnosticDigits);
@@ -110,7 +110,7 @@ void PracticeChoice::Offer(const QStringList& patterns, const QString& current, 
 {
     op_ = op;
     SetCounts();
-    testOperation_->setCurrentIndex(testOperation_->findData(op.Index()));
+    testOperation_->setCurrentIndex(testOperation_->findData(OperationIndex(op)));
     pattern_->clear();
     pattern_->addItems(patterns);
     pattern_->setCurrentIndex(std::max(0, int(patterns.indexOf(current))));

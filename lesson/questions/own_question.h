@@ -10,9 +10,6 @@
 
 namespace uf_Tarnby {
 
-// The largest addend the lesson shows: the five-digit option's.
-inline constexpr int kMaxAddendDigits = 5;
-
 // Two numbers and the operation between them: addends, or a minuend and a
 // subtrahend no larger than it.
 struct TQuestion {

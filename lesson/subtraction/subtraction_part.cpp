@@ -3,7 +3,6 @@
 #include "borrow_buttons.h"
 #include "borrow_pattern.h"
 #include "subtraction_walkthrough.h"
-#include "lesson/questions/own_question.h"
 
 namespace uf_Tarnby {
 

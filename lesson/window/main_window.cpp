@@ -142,10 +142,10 @@ void TfMain::CreateControls()
             panel->SetSize(PatternPanelLoadSizes[index].width, PatternPanelLoadSizes[index].height);
             panel->SetHitTest(false);
             if (op != operation_) panel->SetVisible(false);
-            OperationPanels[std::size_t(op.Index())][index] = panel;
+            OperationPanels[std::size_t(OperationIndex(op))][index] = panel;
         }
     }
-    PatternPanels = OperationPanels[std::size_t(operation_.Index())];
+    PatternPanels = OperationPanels[std::size_t(OperationIndex(operation_))];
     CreatePatternButtons();
     CreateOperationButtons();
 
@@ -225,7 +225,7 @@ void TfMain::CreatePatternButtons()
     for (TOperation op : Operations()) {
         for (const TPatternButtonPlace& place : op->patterns.buttons) {
             auto* button = new TButton(this);
-            button->SetParent(OperationPanels[std::size_t(op.Index())][place.panel]);
+            button->SetParent(OperationPanels[std::size_t(OperationIndex(op))][place.panel]);
             button->SetPosition(place.x, place.y);
             button->SetSize(place.width, place.height);
             button->SetText(U(place.pattern));

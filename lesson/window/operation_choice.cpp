@@ -26,32 +26,32 @@ void TfMain::CreateOperationButtons()
     for (TOperation op : Operations()) {
         auto* button = new TButton(this);
         button->SetParent(this);
-        button->SetPosition(kChoiceX + op.Index() * kChoiceWidth, kChoiceY);
+        button->SetPosition(kChoiceX + OperationIndex(op) * kChoiceWidth, kChoiceY);
         button->SetSize(kChoiceWidth, kChoiceHeight);
         button->SetFontSize(kChoiceFontSize);
         button->SetShowHint(true);
         button->SetMarked(op == operation_);
         button->OnClick = [this, op](TObject*) { ChooseOperation(op); };
-        OperationButtons[std::size_t(op.Index())] = button;
+        OperationButtons[std::size_t(OperationIndex(op))] = button;
     }
     RetranslateOperationTexts();
     for (TOperation op : Operations())
         for (const char* key : op->window.keys)
             // The button's click, so whatever the program hangs on the button follows a key too.
             Keys().Add(QKeySequence(QString::fromLatin1(key)),
-                       [this, op] { OperationButtons[std::size_t(op.Index())]->Click(); });
+                       [this, op] { OperationButtons[std::size_t(OperationIndex(op))]->Click(); });
 }
 
 void TfMain::RetranslateOperationTexts()
 {
     for (TOperation op : Operations()) {
-        TButton* button = OperationButtons[std::size_t(op.Index())];
+        TButton* button = OperationButtons[std::size_t(OperationIndex(op))];
         button->SetText(OperationText(FactsOf(op).name));
         FitCaption(*button, kChoiceFontSize);  // "Subtraction" with room at its ends
         button->SetHint(QStringLiteral("%1 (%2)").arg(OperationText(FactsOf(op).title)).arg(QChar::fromLatin1(FactsOf(op).typedSign)));
         for (TButton* pattern : PatternButtons)
-            if (pattern->Parent() && std::count(OperationPanels[std::size_t(op.Index())].begin(),
-                                                OperationPanels[std::size_t(op.Index())].end(), pattern->Parent()))
+            if (pattern->Parent() && std::count(OperationPanels[std::size_t(OperationIndex(op))].begin(),
+                                                OperationPanels[std::size_t(OperationIndex(op))].end(), pattern->Parent()))
                 pattern->SetHint(PatternHint(pattern->Text(), op));
     }
     Label2->SetText(OperationText(FactsOf(operation_).title));
@@ -68,11 +68,11 @@ void TfMain::ShowOperation(TOperation op)
 {
     operation_ = op;
     for (TOperation other : Operations()) {
-        OperationButtons[std::size_t(other.Index())]->SetMarked(other == op);
+        OperationButtons[std::size_t(OperationIndex(other))]->SetMarked(other == op);
         if (other != op)
-            for (TPanel* panel : OperationPanels[std::size_t(other.Index())]) panel->SetVisible(false);
+            for (TPanel* panel : OperationPanels[std::size_t(OperationIndex(other))]) panel->SetVisible(false);
     }
-    PatternPanels = OperationPanels[std::size_t(op.Index())];
+    PatternPanels = OperationPanels[std::size_t(OperationIndex(op))];
     Label2->SetText(OperationText(FactsOf(op).title));
     if (digitCount_ >= 0) ApplyDigitCount(digitCount_);
 }
