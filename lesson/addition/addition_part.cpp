@@ -1,6 +1,7 @@
 #include "addition_part.h"
 
 #include "addition_walkthrough.h"
+#include "addition_ways.h"
 #include "carry_buttons.h"
 #include "carry_pattern.h"
 
@@ -45,6 +46,7 @@ const TOperationPart kAddition{
     .texts = {QT_TRANSLATE_NOOP("QuestionEntryDialog", "輸入兩個加數（每個一至五位）："),
               QT_TRANSLATE_NOOP("OwnQuestion", "請輸入兩個加數"), QT_TRANSLATE_NOOP("PracticeChoice", "進位模式"),
               QT_TRANSLATE_NOOP("Worksheet", "加法練習"), "a carry pattern (1 to 5 digits, each 0 or 1)"},
+    .diagnosis = &kAdditionWays,
 };
 
 }  // namespace uf_Tarnby

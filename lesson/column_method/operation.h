@@ -17,6 +17,8 @@ namespace uf_Tarnby {
 namespace column_method {
 struct TWalkthroughStage;
 }
+// Its ways, right and wrong, as the diagnosis reads them (lesson/diagnosis/wrong_ways.h).
+struct TDiagnosisPart;
 
 struct TOperationFacts {
     const char* id;            // on a tool's command line and in its JSON: "addition"
@@ -103,6 +105,7 @@ struct TOperationPart {
     TWalkthrough walkthrough;
     TWorkedMethod worked;
     TPartTexts texts;
+    const TDiagnosisPart* diagnosis;
     TOnePart one;
 };
 

@@ -35,8 +35,8 @@ bool Explains(TMethod method, const TQuestion& q, TAnswer answer);
 TDiagnosis Diagnose(const std::vector<TPupilAnswer>& answers, TOperation op);
 // For answers of one operation: the first answer's.
 TDiagnosis Diagnose(const std::vector<TPupilAnswer>& answers);
-// One diagnosis for each operation the answers hold, addition's first; a
-// sheet that mixes the two is two diagnoses, never one.
+// One diagnosis for each operation the answers hold, in the list's order; a
+// sheet that mixes operations is a diagnosis for each, never one.
 std::vector<TDiagnosis> DiagnoseEach(const std::vector<TPupilAnswer>& answers);
 
 }  // namespace uf_Tarnby

@@ -1,9 +1,8 @@
 #pragma once
 // A diagnostic test: questions of one operation on which every two methods of
 // its catalogue give different answers at least twice, so one slip cannot make
-// one method look like another. An addition's longer addend has the chosen
-// digit count, some shorter addends shorter still, which misalignment needs to
-// show; a subtraction's minuend has it, with zeros enough to borrow across.
+// one method look like another. The operation's part draws the candidates
+// the questions are chosen from (wrong_ways.h).
 #include "lesson/questions/question_set.h"
 #include "lesson/window/uf_Tarnby.h"
 
@@ -11,10 +10,8 @@
 
 namespace uf_Tarnby {
 
-inline constexpr int kMinDiagnosticDigits = 2;  // one column has no carry to forget
-// Two digits never borrow from a 0 (the tens are the minuend's highest):
-// borrow-from-zero would be the right method on every question.
-inline constexpr int kMinSubtractionDiagnosticDigits = 3;
+// The fewest digits any operation's test has: one column parts no ways.
+inline constexpr int kMinDiagnosticDigits = 2;
 inline constexpr int kMaxDiagnosticDigits = kMaxAddendDigits;
 inline constexpr int kDefaultDiagnosticDigits = 3;
 // Every two methods apart on this many questions.

@@ -3,6 +3,7 @@
 #include "borrow_buttons.h"
 #include "borrow_pattern.h"
 #include "subtraction_walkthrough.h"
+#include "subtraction_ways.h"
 
 namespace uf_Tarnby {
 
@@ -51,6 +52,7 @@ const TOperationPart kSubtraction{
               QT_TRANSLATE_NOOP("OwnQuestion", "請輸入被減數和減數"), QT_TRANSLATE_NOOP("PracticeChoice", "退位模式"),
               QT_TRANSLATE_NOOP("Worksheet", "減法練習"),
               "a borrow pattern (1 to 5 digits, each 0 or 1, the first 0)"},
+    .diagnosis = &kSubtractionWays,
 };
 
 }  // namespace uf_Tarnby

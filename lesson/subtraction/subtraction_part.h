@@ -6,4 +6,9 @@ namespace uf_Tarnby {
 
 extern const TOperationPart kSubtraction;
 
+// Two digits never borrow from a 0 (the tens are the minuend's highest):
+// borrow-from-zero would be the right method on every question of a
+// diagnostic test.
+inline constexpr int kMinSubtractionDiagnosticDigits = 3;
+
 }  // namespace uf_Tarnby
