@@ -16,6 +16,12 @@ inline std::optional<uf_Tarnby::TOperation> OperationNamed(const QString& name)
 
 inline QString OperationId(uf_Tarnby::TOperation op) { return QLatin1String(uf_Tarnby::FactsOf(op).id); }
 
+// What a command line needs to name the operation: nothing for the default.
+inline QString OperationArgument(uf_Tarnby::TOperation op)
+{
+    return op == uf_Tarnby::TOperation() ? QString() : QStringLiteral(" --operation ") + OperationId(op);
+}
+
 // The list's names joined as a sentence says them: "addition or subtraction".
 inline QString OperationIds(const char* conjunction)
 {

@@ -125,8 +125,16 @@ TQuestion DrawTestQuestion(int digits, std::mt19937& random)
 }
 }  // namespace
 
-// A test of two digits already has a carry to forget.
-const TDiagnosisPart kAdditionWays{kCatalogue, ColumnWriting, FirstDeparture, kMinDiagnosticDigits, DrawTestQuestion,
-                                   "診斷測驗：%1 位數，%2 題"};
+// A test of two digits already has a carry to forget. Addition is the
+// lesson's default: its test's command names no operation.
+const TDiagnosisPart kAdditionWays{
+    kCatalogue,
+    ColumnWriting,
+    FirstDeparture,
+    kMinDiagnosticDigits,
+    DrawTestQuestion,
+    "診斷測驗：%1 位數，%2 題",
+    QT_TRANSLATE_NOOP("MarkingDialog", "診斷測驗：%1 位數，%2 題（種子 %3；tarnby-worksheet --diagnostic --digits %1 --seed %3 印出同一份）"),
+    "--digits %1 leaves a column alone with no carry to forget; an addition test needs %2 to %3 digits"};
 
 }  // namespace uf_Tarnby

@@ -59,6 +59,12 @@ struct TDiagnosisPart {
     // The test's origin line (UTF-8), "%1" its digits and "%2" its count:
     // 「診斷測驗：%1 位數，%2 題」.
     const char* testOrigin;
+    // The marking dialog's line for a test of it (context "MarkingDialog"),
+    // "%3" its seed, with the command that prints the same test.
+    const char* markingOrigin;
+    // What a tool says of too few --digits (English), "%1" the digits asked
+    // for, "%2" and "%3" the range.
+    const char* fewDigitsMessage;
 };
 
 }  // namespace uf_Tarnby

@@ -1,6 +1,5 @@
 #include "marking_dialog.h"
 #include "lesson/operations/operation_list.h"
-#include "lesson/subtraction/subtraction_part.h"
 
 #include "lesson/diagnosis/answers_file.h"
 #include "lesson/diagnosis/diagnostic_test.h"
@@ -187,7 +186,7 @@ MarkingDialog::MarkingDialog(std::function<std::uint32_t()> seedSource, QWidget*
 
     connect(open, &QPushButton::clicked, this, [this] { AskOpen(); });
     connect(makeTest, &QPushButton::clicked, this, [this] { MakeDiagnosticTest(); });
-    // A two-digit subtraction cannot tell every way apart: its test starts at three.
+    // An operation's ways may need more digits to tell apart than the least.
     connect(operation_, &QComboBox::currentIndexChanged, this,
             [this] { digits_->setMinimum(MinDiagnosticDigits(TestOperation())); });
     connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
@@ -251,11 +250,7 @@ void MarkingDialog::MakeDiagnosticTest()
         return;
     }
     SetQuestions(test->questions, [digits, count = test->questions.size(), seed, op] {
-        const QString source =
-            op == kSubtraction
-                ? Tr("MarkingDialog", "減法診斷測驗：%1 位數，%2 題（種子 %3；tarnby-worksheet --diagnostic --operation subtraction --digits %1 --seed %3 印出同一份）")
-                : Tr("MarkingDialog", "診斷測驗：%1 位數，%2 題（種子 %3；tarnby-worksheet --diagnostic --digits %1 --seed %3 印出同一份）");
-        return source.arg(digits).arg(count).arg(seed);
+        return Tr("MarkingDialog", op->diagnosis->markingOrigin).arg(digits).arg(count).arg(seed);
     });
     Say({}, false);
 }

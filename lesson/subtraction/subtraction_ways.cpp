@@ -138,7 +138,15 @@ TQuestion DrawTestQuestion(int digits, std::mt19937& random)
 }
 }  // namespace
 
-const TDiagnosisPart kSubtractionWays{kCatalogue, ColumnWriting, FirstDeparture, kMinSubtractionDiagnosticDigits,
-                                      DrawTestQuestion, "減法診斷測驗：%1 位數，%2 題"};
+const TDiagnosisPart kSubtractionWays{
+    kCatalogue,
+    ColumnWriting,
+    FirstDeparture,
+    kMinSubtractionDiagnosticDigits,
+    DrawTestQuestion,
+    "減法診斷測驗：%1 位數，%2 題",
+    QT_TRANSLATE_NOOP("MarkingDialog", "減法診斷測驗：%1 位數，%2 題（種子 %3；tarnby-worksheet --diagnostic --operation subtraction --digits %1 --seed %3 印出同一份）"),
+    "--digits %1 cannot tell borrow-from-zero from the right method (no 0 to borrow across); "
+    "a subtraction test needs %2 to %3 digits"};
 
 }  // namespace uf_Tarnby

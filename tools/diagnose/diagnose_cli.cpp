@@ -1,5 +1,4 @@
 #include "diagnose_cli.h"
-#include "lesson/subtraction/subtraction_part.h"
 
 #include "lesson/diagnosis/answers_file.h"
 #include "lesson/diagnosis/diagnostic_test.h"
@@ -56,8 +55,7 @@ QString Report(const TAnswersParse& sheet, const TDiagnosis& d)
         counts += U(e.name) + QLatin1Char(' ') + QString::number(d.explained[std::size_t(e.method)]);
     text += counts.join(U("、")) + QLatin1Char('\n');
     if (!d.method)
-        text += d.operation == kSubtraction ? U("建議做一份診斷測驗：tarnby-diagnose --make-test --operation subtraction\n")
-                                                       : U("建議做一份診斷測驗：tarnby-diagnose --make-test\n");
+        text += U("建議做一份診斷測驗：tarnby-diagnose --make-test") + OperationArgument(d.operation) + QLatin1Char('\n');
     return text;
 }
 
@@ -176,8 +174,7 @@ Parsed ParseArguments(const QStringList& arguments)
     if (o.makeTest) {
         if (!o.answersFile.isEmpty() || o.json) return fail("--make-test takes no answers file and no --json");
         if (o.digits && o.digits < MinDiagnosticDigits(o.operation))
-            return fail(QStringLiteral("--digits %1 cannot tell borrow-from-zero from the right method (no 0 to borrow across); "
-                                       "a subtraction test needs %2 to %3 digits")
+            return fail(QString::fromLatin1(o.operation->diagnosis->fewDigitsMessage)
                             .arg(o.digits)
                             .arg(MinDiagnosticDigits(o.operation))
                             .arg(kMaxDiagnosticDigits));
