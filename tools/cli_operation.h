@@ -31,4 +31,25 @@ inline QString OperationIds(const char* conjunction)
     return ids.isEmpty() ? last : ids.join(QStringLiteral(", ")) + QLatin1Char(' ') + QLatin1String(conjunction) + QLatin1Char(' ') + last;
 }
 
+// The default's name: "addition".
+inline QString DefaultOperationId() { return OperationId(uf_Tarnby::TOperation()); }
+
+// What each operation's patterns are, for a usage text: "addition: a carry
+// pattern (...); subtraction: a borrow pattern (...)".
+inline QString OperationPatternRules()
+{
+    QStringList rules;
+    for (uf_Tarnby::TOperation op : uf_Tarnby::Operations())
+        rules += OperationId(op) + QStringLiteral(": ") + QString::fromUtf8(op->texts.patternRule);
+    return rules.join(QStringLiteral(";\n"));
+}
+
+// The list's names as a usage line offers them: "addition|subtraction".
+inline QString OperationChoice()
+{
+    QStringList ids;
+    for (uf_Tarnby::TOperation op : uf_Tarnby::Operations()) ids += OperationId(op);
+    return ids.join(QLatin1Char('|'));
+}
+
 }  // namespace tarnby

@@ -5,6 +5,7 @@
 #include "lesson/window/pattern_hint.h"
 #include "tools/cli_number.h"
 #include "tools/cli_operation.h"
+#include "tools/cli_test_digits.h"
 #include "platform/terminal_text.h"
 
 #include <QJsonArray>
@@ -97,27 +98,37 @@ int MakeTest(const Options& options, std::uint32_t randomSeed, std::ostream& out
     out << FormatQuestionSet(*test).toStdString();
     return kExitDone;
 }
+
+// Each operation's methods by their ids: "addition: correct, no-carry, ...".
+std::string MethodIds()
+{
+    std::string text;
+    for (const TOperation op : Operations()) {
+        QStringList ids;
+        for (const TMethodEntry& e : Catalogue(op)) ids += QLatin1String(e.id);
+        text += OperationId(op).toStdString() + ": " + ids.join(QStringLiteral(", ")).toStdString() + ".\n";
+    }
+    return text;
+}
 }  // namespace
 
 std::string Usage()
 {
     return "Usage: tarnby-diagnose ANSWERS [--json]\n"
-           "       tarnby-diagnose --make-test [--operation addition|subtraction] [--digits D]\n"
+           "       tarnby-diagnose --make-test [--operation " + OperationChoice().toStdString() + "] [--digits D]\n"
            "                       [--count N] [--seed S]\n"
-           "Tells which way of adding or subtracting in columns explains a pupil's answers.\n"
+           "Tells which way of working a column sum (" + OperationIds("or").toStdString() + ") explains a pupil's answers.\n"
            "ANSWERS is a question-set file whose lines end with = and the pupil's answer\n"
            "(58+67=115, 702-258=556; 58+67= is a question left blank). Each operation in\n"
            "it is diagnosed on its own. Prints the diagnosis, how many answers it explains\n"
            "and the questions that show it (in Chinese), or with --json one JSON object per\n"
-           "operation, one a line (addition's first): operation, diagnosis, answered,\n"
-           "explained (per method of the operation) and evidence (line numbers).\n"
-           "Adding: correct, no-carry, whole-column-sums, carry-every-column,\n"
-           "reversed-carry, misaligned. Subtracting: correct, smaller-from-larger,\n"
-           "borrow-no-decrement, borrow-from-zero, zero-minus-n-is-n. A diagnosis no\n"
-           "method makes clear is unclear.\n"
+           "operation, one a line (in the order " + OperationIds("then").toStdString() + "): operation, diagnosis,\n"
+           "answered, explained (per method of the operation) and evidence (line numbers).\n"
+           "The methods of each operation:\n" + MethodIds() +
+           "A diagnosis no method makes clear is unclear.\n"
            "--make-test prints a diagnostic test as a question-set file: N questions\n"
-           "(default 10, at least 6) of the operation (default addition) whose longer\n"
-           "number has D digits (2 to 5 for addition, 3 to 5 for subtraction, default 3),\n"
+           "(default 10, at least 6) of the operation (default " + DefaultOperationId().toStdString() + ") whose longer\n"
+           "number has D digits (" + DiagnosticDigitRanges().toStdString() + ", default " + std::to_string(kDefaultDiagnosticDigits) + "),\n"
            "on which every two methods give different answers at least twice; the same\n"
            "seed makes the same test (a seed is drawn and printed unless given).\n"
            "Exit status: 0 done; 1 ANSWERS cannot be read or is not a regular file;\n"

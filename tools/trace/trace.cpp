@@ -252,10 +252,11 @@ std::string JobLine(int j)
 std::string Usage()
 {
     return "Usage: tarnby-trace --digits D (--question N+M | --question A-B | --pattern P [--seed S])\n"
-           "                    [--operation addition|subtraction] [--speed V] [--walkthrough]\n"
+           "                    [--operation " + tarnby::OperationChoice().toStdString() + "] [--speed V] [--walkthrough]\n"
            "                    [--snapshot T=FILE.png]... [--key T=KEY]... [--practice] [--window WxH] [--dpr R]\n"
-           "--pattern draws the question as the pattern button P of D digits draws it (a carry\n"
-           "pattern, or with --operation subtraction a borrow pattern), seeded with S (default 1).\n"
+           "--pattern draws the question as the pattern button P of D digits draws it, seeded with\n"
+           "S (default 1); P is a pattern of the --operation (default " + tarnby::DefaultOperationId().toStdString() + "):\n" +
+           tarnby::OperationPatternRules().toStdString() + ".\n"
            "Every question prints a question line before its jobs.\n"
            "Prints the job table that the question N+M records on D digits (and, with\n"
            "--walkthrough, that its walkthrough records) as JSON Lines, playing the real\n"

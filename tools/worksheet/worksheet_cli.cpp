@@ -5,6 +5,7 @@
 #include "lesson/worksheet/worksheet.h"
 #include "tools/cli_number.h"
 #include "tools/cli_operation.h"
+#include "tools/cli_test_digits.h"
 #include "platform/terminal_text.h"
 
 #include <ostream>
@@ -27,20 +28,21 @@ QStringList PatternsOfDigitCount(int digits, TOperation op)
 
 std::string Usage()
 {
-    return "Usage: tarnby-worksheet [--operation addition|subtraction] --digits N [--patterns P,P...]\n"
+    const std::string choice = tarnby::OperationChoice().toStdString();
+    return "Usage: tarnby-worksheet [--operation " + choice + "] --digits N [--patterns P,P...]\n"
            "                        [--count C] [--seed S] --out FILE.pdf\n"
            "       tarnby-worksheet --set SET.txt --out FILE.pdf\n"
-           "       tarnby-worksheet --diagnostic [--operation addition|subtraction] [--digits N]\n"
+           "       tarnby-worksheet --diagnostic [--operation " + choice + "] [--digits N]\n"
            "                        [--count C] [--seed S] --out FILE.pdf\n"
            "Writes an A4 worksheet PDF (the questions in column form, then the answer key with\n"
-           "its carry or borrow marks) from patterns of N digits: carry patterns of addition,\n"
-           "or with --operation subtraction borrow patterns (the highest column never borrows:\n"
-           "011). Every pattern button of N is taken in turn without --patterns; C questions,\n"
+           "its marks) from patterns of N digits of the --operation (default " + tarnby::DefaultOperationId().toStdString() + "):\n" +
+           tarnby::OperationPatternRules().toStdString() + ".\n"
+           "Every pattern button of N is taken in turn without --patterns; C questions,\n"
            "default 12; a seed is drawn and printed unless given. Or from a question-set file\n"
            "(one question such as 4573+2869 or 702-258 per line).\n"
            "--diagnostic lays out the diagnostic test tarnby-diagnose --make-test prints for\n"
-           "the same --operation (default addition), --digits (default 3; 3 to 5 for\n"
-           "subtraction), --count (default 10) and --seed.\n"
+           "the same --operation, --digits (default " + std::to_string(kDefaultDiagnosticDigits) + "; " + tarnby::DiagnosticDigitRanges().toStdString() + "),\n"
+           "--count (default 10) and --seed.\n"
            "Exit status: 0 written; 1 the PDF could not be written (nothing is left behind);\n"
            "2 a bad argument or a set file that is not a set.\n";
 }
