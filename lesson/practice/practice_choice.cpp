@@ -71,7 +71,7 @@ PracticeChoice::PracticeChoice(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
 
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    // A two-digit subtraction cannot tell every way apart: its test starts at three.
+    // An operation's ways may need more digits to tell apart than the least.
     connect(testOperation_, &QComboBox::currentIndexChanged, this,
             [this] { testDigits_->setMinimum(uf_Tarnby::MinDiagnosticDigits(TestOperation())); });
     connect(start, &QPushButton::clicked, this, [this] {
