@@ -3,6 +3,8 @@
 // already read), additions only and a sheet of both operations; a diagnostic
 // test made, per operation and digit count.
 #include "lesson/diagnosis/answers_file.h"
+#include "lesson/operations/operation_list.h"
+#include "lesson/subtraction/subtraction_part.h"
 #include "lesson/diagnosis/diagnostic_test.h"
 
 #include <benchmark/benchmark.h>
@@ -49,7 +51,7 @@ std::vector<std::vector<TPupilAnswer>> ClassAnswers()
 std::vector<std::vector<TPupilAnswer>> MixedClassAnswers()
 {
     const std::vector<TQuestion> plus = MakeDiagnosticTest(4, kAnswersEach / 2, 2026u)->questions;
-    const std::vector<TQuestion> minus = MakeDiagnosticTest(4, kAnswersEach / 2, 2026u, TOperation::Subtraction)->questions;
+    const std::vector<TQuestion> minus = MakeDiagnosticTest(4, kAnswersEach / 2, 2026u, kSubtraction)->questions;
     std::vector<TQuestion> mixed;
     for (std::size_t i = 0; i < plus.size(); ++i) mixed.insert(mixed.end(), {plus[i], minus[i]});
     return ClassAnswers(mixed);
@@ -125,7 +127,7 @@ BENCHMARK(BM_Diagnose40PupilsMixed)->Unit(benchmark::kMillisecond);
 void BM_MakeDiagnosticTest(benchmark::State& state)
 {
     std::uint32_t seed = 0;
-    const TOperation op = kOperations[std::size_t(state.range(0))];
+    const TOperation op = Operations()[std::size_t(state.range(0))];
     for (auto _ : state)
         benchmark::DoNotOptimize(MakeDiagnosticTest(int(state.range(1)), kDefaultDiagnosticQuestions, seed++, op));
     state.counters["questions"] = kDefaultDiagnosticQuestions;

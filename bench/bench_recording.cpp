@@ -2,6 +2,7 @@
 // on five digits. Each timed press finds the window as a teacher leaves it:
 // the previous question played out (and, for the walkthrough, its question).
 #include "lesson_moments.h"
+#include "lesson/operations/operation_list.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +33,7 @@ BENCHMARK(BM_QuestionRecording)->Unit(benchmark::kMicrosecond)->UseRealTime();
 void BM_WalkthroughRecording(benchmark::State& state)
 {
     LessonHarness lesson(1);
-    PrepareFiveDigitLesson(lesson, kDefaultSpeed, uf_Tarnby::kOperations[std::size_t(state.range(0))]);
+    PrepareFiveDigitLesson(lesson, kDefaultSpeed, uf_Tarnby::Operations()[std::size_t(state.range(0))]);
     int walkthroughJobs = 0;
     for (auto _ : state) {
         state.PauseTiming();

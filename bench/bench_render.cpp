@@ -8,6 +8,8 @@
 //  - a whole walkthrough frame by frame at 60 frames per second of lesson
 //    time on the virtual clock, reported as frames per second of wall time.
 #include "lesson_moments.h"
+#include "lesson/addition/addition_part.h"
+#include "lesson/subtraction/subtraction_part.h"
 
 #include <QImage>
 #include <algorithm>
@@ -22,14 +24,14 @@ namespace {
 
 constexpr std::uint32_t kSeed = 1;
 
-const BusiestFrame& Busiest(uf_Tarnby::TOperation op = uf_Tarnby::TOperation::Addition)
+const BusiestFrame& Busiest(uf_Tarnby::TOperation op = {})
 {
     static const BusiestFrame addition = FindBusiestFrame(kSeed, kDefaultSpeed);
-    static const BusiestFrame subtraction = FindBusiestFrame(kSeed, kDefaultSpeed, uf_Tarnby::TOperation::Subtraction);
-    return op == uf_Tarnby::TOperation::Subtraction ? subtraction : addition;
+    static const BusiestFrame subtraction = FindBusiestFrame(kSeed, kDefaultSpeed, uf_Tarnby::kSubtraction);
+    return op == uf_Tarnby::kSubtraction ? subtraction : addition;
 }
 
-void Describe(benchmark::State& state, uf_Tarnby::TOperation op = uf_Tarnby::TOperation::Addition)
+void Describe(benchmark::State& state, uf_Tarnby::TOperation op = {})
 {
     const BusiestFrame& b = Busiest(op);
     state.counters["frame"] = b.frame;
@@ -41,7 +43,7 @@ void Describe(benchmark::State& state, uf_Tarnby::TOperation op = uf_Tarnby::TOp
 
 // The previous frame is rendered at the size measured, as a window of that size would have.
 std::unique_ptr<LessonHarness> LessonAtBusiestFrame(QSize size,
-                                                    uf_Tarnby::TOperation op = uf_Tarnby::TOperation::Addition)
+                                                    uf_Tarnby::TOperation op = {})
 {
     auto lesson = std::make_unique<LessonHarness>(kSeed);
     PrepareFiveDigitLesson(*lesson, kDefaultSpeed, op);
@@ -72,12 +74,12 @@ BENCHMARK(BM_RenderBusiestFrameRepeated)
 void BM_RenderBusiestSubtractionFrameRepeated(benchmark::State& state)
 {
     const QSize size(int(state.range(0)), int(state.range(1)));
-    auto lesson = LessonAtBusiestFrame(size, uf_Tarnby::TOperation::Subtraction);
+    auto lesson = LessonAtBusiestFrame(size, uf_Tarnby::kSubtraction);
     for (auto _ : state) {
         QImage image = lesson->main().RenderWholeToImage(size, 1.0);
         benchmark::DoNotOptimize(image.constBits());
     }
-    Describe(state, uf_Tarnby::TOperation::Subtraction);
+    Describe(state, uf_Tarnby::kSubtraction);
 }
 BENCHMARK(BM_RenderBusiestSubtractionFrameRepeated)
     ->Args({1024, 768})
@@ -167,19 +169,19 @@ void RenderBusiestFullScreenWhole(benchmark::State& state, uf_Tarnby::TOperation
 
 void BM_RenderBusiestFrameFullScreen(benchmark::State& state)
 {
-    RenderBusiestFullScreen(state, uf_Tarnby::TOperation::Addition);
+    RenderBusiestFullScreen(state, uf_Tarnby::kAddition);
 }
 void BM_RenderBusiestSubtractionFrameFullScreen(benchmark::State& state)
 {
-    RenderBusiestFullScreen(state, uf_Tarnby::TOperation::Subtraction);
+    RenderBusiestFullScreen(state, uf_Tarnby::kSubtraction);
 }
 void BM_RenderBusiestFrameFullScreenWhole(benchmark::State& state)
 {
-    RenderBusiestFullScreenWhole(state, uf_Tarnby::TOperation::Addition);
+    RenderBusiestFullScreenWhole(state, uf_Tarnby::kAddition);
 }
 void BM_RenderBusiestSubtractionFrameFullScreenWhole(benchmark::State& state)
 {
-    RenderBusiestFullScreenWhole(state, uf_Tarnby::TOperation::Subtraction);
+    RenderBusiestFullScreenWhole(state, uf_Tarnby::kSubtraction);
 }
 constexpr int kLessonsPlayed = 20;  // each measurement plays a lesson to the frame before
 BENCHMARK(BM_RenderBusiestFrameFullScreen)

@@ -1,4 +1,5 @@
 #include "lesson_moments.h"
+#include "lesson/subtraction/subtraction_part.h"
 
 #include <functional>
 
@@ -17,7 +18,7 @@ void PrepareFiveDigitLesson(LessonHarness& lesson, double speed, uf_Tarnby::TOpe
 
 bool PlayAllCarryQuestion(LessonHarness& lesson)
 {
-    const bool subtraction = lesson.main().Operation() == uf_Tarnby::TOperation::Subtraction;
+    const bool subtraction = lesson.main().Operation() == uf_Tarnby::kSubtraction;
     return lesson.PressPattern(subtraction ? kAllBorrowPattern : kAllCarryPattern) &&
            lesson.WaitForShowWorkingButton(600);
 }

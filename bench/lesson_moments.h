@@ -21,7 +21,7 @@ inline constexpr double kFastestSpeed = uf_Tarnby::SpeedRange.fastest;
 // Activates the window, lets the opening notice play out, chooses five digits
 // and the speed: the lesson stands ready for a pattern press.
 void PrepareFiveDigitLesson(LessonHarness& lesson, double speed,
-                            uf_Tarnby::TOperation op = uf_Tarnby::TOperation::Addition);
+                            uf_Tarnby::TOperation op = {});
 // Presses "11111" ("01111" in the subtraction lesson) and waits for the
 // show-working button; false if it never came.
 bool PlayAllCarryQuestion(LessonHarness& lesson);
@@ -46,7 +46,7 @@ struct BusiestFrame {
     OnScreen onScreen;
 };
 BusiestFrame FindBusiestFrame(std::uint32_t seed, double speed,
-                              uf_Tarnby::TOperation op = uf_Tarnby::TOperation::Addition);
+                              uf_Tarnby::TOperation op = {});
 
 // A lesson standing at a frame of its walkthrough (frame 0 = the press), on
 // virtual time; when a size is given, the frame before it was rendered at that

@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::vector<int> pair;
     try {
-        pair = lesson->main().GenerateTWOnumbersUntilAdditionCondition(nullptr, pattern);
+        pair = lesson->main().GenerateTWOnumbersForPattern(nullptr, pattern);
     } catch (const std::invalid_argument&) {
         // Only a character that is not an ASCII digit may throw.
         bool nonDigit = false;

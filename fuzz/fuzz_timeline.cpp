@@ -5,7 +5,7 @@
 // be sound: the counter within the table, pending jobs within the numbering,
 // slot 0 untouched, the schedule cursor a number, and every job that the step
 // carries out one of the present numbering. ASan and UBSan watch the rest.
-#include "lesson/speed_range.h"
+#include "lesson/window/speed_range.h"
 #include "platform/display_setup.h"
 #include "platform/fonts.h"
 #include "platform/virtual_time.h"
@@ -309,26 +309,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const TNbrArray numbers = Numbers(in);
                 const QString font = FontName(in);
                 const double fs = Number(in);
-                auto builder = which == 0   ? &TfAnimation::Create_AdditionFormula_Animation
-                               : which == 1 ? &TfAnimation::Create_MultipleFormula_Animation
-                                            : &TfAnimation::Create_DivisionFormula_Animation;
+                if (which == 0) {
+                    const QString sign = in.ConsumeBool() ? SignPlus : SignMinus;
+                    anim->Create_Formula_Animation(s, l, t, st, d, numbers, font, fs, TAlphaColors::Black, sign);
+                    break;
+                }
+                auto builder = which == 1 ? &TfAnimation::Create_MultipleFormula_Animation
+                                          : &TfAnimation::Create_DivisionFormula_Animation;
                 (anim->*builder)(s, l, t, st, d, numbers, font, fs, TAlphaColors::Black, 64, 64, Align(in),
                                  Align(in));
                 break;
             }
             case 20:
             case 21: {
-                const bool addition = in.ConsumeBool();
+                const bool bySign = in.ConsumeBool();
                 TControl* s = sender();
                 const double l = Number(in), t = Number(in), nl = Number(in), nt = Number(in), w = Number(in),
                              st = Number(in), d = Number(in);
                 const QString font = FontName(in);
                 const double fs = Number(in);
                 const TNbrArray numbers = Numbers(in);
-                if (addition)
-                    anim->Formula_Addition_Horizontal_TransformTo_Vertical(s, l, t, nl, nt, w, st, d, font, fs,
-                                                                           numbers);
-                else
+                if (bySign) {
+                    const double answer = Number(in), rowsTop = Number(in);
+                    anim->Formula_Horizontal_TransformTo_Vertical(s, l, t, nt, w, font, fs, numbers, SignPlus, answer,
+                                                                  rowsTop);
+                } else
                     anim->Formula_Multiple_Horizontal_TransformTo_Vertical(s, l, t, nl, nt, w, st, d, font, fs,
                                                                            numbers);
                 break;

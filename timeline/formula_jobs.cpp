@@ -11,9 +11,9 @@ const QString kSignFont = QString::fromUtf8(FontNames::InkFree);
 constexpr double kCharacterPace = 0.25;  // unscaled seconds between characters
 }  // namespace
 
-void TfAnimation::CreateFormula(TControl* Sender, double aLeft, double aTop, double aStart, double aDuration,
-                                const TNbrArray& aNbr, const QString& aFontName, double aFontSize,
-                                TAlphaColor aFontColor, const QString& sign)
+void TfAnimation::Create_Formula_Animation(TControl* Sender, double aLeft, double aTop, double aStart,
+                                           double aDuration, const TNbrArray& aNbr, const QString& aFontName,
+                                           double aFontSize, TAlphaColor aFontColor, const QString& sign)
 {
     if (aNbr.size() < 2) {
         ShowMessage(runtime(), kNotSufficient);
@@ -38,28 +38,12 @@ void TfAnimation::CreateFormula(TControl* Sender, double aLeft, double aTop, dou
                                TTextAlign::Center);
 }
 
-void TfAnimation::Create_AdditionFormula_Animation(TControl* Sender, double aLeft, double aTop, double aStart,
-                                                   double aDuration, const TNbrArray& aNbr,
-                                                   const QString& aFontName, double aFontSize,
-                                                   TAlphaColor aFontColor, double, double, TTextAlign, TTextAlign)
-{
-    CreateFormula(Sender, aLeft, aTop, aStart, aDuration, aNbr, aFontName, aFontSize, aFontColor, SignAddition);
-}
-
-void TfAnimation::Create_SubtractionFormula_Animation(TControl* Sender, double aLeft, double aTop, double aStart,
-                                                      double aDuration, const TNbrArray& aNbr,
-                                                      const QString& aFontName, double aFontSize,
-                                                      TAlphaColor aFontColor)
-{
-    CreateFormula(Sender, aLeft, aTop, aStart, aDuration, aNbr, aFontName, aFontSize, aFontColor, SignSubtraction);
-}
-
 void TfAnimation::Create_MultipleFormula_Animation(TControl* Sender, double aLeft, double aTop, double aStart,
                                                    double aDuration, const TNbrArray& aNbr,
                                                    const QString& aFontName, double aFontSize,
                                                    TAlphaColor aFontColor, double, double, TTextAlign, TTextAlign)
 {
-    CreateFormula(Sender, aLeft, aTop, aStart, aDuration, aNbr, aFontName, aFontSize, aFontColor, SignMultiple);
+    Create_Formula_Animation(Sender, aLeft, aTop, aStart, aDuration, aNbr, aFontName, aFontSize, aFontColor, SignMultiple);
 }
 
 void TfAnimation::Create_DivisionFormula_Animation(TControl* Sender, double aLeft, double aTop, double aStart,
@@ -67,7 +51,7 @@ void TfAnimation::Create_DivisionFormula_Animation(TControl* Sender, double aLef
                                                    const QString& aFontName, double aFontSize,
                                                    TAlphaColor aFontColor, double, double, TTextAlign, TTextAlign)
 {
-    CreateFormula(Sender, aLeft, aTop, aStart, aDuration, aNbr, aFontName, aFontSize, aFontColor, SignDivision);
+    Create_Formula_Animation(Sender, aLeft, aTop, aStart, aDuration, aNbr, aFontName, aFontSize, aFontColor, SignDivision);
 }
 
 }  // namespace uf_AnimationEffect

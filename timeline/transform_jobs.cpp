@@ -62,30 +62,16 @@ void TfAnimation::TransformToVertical(TControl* Sender, double aLeft, double aTo
                                TAlphaColors::Black, double(pp) * B, kRuleHeight);
 }
 
-void TfAnimation::Formula_Addition_Horizontal_TransformTo_Vertical(TControl* Sender, double aLeft, double aTop,
-                                                                   double, double aNewTop, double aWidth, double,
-                                                                   double, const QString& aFontName,
-                                                                   double aFontSize, const TNbrArray& aNbr)
+void TfAnimation::Formula_Horizontal_TransformTo_Vertical(TControl* Sender, double aLeft, double aTop,
+                                                          double aNewTop, double aWidth, const QString& aFontName,
+                                                          double aFontSize, const TNbrArray& aNbr,
+                                                          const QString& sign, double answer, double rowsTop)
 {
     if (aNbr.size() < 2) {
         ShowMessage(runtime(), kNotSufficient);
         return;
     }
-    TransformToVertical(Sender, aLeft, aTop, aNewTop, aWidth, aFontName, aFontSize, aNbr, SignAddition,
-                        aNbr[0] + aNbr[1]);
-}
-
-void TfAnimation::Formula_Subtraction_Horizontal_TransformTo_Vertical(TControl* Sender, double aLeft, double aTop,
-                                                                      double aNewTop, double aWidth,
-                                                                      const QString& aFontName, double aFontSize,
-                                                                      const TNbrArray& aNbr)
-{
-    if (aNbr.size() < 2) {
-        ShowMessage(runtime(), kNotSufficient);
-        return;
-    }
-    TransformToVertical(Sender, aLeft, aTop, aNewTop, aWidth, aFontName, aFontSize, aNbr, SignSubtraction,
-                        aNbr[0] - aNbr[1], aNewTop);
+    TransformToVertical(Sender, aLeft, aTop, aNewTop, aWidth, aFontName, aFontSize, aNbr, sign, answer, rowsTop);
 }
 
 void TfAnimation::Formula_Multiple_Horizontal_TransformTo_Vertical(TControl* Sender, double aLeft, double aTop,

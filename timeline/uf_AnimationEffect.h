@@ -36,8 +36,8 @@ inline constexpr int Animation_JobType_isRotate = 207;
 inline constexpr int Animation_JobType_isCreateGlowEffect = 208;
 inline constexpr int Animation_JobType_isHideGlowEffect = 209;
 
-inline const QString SignAddition = QStringLiteral("+");
-inline const QString SignSubtraction = QString(QChar(0x2212));  // the minus sign, as wide as "+"
+inline const QString SignPlus = QStringLiteral("+");
+inline const QString SignMinus = QString(QChar(0x2212));  // the minus sign, as wide as "+"
 inline const QString SignMultiple = QStringLiteral("x");
 inline const QString SignDivision = QString(QChar(0x00F7));
 
@@ -171,14 +171,10 @@ public:
                                             TAlphaColor aFontColor, double aWidth, double aHeight,
                                             TTextAlign aHorzAlign, TTextAlign aVertAlign);
 
-    // Formula builders (formula_jobs.cpp).
-    void Create_AdditionFormula_Animation(TControl* Sender, double aLeft, double aTop, double aStart,
-                                          double aDuration, const TNbrArray& aNbr, const QString& aFontName,
-                                          double aFontSize, TAlphaColor aFontColor, double aWidth, double aHeight,
-                                          TTextAlign aHorzAlign, TTextAlign aVertAlign);
-    void Create_SubtractionFormula_Animation(TControl* Sender, double aLeft, double aTop, double aStart,
-                                             double aDuration, const TNbrArray& aNbr, const QString& aFontName,
-                                             double aFontSize, TAlphaColor aFontColor);
+    // Formula builders (formula_jobs.cpp): two numbers and the sign between them.
+    void Create_Formula_Animation(TControl* Sender, double aLeft, double aTop, double aStart, double aDuration,
+                                  const TNbrArray& aNbr, const QString& aFontName, double aFontSize,
+                                  TAlphaColor aFontColor, const QString& sign);
     void Create_MultipleFormula_Animation(TControl* Sender, double aLeft, double aTop, double aStart,
                                           double aDuration, const TNbrArray& aNbr, const QString& aFontName,
                                           double aFontSize, TAlphaColor aFontColor, double aWidth, double aHeight,
@@ -188,17 +184,14 @@ public:
                                           double aFontSize, TAlphaColor aFontColor, double aWidth, double aHeight,
                                           TTextAlign aHorzAlign, TTextAlign aVertAlign);
 
-    // Horizontal-to-vertical transform (transform_jobs.cpp).
-    void Formula_Addition_Horizontal_TransformTo_Vertical(TControl* Sender, double aLeft, double aTop,
-                                                          double aNewLeft, double aNewTop, double aWidth,
-                                                          double aStart, double aDuration,
-                                                          const QString& aFontName, double aFontSize,
-                                                          const TNbrArray& aNbr);
-    // The subtraction's column form stands one row lower than the addition's:
-    // the row above the minuend holds the borrow marks.
-    void Formula_Subtraction_Horizontal_TransformTo_Vertical(TControl* Sender, double aLeft, double aTop,
-                                                             double aNewTop, double aWidth, const QString& aFontName,
-                                                             double aFontSize, const TNbrArray& aNbr);
+    // Horizontal-to-vertical transform (transform_jobs.cpp) of a formula with
+    // the sign and the answer (which sets the column form's width). The first
+    // number goes to aNewTop; the sign, the second number and the rule to the
+    // rows under `rowsTop` (a column form may keep a row above its first number).
+    void Formula_Horizontal_TransformTo_Vertical(TControl* Sender, double aLeft, double aTop, double aNewTop,
+                                                 double aWidth, const QString& aFontName, double aFontSize,
+                                                 const TNbrArray& aNbr, const QString& sign, double answer,
+                                                 double rowsTop = 0);
     void Formula_Multiple_Horizontal_TransformTo_Vertical(TControl* Sender, double aLeft, double aTop,
                                                           double aNewLeft, double aNewTop, double aWidth,
                                                           double aStart, double aDuration,
@@ -211,9 +204,6 @@ private:
     // then recorded or created).
     int RecordJob(int jobType, double& aStart, double& aDuration);
     void CarryOut(int job);
-    void CreateFormula(TControl* Sender, double aLeft, double aTop, double aStart, double aDuration,
-                       const TNbrArray& aNbr, const QString& aFontName, double aFontSize, TAlphaColor aFontColor,
-                       const QString& sign);
     // The first number goes to aNewTop; the sign, the second number and the
     // rule to the rows under `rowsTop`.
     void TransformToVertical(TControl* Sender, double aLeft, double aTop, double aNewTop, double aWidth,

@@ -1,5 +1,5 @@
 // Two addends whose column addition carries exactly where a pattern says.
-#include "lesson/uf_Tarnby.h"
+#include "carry_pattern.h"
 
 #include <stdexcept>
 
@@ -31,9 +31,9 @@ int ColumnCarry(QChar c)
 }
 }  // namespace
 
-TNbrArray DrawAddendsForPattern(const QString& aCondition, RandomEngine& random)
+std::vector<int> DrawAddendsForPattern(const QString& aCondition, std::mt19937& random)
 {
-    const TNbrArray unusable{-1, -1};
+    const std::vector<int> unusable{-1, -1};
     if (aCondition.isEmpty() || aCondition.size() > kMaxPatternLength) return unusable;
     std::uniform_int_distribution<int> digit(0, 9);
     int Avalue = 0, Bvalue = 0, Ratio = 1, LastCarry = 0;

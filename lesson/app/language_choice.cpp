@@ -1,6 +1,6 @@
 #include "language_choice.h"
 
-#include "lesson/uf_Tarnby.h"
+#include "lesson/window/uf_Tarnby.h"
 #include "platform/colors.h"
 #include "platform/label.h"
 

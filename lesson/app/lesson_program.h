@@ -12,7 +12,7 @@
 #include "lesson/player/lesson_keys.h"
 #include "lesson/player/lesson_player.h"
 #include "lesson/player/progress_strip.h"
-#include "lesson/uf_Tarnby.h"
+#include "lesson/window/uf_Tarnby.h"
 #include "platform/file_places.h"
 #include "platform/realtime_driver.h"
 #include "platform/settings_file.h"

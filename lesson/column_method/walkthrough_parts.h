@@ -3,7 +3,7 @@
 // recorder (copies that glow, glide, shrink and change colour), the column's
 // highlight, and the closing answer statement under the formula, underlined
 // twice. An operation's own walkthrough is the order and place of its steps.
-#include "lesson/uf_Tarnby.h"
+#include "lesson/window/uf_Tarnby.h"
 
 #include <QPointF>
 #include <vector>
@@ -12,6 +12,17 @@ namespace uf_Tarnby::column_method {
 
 inline constexpr double kLabelDuration = 1.8;
 inline constexpr double kLongGlow = 2.8;
+
+// Where a walkthrough records and what it records with: the window's grid,
+// its timeline and sizes. It notes its parts' ends in `phases`.
+struct TWalkthroughStage {
+    TfAnimation& timeline;
+    TControl* panel;  // the grid; its width is read as the walkthrough goes
+    double fontSize;
+    double digitNudge;  // how far the working's characters stand off their places
+    QString answerFont;
+    TWalkthroughPhases& phases;
+};
 
 // Records through the timeline and hands back what the call made, or nothing
 // when the table had no room left.

@@ -1,6 +1,6 @@
 #include "answers_file.h"
 
-#include "lesson/interface_text.h"
+#include "lesson/interface/interface_text.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -89,7 +89,7 @@ QString DescribeAnswersFault(const TAnswersParse& parse)
     case TSetFault::TooMany: return Tr("AnswersFile", "答案檔最多 %1 題。").arg(kMaxSetQuestions);
     case TSetFault::BadLines: break;
     }
-    // A subtraction below zero is a question the grid cannot write: said so, apart.
+    // A question whose answer goes below zero is one the grid cannot write: said so, apart.
     std::vector<int> notAnswers;
     for (int line : parse.badLines)
         if (std::find(parse.negativeLines.begin(), parse.negativeLines.end(), line) == parse.negativeLines.end())

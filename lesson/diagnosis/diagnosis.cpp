@@ -1,4 +1,5 @@
 #include "diagnosis.h"
+#include "lesson/operations/operation_list.h"
 
 #include <algorithm>
 
@@ -38,13 +39,13 @@ TDiagnosis Diagnose(const std::vector<TPupilAnswer>& answers, TOperation op)
 
 TDiagnosis Diagnose(const std::vector<TPupilAnswer>& answers)
 {
-    return Diagnose(answers, answers.empty() ? TOperation::Addition : answers.front().question.op);
+    return Diagnose(answers, answers.empty() ? TOperation{} : answers.front().question.op);
 }
 
 std::vector<TDiagnosis> DiagnoseEach(const std::vector<TPupilAnswer>& answers)
 {
     std::vector<TDiagnosis> each;
-    for (const TOperation op : kOperations)
+    for (const TOperation op : Operations())
         if (std::any_of(answers.begin(), answers.end(), [op](const TPupilAnswer& a) { return a.question.op == op; }))
             each.push_back(Diagnose(answers, op));
     return each;

@@ -19,7 +19,7 @@ struct TPupilAnswer {
 };
 
 struct TDiagnosis {
-    TOperation operation = TOperation::Addition;  // the answers it weighs: this operation's only
+    TOperation operation;  // the answers it weighs: this operation's only
     std::optional<TMethod> method;  // nothing when unclear
     int answered = 0;               // the operation's answers given, blanks left out
     std::array<int, kMethodCount> explained{};  // per method, in the catalogue's order
@@ -35,8 +35,8 @@ bool Explains(TMethod method, const TQuestion& q, TAnswer answer);
 TDiagnosis Diagnose(const std::vector<TPupilAnswer>& answers, TOperation op);
 // For answers of one operation: the first answer's.
 TDiagnosis Diagnose(const std::vector<TPupilAnswer>& answers);
-// One diagnosis for each operation the answers hold, addition's first; a
-// sheet that mixes the two is two diagnoses, never one.
+// One diagnosis for each operation the answers hold, in the list's order; a
+// sheet that mixes operations is a diagnosis for each, never one.
 std::vector<TDiagnosis> DiagnoseEach(const std::vector<TPupilAnswer>& answers);
 
 }  // namespace uf_Tarnby

@@ -1,7 +1,6 @@
 #include "diagnostic_test.h"
 
 #include "error_catalogue.h"
-#include "place_values.h"
 
 #include <algorithm>
 
@@ -13,9 +12,6 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 // The candidates the questions are chosen from: enough that every pair of
 // methods has many questions that part it.
 constexpr int kCandidates = 300;
-// How often a subtraction's minuend has a 0 below its highest digit: borrowing
-// across a 0 is where two of its wrong ways show.
-constexpr double kMinuendZeroChance = 0.3;
 
 // Which pairs of the operation's methods a question's answers part, pair by
 // pair in a fixed order.
@@ -28,39 +24,9 @@ std::vector<bool> PairsParted(const TQuestion& q, TOperation op)
         for (std::size_t j = i + 1; j < answers.size(); ++j) parted.push_back(answers[i] != answers[j]);
     return parted;
 }
-
-int DrawNumber(int digits, RandomEngine& random)
-{
-    const int low = TenTo(digits - 1);
-    return std::uniform_int_distribution<int>(digits == 1 ? 0 : low, low * 10 - 1)(random);
-}
-
-// The longer addend has digits digits; the other has any count up to it, on
-// either side of the plus.
-TQuestion DrawAddition(int digits, RandomEngine& random)
-{
-    const int longer = DrawNumber(digits, random);
-    const int shorter = DrawNumber(std::uniform_int_distribution<int>(1, digits)(random), random);
-    return std::uniform_int_distribution<int>(0, 1)(random) ? TQuestion{longer, shorter} : TQuestion{shorter, longer};
-}
-
-// The minuend has digits digits, its lower ones often 0; the subtrahend any
-// count of digits up to it, from 1 to the minuend.
-TQuestion DrawSubtraction(int digits, RandomEngine& random)
-{
-    int minuend = std::uniform_int_distribution<int>(1, 9)(random);
-    std::bernoulli_distribution zero(kMinuendZeroChance);
-    for (int i = 1; i < digits; ++i) minuend = minuend * 10 + (zero(random) ? 0 : std::uniform_int_distribution<int>(1, 9)(random));
-    const int length = std::uniform_int_distribution<int>(1, digits)(random);
-    const int subtrahend = std::uniform_int_distribution<int>(TenTo(length - 1), std::min(TenTo(length) - 1, minuend))(random);
-    return {minuend, subtrahend, TOperation::Subtraction};
-}
 }  // namespace
 
-int MinDiagnosticDigits(TOperation op)
-{
-    return op == TOperation::Subtraction ? kMinSubtractionDiagnosticDigits : kMinDiagnosticDigits;
-}
+int MinDiagnosticDigits(TOperation op) { return op->diagnosis->fewestTestDigits; }
 
 std::optional<TQuestionSet> MakeDiagnosticTest(int digits, int count, std::uint32_t seed, TOperation op)
 {
@@ -89,7 +55,7 @@ std::optional<TQuestionSet> MakeDiagnosticTest(int digits, int count, RandomEngi
     std::vector<TQuestion> candidates;
     std::vector<std::vector<bool>> parts;
     for (int i = 0; i < kCandidates; ++i) {
-        const TQuestion q = op == TOperation::Subtraction ? DrawSubtraction(digits, random) : DrawAddition(digits, random);
+        const TQuestion q = op->diagnosis->drawTestQuestion(digits, random);
         if (std::find(candidates.begin(), candidates.end(), q) != candidates.end()) continue;
         candidates.push_back(q);
         parts.push_back(PairsParted(q, op));
@@ -123,8 +89,7 @@ std::optional<TQuestionSet> MakeDiagnosticTest(int digits, int count, RandomEngi
     // Too few questions for this draw: no test rather than one that can mislead.
     if (int(test.questions.size()) < count || FewestSeparations(test.questions, op) < kDiagnosticSeparations)
         return std::nullopt;
-    test.origin = op == TOperation::Subtraction ? U("減法診斷測驗：%1 位數，%2 題").arg(digits).arg(count)
-                                                 : U("診斷測驗：%1 位數，%2 題").arg(digits).arg(count);
+    test.origin = U(op->diagnosis->testOrigin).arg(digits).arg(count);
     return test;
 }
 

@@ -1,20 +1,17 @@
 #pragma once
 // A diagnostic test: questions of one operation on which every two methods of
 // its catalogue give different answers at least twice, so one slip cannot make
-// one method look like another. An addition's longer addend has the chosen
-// digit count, some shorter addends shorter still, which misalignment needs to
-// show; a subtraction's minuend has it, with zeros enough to borrow across.
+// one method look like another. The operation's part draws the candidates
+// the questions are chosen from (wrong_ways.h).
 #include "lesson/questions/question_set.h"
-#include "lesson/uf_Tarnby.h"
+#include "lesson/window/uf_Tarnby.h"
 
 #include <optional>
 
 namespace uf_Tarnby {
 
-inline constexpr int kMinDiagnosticDigits = 2;  // one column has no carry to forget
-// Two digits never borrow from a 0 (the tens are the minuend's highest):
-// borrow-from-zero would be the right method on every question.
-inline constexpr int kMinSubtractionDiagnosticDigits = 3;
+// The fewest digits any operation's test has: one column parts no ways.
+inline constexpr int kMinDiagnosticDigits = 2;
 inline constexpr int kMaxDiagnosticDigits = kMaxAddendDigits;
 inline constexpr int kDefaultDiagnosticDigits = 3;
 // Every two methods apart on this many questions.
@@ -33,12 +30,12 @@ int MinDiagnosticDigits(TOperation op);
 // kMinDiagnosticQuestions..kMaxSetQuestions). The same engine state makes the
 // same test.
 std::optional<TQuestionSet> MakeDiagnosticTest(int digits, int count, RandomEngine& random,
-                                               TOperation op = TOperation::Addition);
+                                               TOperation op = {});
 
 // The test an engine seeded with seed makes, its first comment naming the
 // seed: the tools print and lay out the same test from the same arguments.
 std::optional<TQuestionSet> MakeDiagnosticTest(int digits, int count, std::uint32_t seed,
-                                               TOperation op = TOperation::Addition);
+                                               TOperation op = {});
 
 // How many questions tell each two methods of the operation apart, the least
 // over the pairs.

@@ -1,7 +1,7 @@
 #include "export_job.h"
 
-#include "lesson/file_failure_text.h"
-#include "lesson/interface_text.h"
+#include "lesson/interface/file_failure_text.h"
+#include "lesson/interface/interface_text.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -23,7 +23,7 @@ struct ExportRequest {
     int speed = 0;
     QString out;  // a file, or a folder ending in '/'
     bool focus = false;  // the grid and the row under it, as the focus view shows them
-    TOperation operation = TOperation::Addition;  // the question's, whatever the lesson's buttons say
+    TOperation operation;  // the question's, whatever the lesson's buttons say
 };
 QStringList ExportArguments(const ExportRequest& request);
 // The question as the tool and a file name write it: "934-869".

@@ -1,9 +1,9 @@
 #include "lesson_exporter.h"
 
-#include "lesson/file_failure_text.h"
-#include "lesson/file_kinds.h"
-#include "lesson/interface_text.h"
-#include "lesson/side_buttons.h"
+#include "lesson/interface/file_failure_text.h"
+#include "lesson/interface/file_kinds.h"
+#include "lesson/interface/interface_text.h"
+#include "lesson/window/side_buttons.h"
 #include "platform/services.h"
 
 #include <QComboBox>

@@ -6,7 +6,7 @@
 // and a short message names the finished file, with a button that opens its
 // folder.
 #include "export_job.h"
-#include "lesson/uf_Tarnby.h"
+#include "lesson/window/uf_Tarnby.h"
 #include "platform/file_places.h"
 
 #include <QPointer>

@@ -1,5 +1,7 @@
 #include "class_table.h"
 
+#include "lesson/operations/operation_list.h"
+
 #include <QStringList>
 #include <algorithm>
 
@@ -16,7 +18,7 @@ int Rank(const TDiagnosis& d)
     int place = int(catalogue.size());
     for (std::size_t i = 0; i < catalogue.size(); ++i)
         if (d.method == catalogue[i].method) place = int(i);
-    return int(d.operation) * (kMethodCount + 1) + place;
+    return OperationIndex(d.operation) * (kMethodCount + 1) + place;
 }
 
 // One CSV field. A field a spreadsheet would take for a formula (=, +, -, @,

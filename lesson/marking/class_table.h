@@ -26,7 +26,7 @@ public:
     // in the operation: the new row takes the old one's place.
     void Add(TPupilRow row);
     void Clear() { rows_.clear(); }
-    // Addition's rows, then subtraction's; each grouped by diagnosis in its
+    // Each operation's rows in the list's order; each grouped by diagnosis in its
     // catalogue's order, unclear last; in the order marked within a group.
     std::vector<TPupilRow> ByDiagnosis() const;
     bool Empty() const { return rows_.empty(); }

@@ -26,7 +26,7 @@ public:
     Mark MarkOf(std::size_t i) const;
     // A wrong answer's method, the first in its operation's catalogue that explains it.
     std::optional<TMethod> MethodOf(std::size_t i) const;
-    // One diagnosis for each operation of the questions, addition's first.
+    // One diagnosis for each operation of the questions, in the list's order.
     std::vector<TDiagnosis> Diagnoses() const { return DiagnoseEach(answers_); }
     int RightCount() const;
 

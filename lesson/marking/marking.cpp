@@ -1,6 +1,6 @@
 #include "marking.h"
 
-#include "lesson/interface_text.h"
+#include "lesson/interface/interface_text.h"
 #include "lesson/own_questions/own_questions.h"
 #include "lesson/player/lesson_player.h"
 #include "platform/fonts.h"

@@ -5,7 +5,7 @@
 // working went astray, where it waits with a short note under that column.
 // The note goes as soon as the lesson moves on.
 #include "marking_dialog.h"
-#include "lesson/uf_Tarnby.h"
+#include "lesson/window/uf_Tarnby.h"
 
 #include <memory>
 

@@ -1,11 +1,12 @@
 #include "marking_dialog.h"
+#include "lesson/operations/operation_list.h"
 
 #include "lesson/diagnosis/answers_file.h"
 #include "lesson/diagnosis/diagnostic_test.h"
-#include "lesson/dialog_parts.h"
-#include "lesson/file_failure_text.h"
-#include "lesson/file_kinds.h"
-#include "lesson/interface_text.h"
+#include "lesson/interface/dialog_parts.h"
+#include "lesson/interface/file_failure_text.h"
+#include "lesson/interface/file_kinds.h"
+#include "lesson/interface/interface_text.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -101,7 +102,7 @@ MarkingDialog::MarkingDialog(std::function<std::uint32_t()> seedSource, QWidget*
     auto* digitsCaption = texts_.Keep(new QLabel(this), QT_TRANSLATE_NOOP("MarkingDialog", "診斷測驗："));
     operation_ = new QComboBox(this);
     operation_->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its names' widths differ by language
-    for (const TOperation op : kOperations) operation_->addItem(OperationText(FactsOf(op).name), int(op));
+    for (const TOperation op : Operations()) operation_->addItem(OperationText(FactsOf(op).name), OperationIndex(op));
     digits_ = new QSpinBox(this);
     digits_->setRange(kMinDiagnosticDigits, kMaxDiagnosticDigits);
     digits_->setValue(kDefaultDiagnosticDigits);
@@ -185,7 +186,7 @@ MarkingDialog::MarkingDialog(std::function<std::uint32_t()> seedSource, QWidget*
 
     connect(open, &QPushButton::clicked, this, [this] { AskOpen(); });
     connect(makeTest, &QPushButton::clicked, this, [this] { MakeDiagnosticTest(); });
-    // A two-digit subtraction cannot tell every way apart: its test starts at three.
+    // An operation's ways may need more digits to tell apart than the least.
     connect(operation_, &QComboBox::currentIndexChanged, this,
             [this] { digits_->setMinimum(MinDiagnosticDigits(TestOperation())); });
     connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
@@ -249,18 +250,14 @@ void MarkingDialog::MakeDiagnosticTest()
         return;
     }
     SetQuestions(test->questions, [digits, count = test->questions.size(), seed, op] {
-        const QString source =
-            op == TOperation::Subtraction
-                ? Tr("MarkingDialog", "減法診斷測驗：%1 位數，%2 題（種子 %3；tarnby-worksheet --diagnostic --operation subtraction --digits %1 --seed %3 印出同一份）")
-                : Tr("MarkingDialog", "診斷測驗：%1 位數，%2 題（種子 %3；tarnby-worksheet --diagnostic --digits %1 --seed %3 印出同一份）");
-        return source.arg(digits).arg(count).arg(seed);
+        return Tr("MarkingDialog", op->diagnosis->markingOrigin).arg(digits).arg(count).arg(seed);
     });
     Say({}, false);
 }
 
-void MarkingDialog::SetTestOperation(TOperation op) { operation_->setCurrentIndex(operation_->findData(int(op))); }
+void MarkingDialog::SetTestOperation(TOperation op) { operation_->setCurrentIndex(operation_->findData(OperationIndex(op))); }
 
-TOperation MarkingDialog::TestOperation() const { return TOperation(operation_->currentData().toInt()); }
+TOperation MarkingDialog::TestOperation() const { return OperationAt(operation_->currentData().toInt()); }
 
 void MarkingDialog::TypeAnswer(int i, const QString& text)
 {
@@ -292,7 +289,7 @@ void MarkingDialog::changeEvent(QEvent* event)
         texts_.Retranslate();
         digits_->setSuffix(Tr("MarkingDialog", " 位數"));
         for (int i = 0; i < operation_->count(); ++i)
-            operation_->setItemText(i, OperationText(FactsOf(TOperation(operation_->itemData(i).toInt())).name));
+            operation_->setItemText(i, OperationText(FactsOf(OperationAt(operation_->itemData(i).toInt())).name));
         SetHeadings();
         // The marks, the ways, the diagnosis and where the questions came from.
         if (sourceText_) source_->setText(sourceText_());

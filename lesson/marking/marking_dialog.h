@@ -8,7 +8,7 @@
 #include "marked_answers.h"
 #include "lesson/diagnosis/error_catalogue.h"
 #include "lesson/questions/question_set.h"
-#include "lesson/window_texts.h"
+#include "lesson/interface/window_texts.h"
 #include "platform/file_places.h"
 
 #include <QDialog>

@@ -2,9 +2,10 @@
 
 #include "question_entry_dialog.h"
 #include "question_set_dialog.h"
-#include "lesson/fitted_caption.h"
-#include "lesson/interface_text.h"
-#include "lesson/side_buttons.h"
+#include "lesson/operations/operation_list.h"
+#include "lesson/interface/fitted_caption.h"
+#include "lesson/interface/interface_text.h"
+#include "lesson/window/side_buttons.h"
 
 #include <QKeySequence>
 #include <QLineEdit>
@@ -35,7 +36,7 @@ void PresentOwnQuestion(TfMain& main, const TQuestion& question, TObject* sender
     const int digits = DigitCount(question);
     // The operation's and the digit-count option's own handlers, as the
     // teacher's clicks on them.
-    if (main.Operation() != question.op) main.OperationButtons[std::size_t(question.op)]->Click();
+    if (main.Operation() != question.op) main.OperationButtons[std::size_t(OperationIndex(question.op))]->Click();
     main.OptionLabels[digits - 1]->Click();
     main.PresentQuestion(sender, question.n, question.m);
 }

@@ -5,7 +5,7 @@
 // ("3 / 6") beside the lesson's progress strip.
 #include "set_in_progress.h"
 #include "lesson/questions/question_set.h"
-#include "lesson/uf_Tarnby.h"
+#include "lesson/window/uf_Tarnby.h"
 #include "platform/file_places.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "question_entry_dialog.h"
 
-#include "lesson/interface_text.h"
-#include "lesson/uf_Tarnby.h"
+#include "lesson/interface/interface_text.h"
+#include "lesson/window/uf_Tarnby.h"
 #include "platform/fonts.h"
 
 #include <QDialogButtonBox>
@@ -88,8 +88,7 @@ void QuestionEntryDialog::SetOperation(TOperation op)
 {
     op_ = op;
     sign_->setText(ShownSign(op));
-    prompt_->setText(op == TOperation::Addition ? Tr("QuestionEntryDialog", "輸入兩個加數（每個一至五位）：")
-                                                : Tr("QuestionEntryDialog", "輸入被減數和減數（每個一至五位）："));
+    prompt_->setText(Tr("QuestionEntryDialog", op->texts.entryPrompt));
     Check();
 }
 

@@ -5,7 +5,7 @@
 // that is wrong, and an accept button enabled only for a question. Enter
 // accepts, Esc cancels.
 #include "lesson/questions/own_question.h"
-#include "lesson/window_texts.h"
+#include "lesson/interface/window_texts.h"
 
 #include <QDialog>
 #include <optional>
@@ -51,7 +51,7 @@ private:
     QPushButton* accept_;
     std::optional<uf_Tarnby::TQuestion> question_;
     bool splitting_ = false;
-    uf_Tarnby::TOperation op_ = uf_Tarnby::TOperation::Addition;
+    uf_Tarnby::TOperation op_;
 };
 
 }  // namespace tarnby

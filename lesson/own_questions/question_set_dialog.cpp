@@ -1,9 +1,11 @@
 #include "question_set_dialog.h"
+#include "lesson/addition/addition_part.h"
+#include "lesson/subtraction/subtraction_part.h"
 
-#include "lesson/dialog_parts.h"
-#include "lesson/file_failure_text.h"
-#include "lesson/file_kinds.h"
-#include "lesson/interface_text.h"
+#include "lesson/interface/dialog_parts.h"
+#include "lesson/interface/file_failure_text.h"
+#include "lesson/interface/file_kinds.h"
+#include "lesson/interface/interface_text.h"
 #include "lesson/worksheet/worksheet.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
@@ -290,7 +292,7 @@ void QuestionSetDialog::Check()
 void QuestionSetDialog::SetOperation(TOperation op)
 {
     if (patterns_->isModified() || borrows_->isModified()) return;  // the teacher's own patterns stay
-    const bool subtraction = op == TOperation::Subtraction;
+    const bool subtraction = op == kSubtraction;
     patterns_->setText(subtraction ? QString() : QString::fromLatin1(kOfferedPatterns));
     borrows_->setText(subtraction ? QString::fromLatin1(kOfferedBorrows) : QString());
 }
@@ -298,9 +300,9 @@ void QuestionSetDialog::SetOperation(TOperation op)
 void QuestionSetDialog::MakeFromPatterns()
 {
     std::vector<TSetPattern> patterns;
-    for (const QString& p : PatternsIn(patterns_->text())) patterns.push_back({TOperation::Addition, p});
+    for (const QString& p : PatternsIn(patterns_->text())) patterns.push_back({kAddition, p});
     const std::size_t carries = patterns.size();
-    for (const QString& p : PatternsIn(borrows_->text())) patterns.push_back({TOperation::Subtraction, p});
+    for (const QString& p : PatternsIn(borrows_->text())) patterns.push_back({kSubtraction, p});
     bool seedOk = false;
     const qulonglong seed = NormalizeEntry(seed_->text()).toULongLong(&seedOk);
     if (!std::all_of(patterns.begin(), patterns.begin() + std::ptrdiff_t(carries), IsSetPattern)) {

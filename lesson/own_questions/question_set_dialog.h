@@ -5,7 +5,7 @@
 // A file that is not a set is refused with its faulty lines named, and the
 // text already there stays.
 #include "lesson/questions/question_set.h"
-#include "lesson/window_texts.h"
+#include "lesson/interface/window_texts.h"
 #include "platform/file_places.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "set_in_progress.h"
 
 #include "own_questions.h"
-#include "lesson/interface_text.h"
+#include "lesson/interface/interface_text.h"
 #include "lesson/player/lesson_player.h"
 #include "lesson/player/progress_strip.h"
 

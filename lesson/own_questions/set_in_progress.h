@@ -15,7 +15,7 @@
 #include "lesson/player/question_history.h"
 #include "lesson/player/strip_mark.h"
 #include "lesson/questions/question_set.h"
-#include "lesson/uf_Tarnby.h"
+#include "lesson/window/uf_Tarnby.h"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "classroom_cover.h"
 
-#include "lesson/interface_text.h"
+#include "lesson/interface/interface_text.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

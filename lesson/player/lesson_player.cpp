@@ -1,4 +1,5 @@
 #include "lesson_player.h"
+#include "lesson/operations/operation_list.h"
 
 #include <algorithm>
 #include <cmath>
@@ -150,7 +151,7 @@ void LessonPlayer::Rebuild(Nanoseconds target, BeforeDue before)
     timeline_.timStepByStep->SetEnabled(false);
     main_.timShowCalculation->SetEnabled(false);
     MoveClockTo(0);
-    if (main_.Operation() != r.operation) main_.OperationButtons[std::size_t(r.operation)]->Click();
+    if (main_.Operation() != r.operation) main_.OperationButtons[std::size_t(OperationIndex(r.operation))]->Click();
     if (main_.DigitCountIndex() != r.digitIndex) main_.OptionLabels[r.digitIndex]->Click();
     {
         SpeedForReplay speed(*main_.tbTime_Scale, r.speed);

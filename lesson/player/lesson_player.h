@@ -15,7 +15,7 @@
 // go with the old picture.
 #include "held_working.h"
 #include "lesson_record.h"
-#include "lesson/uf_Tarnby.h"
+#include "lesson/window/uf_Tarnby.h"
 
 #include <functional>
 #include <optional>

@@ -13,7 +13,7 @@ namespace tarnby {
 
 struct LessonRecord {
     int N = 0, M = 0;
-    uf_Tarnby::TOperation operation = uf_Tarnby::TOperation::Addition;
+    uf_Tarnby::TOperation operation;
     int digitIndex = 0;     // the digit-count option (0 = one digit)
     double speed = 0;       // the speed slider's value at the press
     QString pattern;        // the pattern button pressed; empty when none was

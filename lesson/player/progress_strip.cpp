@@ -1,6 +1,6 @@
 #include "progress_strip.h"
 
-#include "lesson/interface_text.h"
+#include "lesson/interface/interface_text.h"
 
 #include <QPainter>
 #include <QPainterPath>

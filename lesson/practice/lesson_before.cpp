@@ -1,5 +1,6 @@
 #include "lesson_before.h"
 
+#include "lesson/operations/operation_list.h"
 #include "lesson/player/lesson_player.h"
 
 namespace tarnby {
@@ -25,7 +26,7 @@ void LessonBefore::BringBack(uf_Tarnby::TfMain& main, LessonPlayer& player) cons
         return;
     }
     // No question stood there: the teacher's empty grid again.
-    if (main.Operation() != operation_) main.OperationButtons[std::size_t(operation_)]->Click();
+    if (main.Operation() != operation_) main.OperationButtons[std::size_t(OperationIndex(operation_))]->Click();
     if (main.DigitCountIndex() != digitIndex_) main.OptionLabels[std::size_t(digitIndex_)]->Click();
     if (player.HasQuestion()) {
         main.ClearQuestion();

@@ -4,7 +4,7 @@
 // grid, in its operation and digit count. Brought back when the run is left
 // (結束練習, Esc), so the class sees the lesson as they left it.
 #include "lesson/player/lesson_record.h"
-#include "lesson/uf_Tarnby.h"
+#include "lesson/window/uf_Tarnby.h"
 
 #include <optional>
 
@@ -21,7 +21,7 @@ private:
     std::optional<LessonRecord> record_;
     platform::Nanoseconds position_ = 0;
     bool paused_ = false;  // by the teacher, not waiting at a stop
-    uf_Tarnby::TOperation operation_ = uf_Tarnby::TOperation::Addition;
+    uf_Tarnby::TOperation operation_;
     int digitIndex_ = 0;
 };
 

@@ -1,10 +1,9 @@
 #include "practice.h"
 
-#include "lesson/file_failure_text.h"
-#include "lesson/file_kinds.h"
+#include "lesson/interface/file_failure_text.h"
+#include "lesson/interface/file_kinds.h"
 #include "lesson/diagnosis/diagnostic_test.h"
-#include "lesson/subtraction/borrow_pattern.h"
-#include "lesson/interface_text.h"
+#include "lesson/interface/interface_text.h"
 #include "lesson/own_questions/own_questions.h"
 #include "lesson/own_questions/question_set_dialog.h"
 #include "lesson/player/lesson_player.h"
@@ -162,8 +161,7 @@ void Practice::StartPattern(const QString& pattern, int count)
     for (int i = 0; i < count; ++i) {
         // The lesson's operation: its panel offered the pattern.
         const TOperation op = main_.Operation();
-        const TNbrArray pair = op == TOperation::Subtraction ? DrawSubtractionForPattern(pattern, random_)
-                                                             : DrawAddendsForPattern(pattern, random_);
+        const TNbrArray pair = op->patterns.draw(pattern, random_);
         if (pair.size() < 2 || pair[0] < 0) return;  // not a pattern: nothing starts
         questions.push_back({pair[0], pair[1], op});
     }

@@ -15,12 +15,12 @@ public:
     explicit PracticeAnswer(TQuestion question);
 
     const TQuestion& Question() const { return question_; }
-    // The answer row's cells: one per column, and for a sum one for the last
-    // carry (a difference is never longer than its minuend).
-    int Cells() const { return columns_ + (question_.op == TOperation::Addition ? 1 : 0); }
+    // The answer row's cells: one per column, and one for the last carry of a
+    // method that carries (a difference is never longer than its minuend).
+    int Cells() const { return columns_ + (HasCarryPlaces() ? 1 : 0); }
     // Whether the question has carry places (a sum's; a difference's borrow
     // marks are the walkthrough's to show).
-    bool HasCarryPlaces() const { return question_.op == TOperation::Addition; }
+    bool HasCarryPlaces() const { return question_.op->worked.carries; }
     // A digit typed (main keys, keypad, full-width from an input method) goes
     // in the next cell leftwards; false for anything else, or a full row.
     bool Type(QChar c);

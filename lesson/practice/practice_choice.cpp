@@ -1,8 +1,9 @@
 #include "practice_choice.h"
+#include "lesson/operations/operation_list.h"
 
 #include "lesson/diagnosis/diagnostic_test.h"
-#include "lesson/dialog_parts.h"
-#include "lesson/interface_text.h"
+#include "lesson/interface/dialog_parts.h"
+#include "lesson/interface/interface_text.h"
 #include "lesson/questions/question_set.h"
 
 #include <QComboBox>
@@ -32,8 +33,8 @@ PracticeChoice::PracticeChoice(QWidget* parent) : QDialog(parent)
     byTest_ = texts_.Keep(new QRadioButton(this), QT_TRANSLATE_NOOP("PracticeChoice", "診斷測驗"));
     testOperation_ = new QComboBox(this);
     testOperation_->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its names' widths differ by language
-    for (const uf_Tarnby::TOperation op : uf_Tarnby::kOperations)
-        testOperation_->addItem(uf_Tarnby::OperationText(uf_Tarnby::FactsOf(op).name), int(op));
+    for (const uf_Tarnby::TOperation op : uf_Tarnby::Operations())
+        testOperation_->addItem(uf_Tarnby::OperationText(uf_Tarnby::FactsOf(op).name), OperationIndex(op));
     testDigits_ = new QSpinBox(this);
     testDigits_->setRange(uf_Tarnby::kMinDiagnosticDigits, uf_Tarnby::kMaxDiagnosticDigits);
     testDigits_->setValue(uf_Tarnby::kDefaultDiagnosticDigits);
@@ -70,7 +71,7 @@ PracticeChoice::PracticeChoice(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
 
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    // A two-digit subtraction cannot tell every way apart: its test starts at three.
+    // An operation's ways may need more digits to tell apart than the least.
     connect(testOperation_, &QComboBox::currentIndexChanged, this,
             [this] { testDigits_->setMinimum(uf_Tarnby::MinDiagnosticDigits(TestOperation())); });
     connect(start, &QPushButton::clicked, this, [this] {
@@ -86,14 +87,13 @@ void PracticeChoice::SetCounts()
     testSize_->setText(Tr("PracticeChoice", "%1 題，看出學生的算法").arg(uf_Tarnby::kDefaultDiagnosticQuestions));
     for (int i = 0; i < testOperation_->count(); ++i)
         testOperation_->setItemText(
-            i, uf_Tarnby::OperationText(uf_Tarnby::FactsOf(uf_Tarnby::TOperation(testOperation_->itemData(i).toInt())).name));
-    byPattern_->setText(op_ == uf_Tarnby::TOperation::Subtraction ? Tr("PracticeChoice", "退位模式")
-                                                                  : Tr("PracticeChoice", "進位模式"));
+            i, uf_Tarnby::OperationText(uf_Tarnby::FactsOf(uf_Tarnby::OperationAt(testOperation_->itemData(i).toInt())).name));
+    byPattern_->setText(Tr("PracticeChoice", op_->texts.byPattern));
 }
 
 uf_Tarnby::TOperation PracticeChoice::TestOperation() const
 {
-    return uf_Tarnby::TOperation(testOperation_->currentData().toInt());
+    return uf_Tarnby::OperationAt(testOperation_->currentData().toInt());
 }
 
 void PracticeChoice::changeEvent(QEvent* event)
@@ -110,7 +110,7 @@ void PracticeChoice::Offer(const QStringList& patterns, const QString& current, 
 {
     op_ = op;
     SetCounts();
-    testOperation_->setCurrentIndex(testOperation_->findData(int(op)));
+    testOperation_->setCurrentIndex(testOperation_->findData(OperationIndex(op)));
     pattern_->clear();
     pattern_->addItems(patterns);
     pattern_->setCurrentIndex(std::max(0, int(patterns.indexOf(current))));

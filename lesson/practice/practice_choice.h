@@ -4,7 +4,7 @@
 // diagnostic test (of which operation, how many digits). 開始 hands the choice
 // over.
 #include "lesson/column_method/operation.h"
-#include "lesson/window_texts.h"
+#include "lesson/interface/window_texts.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -25,7 +25,7 @@ public:
         QString pattern;
         int count = 0;   // questions of the pattern
         int digits = 0;  // of the diagnostic test
-        uf_Tarnby::TOperation operation = uf_Tarnby::TOperation::Addition;  // of the diagnostic test
+        uf_Tarnby::TOperation operation;  // of the diagnostic test
     };
     static constexpr int kDefaultCount = 10;
 
@@ -35,7 +35,7 @@ public:
     // chosen) in the lesson's operation, and how many questions the set window
     // holds (0: none offered); the test first of the lesson's digits and operation.
     void Offer(const QStringList& patterns, const QString& current, int setQuestions, int digits,
-               uf_Tarnby::TOperation op = uf_Tarnby::TOperation::Addition);
+               uf_Tarnby::TOperation op = {});
     Choice Chosen() const;
     std::function<void(const Choice&)> onStart;
 
@@ -54,7 +54,7 @@ private:
     QComboBox* testOperation_;
     QSpinBox* testDigits_;
     QLabel* testSize_;
-    uf_Tarnby::TOperation op_ = uf_Tarnby::TOperation::Addition;
+    uf_Tarnby::TOperation op_;
 };
 
 }  // namespace tarnby

@@ -49,7 +49,7 @@ const std::vector<ClassroomCover::HelpLine>& PracticeKeys::HelpLines(uf_Tarnby::
         });
         return kept;
     }();
-    return op == uf_Tarnby::TOperation::Subtraction ? withoutCarries : lines;
+    return op->worked.carries ? lines : withoutCarries;
 }
 
 PracticeKeys::PracticeKeys(platform::TForm& form, Actions actions) : form_(form), actions_(std::move(actions))

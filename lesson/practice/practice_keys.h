@@ -36,7 +36,7 @@ public:
     // The help card's lines in practice: these keys, then the lesson's that
     // keep their meaning. A difference has no carry places: no line for them.
     static const std::vector<ClassroomCover::HelpLine>& HelpLines(
-        uf_Tarnby::TOperation op = uf_Tarnby::TOperation::Addition);
+        uf_Tarnby::TOperation op = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

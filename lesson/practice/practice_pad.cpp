@@ -1,7 +1,7 @@
 #include "practice_pad.h"
 
-#include "lesson/fitted_caption.h"
-#include "lesson/interface_text.h"
+#include "lesson/interface/fitted_caption.h"
+#include "lesson/interface/interface_text.h"
 
 #include <algorithm>
 

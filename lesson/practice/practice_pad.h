@@ -5,7 +5,7 @@
 // (the progress strip and the show-working button), clear of the logo, in
 // the bottom-right heading's place (hidden while the pad shows).
 // Every key is a button of at least 48 x 48 at 1024 x 768.
-#include "lesson/uf_Tarnby.h"
+#include "lesson/window/uf_Tarnby.h"
 
 #include <QChar>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "practice_run.h"
 
-#include "lesson/interface_text.h"
+#include "lesson/interface/interface_text.h"
 #include "lesson/questions/own_question.h"
 
 #include <QStringList>

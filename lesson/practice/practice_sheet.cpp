@@ -1,6 +1,6 @@
 #include "practice_sheet.h"
 
-#include "lesson/column_form.h"
+#include "lesson/column_method/column_form.h"
 
 #include <QPainter>
 #include <QPainterPath>

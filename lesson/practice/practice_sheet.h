@@ -5,7 +5,7 @@
 // column, a word under the answer, and at a run's end the summary card.
 // It lies over the grid and only draws: the carry places take the taps.
 #include "practice_answer.h"
-#include "lesson/uf_Tarnby.h"
+#include "lesson/window/uf_Tarnby.h"
 
 #include <QString>
 #include <functional>

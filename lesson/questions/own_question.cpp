@@ -1,6 +1,7 @@
 #include "own_question.h"
+#include "lesson/operations/operation_list.h"
 
-#include "lesson/interface_text.h"
+#include "lesson/interface/interface_text.h"
 
 #include <algorithm>
 
@@ -32,7 +33,8 @@ TEntryCheck CheckAddend(const QString& text, int field, TOperation op, int& valu
     for (QChar ch : text)
         if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
             return fail(TEntryFault::NotDigits, FieldName(field, op) + Tr("OwnQuestion", "只可以有數字"));
-    if (text.size() > kMaxAddendDigits) return fail(TEntryFault::TooLong, FieldName(field, op) + Tr("OwnQuestion", "最多五位"));
+    const int longest = field == 1 ? op->questions.longestFirst : op->questions.longestSecond;
+    if (text.size() > longest) return fail(TEntryFault::TooLong, FieldName(field, op) + Tr("OwnQuestion", "最多五位"));
     if (text.size() > 1 && text[0] == QLatin1Char('0'))
         return fail(TEntryFault::LeadingZero, FieldName(field, op) + Tr("OwnQuestion", "不可以 0 開頭"));
     value = text.toInt();
@@ -63,7 +65,7 @@ std::optional<TPastedQuestion> SplitPastedQuestion(const QString& text)
 {
     const QString t = NormalizeEntry(text);
     for (qsizetype i = 0; i < t.size(); ++i) {
-        for (TOperation op : kOperations)
+        for (TOperation op : Operations())
             if (t[i] == QLatin1Char(FactsOf(op).typedSign)) return TPastedQuestion{t.left(i), t.mid(i + 1), op};
     }
     return std::nullopt;
@@ -77,7 +79,7 @@ TEntryCheck CheckOwnQuestion(const QString& first, const QString& second, TOpera
         TEntryCheck c;
         c.fault = TEntryFault::Empty;
         c.faultyField = 1;
-        c.message = op == TOperation::Addition ? Tr("OwnQuestion", "請輸入兩個加數") : Tr("OwnQuestion", "請輸入被減數和減數");
+        c.message = Tr("OwnQuestion", op->texts.emptyEntry);
         return c;
     }
     if (b.isEmpty()) {

@@ -10,14 +10,11 @@
 
 namespace uf_Tarnby {
 
-// The largest addend the lesson shows: the five-digit option's.
-inline constexpr int kMaxAddendDigits = 5;
-
 // Two numbers and the operation between them: addends, or a minuend and a
 // subtrahend no larger than it.
 struct TQuestion {
     int n = 0, m = 0;
-    TOperation op = TOperation::Addition;
+    TOperation op;
     friend bool operator==(const TQuestion&, const TQuestion&) = default;
 };
 
@@ -47,14 +44,14 @@ QString NormalizeEntry(const QString& text);
 // operation; nothing when the text holds no sign.
 struct TPastedQuestion {
     QString first, second;
-    TOperation op = TOperation::Addition;
+    TOperation op;
 };
 std::optional<TPastedQuestion> SplitPastedQuestion(const QString& text);
 
 // Two number fields of the operation. A first field that holds a whole pasted
 // question while the second is empty is read as that question, whatever its
 // operation.
-TEntryCheck CheckOwnQuestion(const QString& first, const QString& second, TOperation op = TOperation::Addition);
+TEntryCheck CheckOwnQuestion(const QString& first, const QString& second, TOperation op = {});
 // One line holding a whole question, "N+M" or "N-M".
 TEntryCheck CheckQuestionText(const QString& text);
 

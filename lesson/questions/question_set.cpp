@@ -1,8 +1,8 @@
 #include "question_set.h"
+#include "lesson/operations/operation_list.h"
 
-#include "lesson/interface_text.h"
-#include "lesson/subtraction/borrow_pattern.h"
-#include "lesson/uf_Tarnby.h"
+#include "lesson/interface/interface_text.h"
+#include "lesson/window/uf_Tarnby.h"
 #include "platform/safe_files.h"
 
 #include <QFile>
@@ -194,13 +194,7 @@ QString DescribeSetFaultInEnglish(const TSetParse& parse)
     return {};
 }
 
-bool IsCarryPattern(const QString& pattern)
-{
-    if (pattern.isEmpty() || pattern.size() > kMaxAddendDigits) return false;
-    for (QChar c : pattern)
-        if (c != QLatin1Char('0') && c != QLatin1Char('1')) return false;
-    return true;
-}
+bool IsCarryPattern(const QString& pattern) { return IsColumnPattern(pattern); }
 
 bool IsSetPattern(const TSetPattern& p) { return IsOfferedPattern(p.op, p.pattern); }
 
@@ -211,13 +205,12 @@ TQuestionSet MakeQuestionSet(const std::vector<TSetPattern>& patterns, int count
     RandomEngine random(seed);
     for (int i = 0; i < count; ++i) {
         const TSetPattern& p = patterns[std::size_t(i) % patterns.size()];
-        const TNbrArray pair = p.op == TOperation::Subtraction ? DrawSubtractionForPattern(p.pattern, random)
-                                                               : DrawAddendsForPattern(p.pattern, random);
+        const TNbrArray pair = p.op->patterns.draw(p.pattern, random);
         if (pair.size() == 2 && pair[0] >= 0 && pair[1] >= 0) set.questions.push_back({pair[0], pair[1], p.op});
     }
     // "由進位 011、110，退位 011 造出": each operation's patterns after its word.
     QStringList made;
-    for (TOperation op : kOperations) {
+    for (TOperation op : Operations()) {
         QStringList ofOp;
         for (const TSetPattern& p : patterns)
             if (p.op == op) ofOp += p.pattern;
@@ -232,7 +225,7 @@ TQuestionSet MakeQuestionSet(const std::vector<TSetPattern>& patterns, int count
 TQuestionSet MakeQuestionSet(const QStringList& patterns, int count, std::uint32_t seed)
 {
     std::vector<TSetPattern> carries;
-    for (const QString& p : patterns) carries.push_back({TOperation::Addition, p});
+    for (const QString& p : patterns) carries.push_back({TOperation{}, p});
     return MakeQuestionSet(carries, count, seed);
 }
 

@@ -89,20 +89,19 @@ QString DescribeSetFaultInEnglish(const TSetParse& parse);
 // Patterns for making a set: each of 1 to 5 characters, 0s and 1s.
 bool IsCarryPattern(const QString& pattern);
 
-// A pattern a set is made from: a carry pattern of addition or a borrow
-// pattern of subtraction ("011": the tens and the units borrow).
+// A pattern a set is made from: one of the operation's ("011" of
+// subtraction: the tens and the units borrow).
 struct TSetPattern {
-    TOperation op = TOperation::Addition;
+    TOperation op;
     QString pattern;
     friend bool operator==(const TSetPattern&, const TSetPattern&) = default;
 };
-// Whether questions of the operation can have the pattern: 1 to 5 columns,
-// and a borrow never in the highest column.
+// Whether questions of the operation can have the pattern: one its panels offer.
 bool IsSetPattern(const TSetPattern& p);
 // count questions, the patterns taken in turn, drawn by an engine seeded with
 // seed: the same arguments make the same set. Every pattern must be a set pattern.
 TQuestionSet MakeQuestionSet(const std::vector<TSetPattern>& patterns, int count, std::uint32_t seed);
-// The same of carry patterns only.
+// The same of the lesson's default operation's patterns only (the list's first).
 TQuestionSet MakeQuestionSet(const QStringList& patterns, int count, std::uint32_t seed);
 
 }  // namespace uf_Tarnby

@@ -1,7 +1,7 @@
 // The borrow-pattern buttons of the subtraction lesson's panels, grouped left
 // to right by the number of columns that borrow, as the carry patterns are.
 // The highest column never borrows: a panel of D digits has 2^(D-1) patterns.
-#include "lesson/pattern_buttons.h"
+#include "borrow_buttons.h"
 
 namespace uf_Tarnby {
 
@@ -48,11 +48,5 @@ const std::array<TPatternButtonPlace, kBorrowButtonCount> BorrowButtonPlaces{{
     {4, 408, 82, W, H, "01110"},
     {4, 520, 10, W, H2, "01111"},
 }};
-
-std::span<const TPatternButtonPlace> PatternButtonPlacesOf(TOperation op)
-{
-    if (op == TOperation::Subtraction) return BorrowButtonPlaces;
-    return PatternButtonPlaces;
-}
 
 }  // namespace uf_Tarnby

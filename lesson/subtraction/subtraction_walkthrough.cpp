@@ -6,12 +6,13 @@
 // ("12 − 8", "= 4") stands to the left of the column, and the result glides
 // into the answer row. A leading zero of the difference is worked but not
 // written. The closing statement is the one every operation shares.
-#include "lesson/uf_Tarnby.h"
+#include "subtraction_walkthrough.h"
 
-#include "lesson/column_form.h"
+#include "lesson/column_method/column_form.h"
 #include "lesson/column_method/operation.h"
 #include "lesson/column_method/walkthrough_parts.h"
 #include "lesson/subtraction/borrow_pattern.h"
+#include "lesson/subtraction/subtraction_part.h"
 
 #include <algorithm>
 
@@ -26,11 +27,11 @@ constexpr double kStrikeThickness = 3;  // px, as a pencil stroke seen from the 
 constexpr double kMarkStep = 2.0;       // each mark of a borrow, unscaled seconds
 }  // namespace
 
-void TfMain::CommonIntegerSubtraction_InVertical(TObject*, double vWidth, int NN, int MM)
+void RecordSubtractionWalkthrough(const TWalkthroughStage& stage, double vWidth, int NN, int MM)
 {
-    TfAnimation& timeline = *fAnimation;
-    WalkthroughRecorder rec(timeline, paneCAL_Left, QString::fromUtf8(FontNames::InkFree));
-    const TOperation op = TOperation::Subtraction;
+    TfAnimation& timeline = stage.timeline;
+    WalkthroughRecorder rec(timeline, stage.panel, QString::fromUtf8(FontNames::InkFree));
+    const TOperation op = kSubtraction;
     const double B = BoxSize;
     const std::vector<TSubtractionColumn> work = WorkSubtraction(NN, MM);
     const int pp = int(QString::number(NN).size());
@@ -42,7 +43,7 @@ void TfMain::CommonIntegerSubtraction_InVertical(TObject*, double vWidth, int NN
     // The working's places, a character's width apart, the last a whole one
     // clear of the column: the result digit that grows into its cell never
     // meets the working's last number while the working fades.
-    auto slot = [&](int k, double s) { return x(k) + (s - 1) * charSize + ddDelta; };
+    auto slot = [&](int k, double s) { return x(k) + (s - 1) * charSize + stage.digitNudge; };
     auto line = [&](int L) { return answerTop - 0.3 * B + 0.5 * L * B; };
 
     // Where each column's value stands in the minuend's row, and at which
@@ -54,7 +55,7 @@ void TfMain::CommonIntegerSubtraction_InVertical(TObject*, double vWidth, int NN
     std::vector<Shown> shown;
     for (int k = 1; k <= pp; ++k) shown.push_back({x(k), top, 0});
 
-    WalkthroughPhases = {};
+    stage.phases = {};
     double jTime = timeline.JobSchedule_StartTime;
     auto advance = [&](double d) {
         timeline.AddJobScheduleTime(d);
@@ -69,14 +70,14 @@ void TfMain::CommonIntegerSubtraction_InVertical(TObject*, double vWidth, int NN
     auto centreY = [&](int level) { return top + B / 2 - column_form::kBorrowLevelRise[level] * B; };
     auto strike = [&](int k, int level, double start) {
         const double length = (level == 0 ? column_form::kStrikeLength : column_form::kMarkStrikeLength) * B;
-        const int z = timeline.Create_Rectangle_Animation(paneCAL_Left, centreX(k) - length / 2,
+        const int z = timeline.Create_Rectangle_Animation(stage.panel, centreX(k) - length / 2,
                                                           centreY(level) - kStrikeThickness / 2, start,
                                                           kLabelDuration / 2, TAlphaColors::Red, length,
                                                           kStrikeThickness);
         if (z) timeline.Rotate_Animation(Animation_Rectangle[z], column_form::kStrikeAngle, start, 0);
     };
 
-    TRectangle* highlight = RecordHighlight(timeline, paneCAL_Left, W - B, 0, B, answerTop + B, jTime);
+    TRectangle* highlight = RecordHighlight(timeline, stage.panel, W - B, 0, B, answerTop + B, jTime);
 
     for (const TSubtractionColumn& col : work) {
         const int k = col.column + 1;
@@ -112,33 +113,33 @@ void TfMain::CommonIntegerSubtraction_InVertical(TObject*, double vWidth, int NN
         const Shown& from = shown[std::size_t(col.column)];
         const double fromSize = from.level == 0 ? column_form::kDigitSize * B : column_form::kBorrowMarkSize * B;
         TLabel* copyTop = RecordCopyToWorking(rec, working, QString::number(col.top), {from.left, from.top}, fromSize,
-                                              {slot(k, col.top >= 10 ? -3.5 : -3), line(0)}, nfSize / 2, t);
+                                              {slot(k, col.top >= 10 ? -3.5 : -3), line(0)}, stage.fontSize / 2, t);
         rec.Glow(copyTop, t + 2.0);
         advance(2.0);
 
         // The minus sign and the subtrahend's digit.
         t = jTime;
         const double signLeft = W - (pp + 1) * B;
-        RecordSignToWorking(rec, working, ShownSign(op), {signLeft, top + B}, nfSize, {slot(k, -2), line(0)},
-                            nfSize / 2, t);
+        RecordSignToWorking(rec, working, ShownSign(op), {signLeft, top + B}, stage.fontSize, {slot(k, -2), line(0)},
+                            stage.fontSize / 2, t);
         TLabel* copyBottom = RecordCopyToWorking(rec, working, QString::number(col.bottom), {x(k), top + B},
-                                                 0.75 * B, {slot(k, -1), line(0)}, nfSize / 2, t);
+                                                 0.75 * B, {slot(k, -1), line(0)}, stage.fontSize / 2, t);
         rec.Glow(copyBottom, t);
         advance(4.0);
 
         // "=" and the column's result, which glides into the answer row and
         // turns blue; a leading zero of the difference goes with the working.
         t = jTime;
-        rec.Glow(rec.Label(kEquals, slot(k, -4), line(1), t, nfSize / 2, TAlphaColors::Red), t);
+        rec.Glow(rec.Label(kEquals, slot(k, -4), line(1), t, stage.fontSize / 2, TAlphaColors::Red), t);
         collect();
         advance(2.0);
         t = jTime;
-        TLabel* result = rec.Label(QString::number(col.difference), slot(k, -3), line(1), t, nfSize / 2,
+        TLabel* result = rec.Label(QString::number(col.difference), slot(k, -3), line(1), t, stage.fontSize / 2,
                                    TAlphaColors::Red);
         const int glow = rec.Glow(result, t, kLongGlow);
         if (col.written) {
             rec.Move(result, x(k), answerTop, t + 3.0, kLongGlow);
-            rec.Size(result, nfSize, t + 3.0, kLongGlow);
+            rec.Size(result, stage.fontSize, t + 3.0, kLongGlow);
             rec.Colour(result, TAlphaColors::Blue, t + 3.0, kLongGlow);
         } else {
             collect();
@@ -147,13 +148,13 @@ void TfMain::CommonIntegerSubtraction_InVertical(TObject*, double vWidth, int NN
         advance(5.0);
 
         // The working fades out.
-        EndColumn(rec, working, jTime, 2.0, WalkthroughPhases);
+        EndColumn(rec, working, jTime, 2.0, stage.phases);
         jTime = timeline.JobSchedule_StartTime;
     }
 
-    RecordClosingStatement(rec, highlight, QString::number(static_cast<long long>(NN) - MM), aFontName,
-                           paneCAL_Left->Width(), {answerTop, answerTop + B, answerTop + 1.1 * B, answerTop + 2 * B},
-                           WalkthroughPhases);
+    RecordClosingStatement(rec, highlight, QString::number(static_cast<long long>(NN) - MM), stage.answerFont,
+                           stage.panel->Width(), {answerTop, answerTop + B, answerTop + 1.1 * B, answerTop + 2 * B},
+                           stage.phases);
 }
 
 }  // namespace uf_Tarnby

@@ -2,9 +2,9 @@
 
 #include "worksheet_layout.h"
 
-#include "lesson/column_form.h"
-#include "lesson/subtraction/borrow_pattern.h"
-#include "lesson/interface_text.h"
+#include "lesson/column_method/column_form.h"
+#include "lesson/operations/operation_list.h"
+#include "lesson/interface/interface_text.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
 
@@ -140,39 +140,36 @@ public:
         Line({left, y0 + 3 * b}, {left + across * b, y0 + 3 * b}, 4, Qt::black);
         if (!withAnswer) return;
         number_(AnswerOf(q), 2, Color(TAlphaColors::Blue));
-        if (q.op == TOperation::Subtraction) {
-            BorrowMarks(q, b, [&](int fromRight) { return box(fromRight, 0); });
-            return;
-        }
-        // Carry marks where the walkthrough leaves them: on the boundary with
-        // the column carried into, just under the rule. The highest column's
-        // carry is the answer's leading digit instead.
-        const QString pattern = CarryPattern(q);
-        const int L = int(pattern.size());
-        for (int k = 1; k < L; ++k) {
-            if (pattern[L - k] != QLatin1Char('1')) continue;
-            const double x = left + (across - k) * b;
-            Text(kDigitFont, column_form::kCarryMarkSize * b, {x - b / 2, y0 + column_form::kCarryMarkTop * b, b, b},
-                 Qt::AlignCenter, QStringLiteral("1"), Color(TAlphaColors::Red));
-        }
+        Marks(q, b, [&](int fromRight) { return box(fromRight, 0); },
+              [&](int column) { return left + (across - column - 1) * b; }, y0);
     }
 
 private:
-    // The borrow marks where the walkthrough leaves them: each value crossed
-    // out with a short stroke and its new value written small above it, the
-    // ten that arrives small beside the value it joins. `minuendBox` is the
-    // minuend's box of a column (1 the units).
-    template <class BoxOf>
-    void BorrowMarks(const TQuestion& q, double b, BoxOf minuendBox)
+    // The method's marks where the walkthrough leaves them. A carry stands on
+    // the boundary with the column carried into, just under the rule. A value
+    // lent from is crossed out with a short stroke and its new value written
+    // small above it; the ten that arrives is small beside the value it joins.
+    // `firstBox` is the first number's box of a column (1 the units);
+    // `boundary` the x of a column's left edge (0 the units).
+    template <class BoxOf, class BoundaryOf>
+    void Marks(const TQuestion& q, double b, BoxOf firstBox, BoundaryOf boundary, double y0)
     {
         const QColor red = Color(TAlphaColors::Red);
         std::vector<int> level(std::size_t(DigitCount(q)) + 1, 0);
         auto centre = [&](int column, int atLevel) {
-            const QRectF cell = minuendBox(column + 1);
+            const QRectF cell = firstBox(column + 1);
             return QPointF(cell.center().x(), cell.center().y() - column_form::kBorrowLevelRise[atLevel] * b);
         };
-        for (const TSubtractionColumn& col : WorkSubtraction(q.n, q.m)) {
-            for (const TBorrowMark& m : col.marks) {
+        for (const TColumnMark& m : q.op->worked.marks(q.n, q.m)) {
+            switch (m.kind) {
+            case TColumnMark::Kind::Carried: {
+                const double x = boundary(m.column);
+                Text(kDigitFont, column_form::kCarryMarkSize * b,
+                     {x - b / 2, y0 + column_form::kCarryMarkTop * b, b, b}, Qt::AlignCenter, QStringLiteral("1"),
+                     red);
+                break;
+            }
+            case TColumnMark::Kind::Lent: {
                 const int shown = level[std::size_t(m.column)];
                 const double length =
                     (shown == 0 ? column_form::kStrikeLength : column_form::kMarkStrikeLength) * b;
@@ -185,13 +182,16 @@ private:
                 Text(kDigitFont, column_form::kBorrowMarkSize * b, {at.x() - b / 2, at.y() - b / 2, b, b},
                      Qt::AlignCenter, QString::number(m.value), red);
                 level[std::size_t(m.column)] = m.level;
+                break;
             }
-            if (col.receivesTen) {
-                const int at = col.receivingLevel;
-                const QPointF c = centre(col.column, at) -
+            case TColumnMark::Kind::ReceivedTen: {
+                const int at = m.level;
+                const QPointF c = centre(m.column, at) -
                                   QPointF(column_form::kReceivedTenLeft[at] * b, column_form::kReceivedTenRise * b);
                 Text(kDigitFont, column_form::kReceivedTenSize * b, {c.x() - b / 2, c.y() - b / 2, b, b},
                      Qt::AlignCenter, QStringLiteral("1"), red);
+                break;
+            }
             }
         }
     }
@@ -258,10 +258,15 @@ TWorksheetPages WorksheetPageCount(const TQuestionSet& set)
 
 QString WorksheetTitle(const TQuestionSet& set)
 {
-    bool sums = false, differences = false;
-    for (const TQuestion& q : set.questions) (q.op == TOperation::Subtraction ? differences : sums) = true;
-    if (sums && differences) return Tr("Worksheet", "加減法練習");
-    return differences ? Tr("Worksheet", "減法練習") : Tr("Worksheet", "加法練習");
+    // The default's title for a set of none.
+    TOperation only;
+    bool any = false;
+    for (const TQuestion& q : set.questions) {
+        if (any && !(q.op == only)) return Tr("Worksheet", kMixedWorksheetTitle);
+        only = q.op;
+        any = true;
+    }
+    return Tr("Worksheet", only->texts.worksheetTitle);
 }
 
 bool PaintWorksheet(QPagedPaintDevice& device, const TQuestionSet& set)

@@ -1,6 +1,7 @@
 // tarnby-diagnose and tarnby-worksheet --diagnostic as a teacher runs them:
 // the report, the JSON, the test, and the exit codes of bad input.
 #include "../tool_run.h"
+#include "lesson/subtraction/subtraction_part.h"
 #include "lesson/diagnosis/diagnostic_test.h"
 
 #include <QDir>
@@ -219,7 +220,7 @@ TEST_F(DiagnoseTool, PrintsASubtractionTestTheWorksheetLaysOutAndRefusesTwoDigit
         const TSetParse printed = ParseQuestionSet(run.out.toUtf8());
         ASSERT_TRUE(printed.set) << run.out.toStdString();
         const std::optional<TQuestionSet> test =
-            MakeDiagnosticTest(QString::fromLatin1(digits).toInt(), kDefaultDiagnosticQuestions, 91u, TOperation::Subtraction);
+            MakeDiagnosticTest(QString::fromLatin1(digits).toInt(), kDefaultDiagnosticQuestions, 91u, kSubtraction);
         ASSERT_TRUE(test);
         EXPECT_EQ(printed.set->questions, test->questions) << digits;
 
@@ -234,7 +235,7 @@ TEST_F(DiagnoseTool, PrintsASubtractionTestTheWorksheetLaysOutAndRefusesTwoDigit
         ASSERT_EQ(text.exitCode, 0);
         const QString words = QString(text.out).remove(QLatin1Char(' '));
         for (const TQuestion& q : test->questions) {
-            EXPECT_EQ(q.op, TOperation::Subtraction);
+            EXPECT_EQ(q.op, kSubtraction);
             EXPECT_TRUE(words.contains(QString::number(q.n))) << q.n;
         }
     }

@@ -1,6 +1,8 @@
 // The diagnosis rule over one sheet of ten questions, each answered the right
 // way, with the carries forgotten, with a slip, or left blank.
 #include "lesson/diagnosis/diagnosis.h"
+#include "lesson/addition/addition_part.h"
+#include "lesson/subtraction/subtraction_part.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +101,7 @@ TEST(Diagnosis, AnAnswerExplainedByAWrongMethodAndTheRightOneIsNoEvidence)
     EXPECT_EQ(d.evidence, (std::vector<std::size_t>{0, 1}));
 }
 
-constexpr TQuestion Minus(int n, int m) { return {n, m, TOperation::Subtraction}; }
+constexpr TQuestion Minus(int n, int m) { return {n, m, kSubtraction}; }
 
 // A sheet of both operations: the additions' carries forgotten, the
 // subtractions' smaller digits taken from the larger, one subtraction a slip.
@@ -114,14 +116,14 @@ TEST(Diagnosis, EachOperationOfAMixedSheetIsDiagnosedByItsOwnCatalogue)
     const std::vector<TDiagnosis> each = DiagnoseEach(kMixedSheet);
     ASSERT_EQ(each.size(), 2u);
     const TDiagnosis& plus = each[0];
-    EXPECT_EQ(plus.operation, TOperation::Addition);
+    EXPECT_EQ(plus.operation, kAddition);
     EXPECT_EQ(plus.method, TMethod::NoCarry);
     EXPECT_EQ(plus.answered, 4);
     EXPECT_EQ(plus.evidence, (std::vector<std::size_t>{0, 2, 4, 6}));
     EXPECT_EQ(plus.explained[std::size_t(TMethod::SmallerFromLarger)], 0);
 
     const TDiagnosis& minus = each[1];
-    EXPECT_EQ(minus.operation, TOperation::Subtraction);
+    EXPECT_EQ(minus.operation, kSubtraction);
     EXPECT_EQ(minus.method, TMethod::SmallerFromLarger);
     EXPECT_EQ(minus.answered, 4);
     EXPECT_EQ(minus.explained[std::size_t(TMethod::SmallerFromLarger)], 3);
@@ -133,7 +135,7 @@ TEST(Diagnosis, EachOperationOfAMixedSheetIsDiagnosedByItsOwnCatalogue)
 
     // The sheet's first operation alone, and one operation asked for.
     EXPECT_EQ(Diagnose(kMixedSheet).method, TMethod::NoCarry);
-    EXPECT_EQ(Diagnose(kMixedSheet, TOperation::Subtraction).evidence, minus.evidence);
+    EXPECT_EQ(Diagnose(kMixedSheet, kSubtraction).evidence, minus.evidence);
 }
 
 TEST(Diagnosis, ASheetOfOneOperationIsOneDiagnosis)
@@ -142,7 +144,7 @@ TEST(Diagnosis, ASheetOfOneOperationIsOneDiagnosis)
                                             {Minus(143, 28), 115}};
     const std::vector<TDiagnosis> each = DiagnoseEach(borrows);
     ASSERT_EQ(each.size(), 1u);
-    EXPECT_EQ(each[0].operation, TOperation::Subtraction);
+    EXPECT_EQ(each[0].operation, kSubtraction);
     EXPECT_EQ(each[0].method, TMethod::BorrowFromZero);
     EXPECT_EQ(each[0].explained[std::size_t(TMethod::BorrowFromZero)], 4);  // 143-28 is right its way too
     EXPECT_EQ(each[0].evidence, (std::vector<std::size_t>{0, 1, 2}));

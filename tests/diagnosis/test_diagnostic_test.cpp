@@ -1,6 +1,9 @@
 // Diagnostic tests: every two methods apart on two questions at least, for
 // every digit count and many seeds, and the same seed the same test.
 #include "lesson/diagnosis/diagnostic_test.h"
+#include "lesson/operations/operation_list.h"
+#include "lesson/addition/addition_part.h"
+#include "lesson/subtraction/subtraction_part.h"
 #include "lesson/diagnosis/error_catalogue.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +16,7 @@ int Digits(int v) { return int(QString::number(v).size()); }
 
 // The fewest questions that part any two methods of the operation, counted
 // here from the answers.
-int FewestPartings(const std::vector<TQuestion>& questions, TOperation op = TOperation::Addition)
+int FewestPartings(const std::vector<TQuestion>& questions, TOperation op = {})
 {
     int fewest = int(questions.size());
     for (const TMethodEntry& x : Catalogue(op))
@@ -52,14 +55,14 @@ TEST(DiagnosticTest, ASubtractionTestPartsEveryTwoWaysTwiceForEveryDigitCountAnd
     for (int digits = kMinSubtractionDiagnosticDigits; digits <= kMaxDiagnosticDigits; ++digits)
         for (const int count : {kMinDiagnosticQuestions, kDefaultDiagnosticQuestions})
             for (std::uint32_t seed = 0; seed < 150; ++seed) {
-                const std::optional<TQuestionSet> test = MakeDiagnosticTest(digits, count, seed, TOperation::Subtraction);
+                const std::optional<TQuestionSet> test = MakeDiagnosticTest(digits, count, seed, kSubtraction);
                 const std::string name = std::to_string(digits) + " digits, " + std::to_string(count) + " questions, seed " +
                                          std::to_string(seed);
                 ASSERT_TRUE(test) << name;
                 ASSERT_EQ(int(test->questions.size()), count) << name;
-                EXPECT_GE(FewestPartings(test->questions, TOperation::Subtraction), kDiagnosticSeparations) << name;
+                EXPECT_GE(FewestPartings(test->questions, kSubtraction), kDiagnosticSeparations) << name;
                 for (const TQuestion& q : test->questions) {
-                    EXPECT_EQ(q.op, TOperation::Subtraction) << name;
+                    EXPECT_EQ(q.op, kSubtraction) << name;
                     EXPECT_EQ(Digits(q.n), digits) << name;
                     EXPECT_GE(q.m, 1) << name;
                     EXPECT_LE(q.m, q.n) << name;
@@ -74,17 +77,17 @@ TEST(DiagnosticTest, TwoDigitsCannotMakeASubtractionTest)
     // borrow-from-zero subtracts as the right method does on every question.
     for (int n = 10; n <= 99; ++n)
         for (int m = 1; m <= n; ++m) {
-            const TQuestion q{n, m, TOperation::Subtraction};
+            const TQuestion q{n, m, kSubtraction};
             ASSERT_EQ(PupilAnswer(TMethod::BorrowFromZero, q), PupilAnswer(TMethod::Correct, q)) << n << "-" << m;
         }
-    EXPECT_FALSE(MakeDiagnosticTest(2, 10, 1u, TOperation::Subtraction));
-    EXPECT_TRUE(MakeDiagnosticTest(2, 10, 1u, TOperation::Addition));
-    EXPECT_EQ(MinDiagnosticDigits(TOperation::Subtraction), 3);
+    EXPECT_FALSE(MakeDiagnosticTest(2, 10, 1u, kSubtraction));
+    EXPECT_TRUE(MakeDiagnosticTest(2, 10, 1u, kAddition));
+    EXPECT_EQ(MinDiagnosticDigits(kSubtraction), 3);
 }
 
 TEST(DiagnosticTest, TheSameSeedMakesTheSameTest)
 {
-    for (const TOperation op : kOperations) {
+    for (const TOperation op : Operations()) {
         const auto a = MakeDiagnosticTest(4, 10, 12345u, op);
         const auto b = MakeDiagnosticTest(4, 10, 12345u, op);
         const auto c = MakeDiagnosticTest(4, 10, 12346u, op);
@@ -112,16 +115,16 @@ TEST(DiagnosticTest, RefusesDigitCountsAndCountsOutOfRange)
 TEST(DiagnosticTest, FewestSeparationsCountsThePairLeastParted)
 {
     // 345+27: 372, 362, 3612, 472, 381, 615, all different.
-    EXPECT_EQ(FewestSeparations({{345, 27}}, TOperation::Addition), 1);
-    EXPECT_EQ(FewestSeparations({{345, 27}, {345, 27}}, TOperation::Addition), 2);
+    EXPECT_EQ(FewestSeparations({{345, 27}}, kAddition), 1);
+    EXPECT_EQ(FewestSeparations({{345, 27}, {345, 27}}, kAddition), 2);
     // 23+14 and 58+67 are both right when misaligned: equal lengths.
-    EXPECT_EQ(FewestSeparations({{23, 14}, {58, 67}}, TOperation::Addition), 0);
+    EXPECT_EQ(FewestSeparations({{23, 14}, {58, 67}}, kAddition), 0);
     // 1300-522: 778, 1222, 1888, 878, 822, all different; 702-258 has the
     // right method's 444 twice.
-    const TQuestion q1300{1300, 522, TOperation::Subtraction}, q702{702, 258, TOperation::Subtraction};
-    EXPECT_EQ(FewestSeparations({q1300}, TOperation::Subtraction), 1);
-    EXPECT_EQ(FewestSeparations({q1300, q702}, TOperation::Subtraction), 1);
-    EXPECT_EQ(FewestSeparations({q702}, TOperation::Subtraction), 0);
+    const TQuestion q1300{1300, 522, kSubtraction}, q702{702, 258, kSubtraction};
+    EXPECT_EQ(FewestSeparations({q1300}, kSubtraction), 1);
+    EXPECT_EQ(FewestSeparations({q1300, q702}, kSubtraction), 1);
+    EXPECT_EQ(FewestSeparations({q702}, kSubtraction), 0);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Addition's catalogue: its answers, worked by hand column by column, and
 // where each wrong method first parts from the right one.
 #include "lesson/diagnosis/error_catalogue.h"
+#include "lesson/operations/operation_list.h"
+#include "lesson/addition/addition_part.h"
+#include "lesson/subtraction/subtraction_part.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +36,7 @@ TEST(ErrorCatalogue, EachMethodWritesTheAnswerWorkedByHand)
         {{0, 58}, {58, 58, 58, 68, 58, 58}},  // 0 aligned left is still 0
     };
     for (const AnswersCase& c : cases)
-        for (const TMethodEntry& e : Catalogue(TOperation::Addition))
+        for (const TMethodEntry& e : Catalogue(kAddition))
             EXPECT_EQ(PupilAnswer(e.method, c.q), c.answers[std::size_t(e.method)])
                 << QuestionText(c.q).toStdString() << " " << e.id;
 }
@@ -49,7 +52,7 @@ TEST(ErrorCatalogue, ColumnsWriteOneDigitOrTheirWholeSum)
 TEST(ErrorCatalogue, EveryEntryHasItsOwnIdAndItsExampleShowsIt)
 {
     int methods = 0;
-    for (const TOperation op : kOperations) {
+    for (const TOperation op : Operations()) {
         const std::span<const TMethodEntry> catalogue = Catalogue(op);
         ASSERT_FALSE(catalogue.empty());
         EXPECT_EQ(catalogue.front().method, TMethod::Correct);
@@ -60,7 +63,7 @@ TEST(ErrorCatalogue, EveryEntryHasItsOwnIdAndItsExampleShowsIt)
             if (e.method == TMethod::Correct) continue;
             ++methods;
             EXPECT_EQ(&Entry(e.method), &e);
-            EXPECT_FALSE(IsMethodOf(e.method, op == TOperation::Addition ? TOperation::Subtraction : TOperation::Addition));
+            EXPECT_FALSE(IsMethodOf(e.method, op == kAddition ? kSubtraction : kAddition));
             EXPECT_NE(PupilAnswer(e.method, e.example), PupilAnswer(TMethod::Correct, e.example)) << e.id;
         }
     }

@@ -2,6 +2,7 @@
 // column, and the column where each wrong way first parts from the right one
 // with what the pupil did there.
 #include "lesson/diagnosis/error_catalogue.h"
+#include "lesson/subtraction/subtraction_part.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ using namespace uf_Tarnby;
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
-constexpr TQuestion Minus(int n, int m) { return {n, m, TOperation::Subtraction}; }
+constexpr TQuestion Minus(int n, int m) { return {n, m, kSubtraction}; }
 
 struct DifferenceCase {
     TQuestion q;
@@ -44,7 +45,7 @@ TEST(SubtractionCatalogue, EachWayWritesTheDifferenceWorkedByHand)
         {Minus(9, 3), {6, 6, 6, 6, 6}},
         {Minus(0, 0), {0, 0, 0, 0, 0}},
     };
-    const std::span<const TMethodEntry> catalogue = Catalogue(TOperation::Subtraction);
+    const std::span<const TMethodEntry> catalogue = Catalogue(kSubtraction);
     ASSERT_EQ(catalogue.size(), 5u);
     for (const DifferenceCase& c : cases)
         for (std::size_t i = 0; i < catalogue.size(); ++i)
@@ -123,7 +124,7 @@ TEST(SubtractionCatalogue, EveryDifferentAnswerHasADepartureAtItsFirstDifferentD
     for (int n = 100; n <= 1300; n += 7)
         for (int m = 1; m <= n; m += 13) {
             const TQuestion q = Minus(n, m);
-            for (const TMethodEntry& e : Catalogue(TOperation::Subtraction)) {
+            for (const TMethodEntry& e : Catalogue(kSubtraction)) {
                 const TAnswer answer = PupilAnswer(e.method, q);
                 const std::optional<TDeparture> d = FirstDeparture(e.method, q);
                 const std::string name = QuestionText(q).toStdString() + " " + e.id;

@@ -2,6 +2,8 @@
 // trace's snapshots of the same moments, and what is left behind when an
 // export is cancelled, killed, or cannot write.
 #include "export/destination.h"
+#include "lesson/operations/operation_list.h"
+#include "lesson/subtraction/subtraction_part.h"
 #include "export/export_error.h"
 #include "export/export_options.h"
 #include "export/export_run.h"
@@ -236,7 +238,27 @@ TEST(Export, ASubtractionsStillIsTheTraceSnapshot)
     const Parsed parsed = ParseArguments({"--digits", "3", "--pattern", "011", "--operation", "subtraction",
                                           "--out", "a.mp4"});
     ASSERT_TRUE(parsed.options.has_value()) << parsed.error;
-    EXPECT_EQ(parsed.options->questions.at(0).op, uf_Tarnby::TOperation::Subtraction);
+    EXPECT_EQ(parsed.options->questions.at(0).op, uf_Tarnby::kSubtraction);
+}
+
+// Every pattern of 0s and 1s an operation does not offer is refused in that
+// operation's own words, whichever operation it is.
+TEST(Export, APatternTheOperationDoesNotOfferIsToldWhatItsPatternsAre)
+{
+    for (const uf_Tarnby::TOperation op : uf_Tarnby::Operations()) {
+        const QString id = QLatin1String(uf_Tarnby::FactsOf(op).id);
+        for (int bits = 0; bits < 8; ++bits) {
+            const QString pattern = QString::number(bits, 2).rightJustified(3, QLatin1Char('0'));
+            const Parsed parsed =
+                ParseArguments({"--digits", "3", "--pattern", pattern, "--operation", id, "--out", "a.mp4"});
+            if (uf_Tarnby::IsOfferedPattern(op, pattern)) {
+                EXPECT_TRUE(parsed.options) << id.toStdString() << " " << pattern.toStdString() << ": " << parsed.error;
+                continue;
+            }
+            EXPECT_FALSE(parsed.options) << id.toStdString() << " " << pattern.toStdString();
+            EXPECT_EQ(parsed.error, "--pattern " + pattern.toStdString() + " is not " + op->texts.patternRule);
+        }
+    }
 }
 
 TEST(Export, BadArgumentsAreNamedInOneLine)

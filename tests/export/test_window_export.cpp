@@ -1,6 +1,8 @@
 // The window's 匯出: what it asks the tool for, and the tool run as its own
 // process from a lesson on the grid, finished or cancelled.
 #include "harness/lesson_harness.h"
+#include "lesson/addition/addition_part.h"
+#include "lesson/subtraction/subtraction_part.h"
 #include "lesson/export/lesson_exporter.h"
 #include "lesson/marking/marking.h"
 #include "support/hostile_files.h"
@@ -45,7 +47,7 @@ TEST(WindowExport, ArgumentsNameTheQuestionOnTheGridAsAList)
     grid.focus = true;
     EXPECT_TRUE(ExportArguments(grid).contains("--focus")) << "the grid only, as the focus view shows it";
     ExportRequest difference{3, 934, 869, 30, "/tmp/d.mp4"};
-    difference.operation = TOperation::Subtraction;
+    difference.operation = kSubtraction;
     EXPECT_EQ(ExportArguments(difference).mid(2, 2), (QStringList{"--question", "934-869"}));
 }
 
@@ -145,14 +147,14 @@ TEST_F(WindowExportRun, ASubtractionIsExportedAndNamedAsOne)
 {
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"the subtraction lesson", [this] {
-             lesson.ChooseOperation(TOperation::Subtraction);
+             lesson.ChooseOperation(kSubtraction);
              lesson.ChooseDigits(3);
              lesson.Present(934, 869);
          }},
-        {"a question of 批改's", [this] { lesson.marking().Show({934, 869, TOperation::Subtraction}, std::nullopt); }},
+        {"a question of 批改's", [this] { lesson.marking().Show({934, 869, kSubtraction}, std::nullopt); }},
     };
     for (const auto& [way, present] : ways) {
-        lesson.ChooseOperation(TOperation::Addition);
+        lesson.ChooseOperation(kAddition);
         present();
         ASSERT_EQ(lesson.main().CommonN, 934) << way;
         QString suggested;

@@ -1,7 +1,8 @@
 // The carry-pattern generator: every pattern is reproduced exactly, the pairs
 // are uniform over what a column accepts, and unusable patterns are refused.
 #include "lesson_fixture.h"
-#include "lesson/pattern_buttons.h"
+#include "lesson/addition/carry_buttons.h"
+#include "lesson/addition/carry_pattern.h"
 
 #include <map>
 #include <stdexcept>
@@ -28,7 +29,7 @@ class GeneratorTest : public LessonTest {
 protected:
     uf_Tarnby::TNbrArray Draw(const QString& pattern)
     {
-        return main().GenerateTWOnumbersUntilAdditionCondition(nullptr, pattern);
+        return main().GenerateTWOnumbersForPattern(nullptr, pattern);
     }
 };
 
@@ -114,8 +115,8 @@ TEST_F(GeneratorTest, TheSameSeedDrawsTheSameQuestions)
 {
     LessonHarness a(99), b(99);
     for (int i = 0; i < 20; ++i)
-        EXPECT_EQ(a.main().GenerateTWOnumbersUntilAdditionCondition(nullptr, QStringLiteral("0110")),
-                  b.main().GenerateTWOnumbersUntilAdditionCondition(nullptr, QStringLiteral("0110")));
+        EXPECT_EQ(a.main().GenerateTWOnumbersForPattern(nullptr, QStringLiteral("0110")),
+                  b.main().GenerateTWOnumbersForPattern(nullptr, QStringLiteral("0110")));
 }
 
 }  // namespace

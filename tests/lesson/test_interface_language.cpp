@@ -7,7 +7,8 @@
 #include "lesson/marking/marking.h"
 #include "lesson/marking/marking_dialog.h"
 #include "lesson/own_questions/question_set_dialog.h"
-#include "lesson/pattern_hint.h"
+#include "lesson/addition/addition_part.h"
+#include "lesson/window/pattern_hint.h"
 #include "lesson/questions/question_set.h"
 #include "lesson/worksheet/worksheet.h"
 #include "lesson_fixture.h"
@@ -88,7 +89,7 @@ TEST_P(InterfaceLanguageTest, TheWindowQtsDialogsAndTheWorksheetSpeakTheLanguage
     EXPECT_EQ(main().OptionLabels[3]->Text(), U(c.fourDigits));
     EXPECT_EQ(main().btnShowCalculation->Text(), U(c.showWorking));
     EXPECT_EQ(SaveCaption(), U(c.qtSave));
-    EXPECT_EQ(uf_Tarnby::CarryHint(QStringLiteral("0110")), U(c.carryHint));
+    EXPECT_EQ(uf_Tarnby::PatternHint(QStringLiteral("0110"), uf_Tarnby::kAddition), U(c.carryHint));
     bool ownQuestionShown = false;
     for (platform::TControl* control : main().Controls())
         if (auto* button = dynamic_cast<platform::TButton*>(control))

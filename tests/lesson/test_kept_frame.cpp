@@ -5,6 +5,8 @@
 // screen, the mouse on an option, the progress strip put away), each of which
 // must show.
 #include "lesson/app/interface_language.h"
+#include "lesson/addition/addition_part.h"
+#include "lesson/subtraction/subtraction_part.h"
 #include "lesson_fixture.h"
 #include "platform/label.h"
 
@@ -17,6 +19,8 @@ namespace tarnby::testing {
 namespace {
 
 using uf_Tarnby::TOperation;
+using uf_Tarnby::kAddition;
+using uf_Tarnby::kSubtraction;
 
 struct WalkthroughCase {
     const char* name;
@@ -34,11 +38,11 @@ struct WalkthroughCase {
 };
 
 const WalkthroughCase kWalkthroughs[] = {
-    {"AdditionAtAFractionalScale", TOperation::Addition, "1111", QSize(1024, 768), 1.5, 1, false},
-    {"AdditionWithNothingHeld", TOperation::Addition, "0110", QSize(1024, 768), 1.0, 0, false},
-    {"SubtractionOnAWideWindowTellingChanges", TOperation::Subtraction, "0111", QSize(1280, 720), 1.0, 1, true},
-    {"AdditionTellingChangesWithNothingHeld", TOperation::Addition, "1011", QSize(1024, 768), 1.5, 0, true},
-    {"SubtractionTellingChangesWithTwoHeld", TOperation::Subtraction, "0101", QSize(1024, 768), 1.25, 2, true},
+    {"AdditionAtAFractionalScale", kAddition, "1111", QSize(1024, 768), 1.5, 1, false},
+    {"AdditionWithNothingHeld", kAddition, "0110", QSize(1024, 768), 1.0, 0, false},
+    {"SubtractionOnAWideWindowTellingChanges", kSubtraction, "0111", QSize(1280, 720), 1.0, 1, true},
+    {"AdditionTellingChangesWithNothingHeld", kAddition, "1011", QSize(1024, 768), 1.5, 0, true},
+    {"SubtractionTellingChangesWithTwoHeld", kSubtraction, "0101", QSize(1024, 768), 1.25, 2, true},
 };
 
 // A pixel where two pictures of a size differ outside a region.
@@ -157,7 +161,7 @@ TEST_F(KeptFrameChanges, EachChangeShowsAsDrawnWhole)
     lesson.progress().SetVisible(false);
     ExpectShownAfter("the progress strip put away");
 
-    lesson.ChooseOperation(TOperation::Subtraction);
+    lesson.ChooseOperation(kSubtraction);
     ExpectShownAfter("the other operation");
 
     language.Use(Language::TraditionalChinese);

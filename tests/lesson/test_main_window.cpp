@@ -2,7 +2,7 @@
 // hover glow on the options, the exercise-book grid and the home-page link.
 #include "lesson_fixture.h"
 #include "lesson/app/lesson_program.h"
-#include "lesson/pattern_buttons.h"
+#include "lesson/window/pattern_buttons.h"
 
 #include <QColor>
 #include <QImage>

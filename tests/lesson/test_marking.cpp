@@ -2,10 +2,12 @@
 // astray, the class table as a spreadsheet reads it, the marking window, and
 // a question shown in the lesson waiting at the column the pupil got wrong.
 #include "lesson_fixture.h"
+#include "lesson/addition/addition_part.h"
+#include "lesson/subtraction/subtraction_part.h"
 #include "lesson/marking/class_table.h"
 #include "lesson/app/interface_language.h"
 #include "lesson/diagnosis/diagnostic_test.h"
-#include "lesson/interface_text.h"
+#include "lesson/interface/interface_text.h"
 #include "lesson/marking/marking.h"
 #include "lesson/player/lesson_player.h"
 
@@ -22,7 +24,7 @@ namespace {
 
 using namespace uf_Tarnby;
 
-constexpr TQuestion Minus(int n, int m) { return {n, m, TOperation::Subtraction}; }
+constexpr TQuestion Minus(int n, int m) { return {n, m, kSubtraction}; }
 
 MarkedAnswers OneAnswer(TQuestion q, const QString& typed)
 {
@@ -181,7 +183,7 @@ TEST(ClassTable, GroupsEachOperationByItsOwnDiagnosesAdditionFirst)
         SCOPED_TRACE(i);
         EXPECT_EQ(grouped[i].pupil, QString::fromUtf8(expected[i].first));
         EXPECT_EQ(grouped[i].diagnosis.method, expected[i].second);
-        EXPECT_EQ(grouped[i].diagnosis.operation, i < 2 ? TOperation::Addition : TOperation::Subtraction);
+        EXPECT_EQ(grouped[i].diagnosis.operation, i < 2 ? kAddition : kSubtraction);
     }
     const QStringList lines = QString::fromUtf8(table.Csv().mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 6);
@@ -316,16 +318,16 @@ TEST_F(MarkingDialogTest, AMixedPaperIsDiagnosedForEachOperationAndJoinsTheClass
 
 TEST_F(MarkingDialogTest, ASubtractionDiagnosticTestStartsAtThreeDigits)
 {
-    dialog.SetTestOperation(TOperation::Subtraction);
+    dialog.SetTestOperation(kSubtraction);
     EXPECT_EQ(dialog.DigitsField()->minimum(), 3);
     EXPECT_EQ(dialog.DigitsField()->value(), kDefaultDiagnosticDigits);
     dialog.MakeDiagnosticTest();
     ASSERT_EQ(dialog.Answers().Count(), std::size_t(kDefaultDiagnosticQuestions));
-    for (const TPupilAnswer& a : dialog.Answers().Answers()) EXPECT_EQ(a.question.op, TOperation::Subtraction);
-    const std::optional<TQuestionSet> same = MakeDiagnosticTest(3, kDefaultDiagnosticQuestions, 5u, TOperation::Subtraction);
+    for (const TPupilAnswer& a : dialog.Answers().Answers()) EXPECT_EQ(a.question.op, kSubtraction);
+    const std::optional<TQuestionSet> same = MakeDiagnosticTest(3, kDefaultDiagnosticQuestions, 5u, kSubtraction);
     ASSERT_TRUE(same);
     EXPECT_EQ(dialog.Answers().Answers().front().question, same->questions.front()) << "the seed shown prints the same test";
-    dialog.SetTestOperation(TOperation::Addition);
+    dialog.SetTestOperation(kAddition);
     EXPECT_EQ(dialog.DigitsField()->minimum(), kMinDiagnosticDigits);
 }
 

@@ -3,6 +3,7 @@
 // grid's digits in both lessons: a difference's answer row stands one row
 // lower than a sum's.
 #include "lesson_fixture.h"
+#include "lesson/subtraction/subtraction_part.h"
 #include "lesson/marking/marking.h"
 #include "lesson/player/lesson_player.h"
 #include "lesson/practice/practice.h"
@@ -52,10 +53,10 @@ TEST_F(NotesUnderTheAnswer, StandClearOfTheGridsDigitsInBothLessons)
 {
     const TQuestion questions[] = {
         {7, 5},
-        {9, 4, TOperation::Subtraction},  // the one-digit grid: five rows, the fewest
+        {9, 4, kSubtraction},  // the one-digit grid: five rows, the fewest
         {286, 92},
-        {702, 258, TOperation::Subtraction},
-        {90000, 1234, TOperation::Subtraction},
+        {702, 258, kSubtraction},
+        {90000, 1234, kSubtraction},
     };
     for (const TQuestion& q : questions) {
         SCOPED_TRACE(QuestionText(q).toStdString());

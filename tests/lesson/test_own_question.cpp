@@ -1,6 +1,7 @@
 // The own-question entry's reading of what a teacher types, and the carry
 // pattern a sum makes.
 #include "lesson/questions/own_question.h"
+#include "lesson/subtraction/subtraction_part.h"
 
 #include <gtest/gtest.h>
 
@@ -80,10 +81,10 @@ TEST(OwnQuestionEntry, OneLineQuestions)
     EXPECT_EQ(CheckQuestionText(U("4573+")).fault, TEntryFault::MissingAddend);
     EXPECT_EQ(CheckQuestionText(U("1+2+3")).fault, TEntryFault::NotDigits);
     // Subtraction as a teacher types it: ASCII, the minus sign, full width.
-    const TQuestion sub{702, 258, uf_Tarnby::TOperation::Subtraction};
+    const TQuestion sub{702, 258, uf_Tarnby::kSubtraction};
     for (const char* text : {"702-258", "702 − 258", "７０２－２５８", " 702－258 "})
         EXPECT_EQ(CheckQuestionText(U(text)).question, sub) << text;
-    EXPECT_EQ(CheckQuestionText(U("345-345")).question, (TQuestion{345, 345, uf_Tarnby::TOperation::Subtraction}));
+    EXPECT_EQ(CheckQuestionText(U("345-345")).question, (TQuestion{345, 345, uf_Tarnby::kSubtraction}));
     const auto negative = CheckQuestionText(U("258-702"));
     EXPECT_EQ(negative.fault, TEntryFault::Negative);
     EXPECT_EQ(negative.faultyField, 2);

@@ -2,6 +2,8 @@
 // them, through the real walkthrough; the entry's fields, keys and messages;
 // the buttons' place; a set worked through in order.
 #include "lesson_fixture.h"
+#include "lesson/addition/addition_part.h"
+#include "lesson/subtraction/subtraction_part.h"
 #include "lesson/app/interface_language.h"
 #include "lesson/own_questions/own_questions.h"
 #include "lesson/own_questions/question_entry_dialog.h"
@@ -62,7 +64,7 @@ TEST(OwnQuestionPresented, AsAPatternPressOnTheLongerAddendsDigitCount)
         PresentOwnQuestion(lesson.main(), q, nullptr);
         own = JobLines();
         EXPECT_EQ(own, pressed);
-        EXPECT_EQ(lesson.main().txtDescription->Text(), U(DigitCountOptions[DigitCount(q) - 1].description));
+        EXPECT_EQ(lesson.main().txtDescription->Text(), U(kAddition.window.descriptions[std::size_t(DigitCount(q) - 1)]));
         EXPECT_TRUE(lesson.main().PatternPanels[DigitCount(q) - 1]->Visible());
         EXPECT_EQ(lesson.main().CommonN, q.n);
         EXPECT_EQ(lesson.main().CommonM, q.m);
@@ -123,7 +125,7 @@ TEST(OwnQuestionEntryDialog, ALongMessageWrapsAndTheFieldsKeepTheirWidth)
     language.Use(Language::English);
     {
         QuestionEntryDialog entry;
-        entry.SetOperation(TOperation::Subtraction);
+        entry.SetOperation(kSubtraction);
         entry.show();
         QCoreApplication::processEvents();
         const int fieldWidth = entry.FirstField()->width();
@@ -270,7 +272,7 @@ TEST_F(OwnQuestionsInTheWindow, ASetIsWorkedThroughInOrderWithItsPositionShown)
 // and patterns the teacher typed stay when the lesson changes.
 TEST_F(OwnQuestionsInTheWindow, TheSetWindowMakesDifferencesFromBorrowPatternsAndMixedSets)
 {
-    lesson.ChooseOperation(TOperation::Subtraction);
+    lesson.ChooseOperation(kSubtraction);
     own->OpenSets();
     QuestionSetDialog& sets = own->Sets();
     EXPECT_TRUE(sets.PatternsField()->text().isEmpty());
@@ -280,7 +282,7 @@ TEST_F(OwnQuestionsInTheWindow, TheSetWindowMakesDifferencesFromBorrowPatternsAn
     sets.MakeFromPatterns();
     ASSERT_TRUE(sets.Set().has_value());
     for (const TQuestion& q : sets.Set()->questions) {
-        EXPECT_EQ(q.op, TOperation::Subtraction) << QuestionText(q).toStdString();
+        EXPECT_EQ(q.op, kSubtraction) << QuestionText(q).toStdString();
         EXPECT_TRUE(IsSetPattern({q.op, CarryPattern(q)}));
     }
     EXPECT_TRUE(sets.Text().contains(U("退位"))) << sets.Text().toStdString();
@@ -293,9 +295,9 @@ TEST_F(OwnQuestionsInTheWindow, TheSetWindowMakesDifferencesFromBorrowPatternsAn
     sets.MakeFromPatterns();
     ASSERT_TRUE(sets.Set().has_value());
     EXPECT_EQ(sets.Set()->questions,
-              MakeQuestionSet({{TOperation::Addition, U("110")}, {TOperation::Subtraction, U("011")}}, 6, 42).questions);
+              MakeQuestionSet({{kAddition, U("110")}, {kSubtraction, U("011")}}, 6, 42).questions);
     sets.close();
-    lesson.ChooseOperation(TOperation::Addition);
+    lesson.ChooseOperation(kAddition);
     own->OpenSets();
     EXPECT_EQ(sets.PatternsField()->text(), QStringLiteral("110")) << "typed patterns stay";
     EXPECT_EQ(sets.BorrowsField()->text(), QStringLiteral("011"));

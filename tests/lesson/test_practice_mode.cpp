@@ -2,6 +2,8 @@
 // write; right and wrong answers and how they look; the hint against the
 // straight walkthrough; the keys that change meaning; the run's end.
 #include "lesson_fixture.h"
+#include "lesson/addition/addition_part.h"
+#include "lesson/subtraction/subtraction_part.h"
 #include "lesson/own_questions/own_questions.h"
 #include "lesson/player/lesson_player.h"
 #include "lesson/diagnosis/diagnostic_test.h"
@@ -235,9 +237,9 @@ TEST_F(PracticeTest, RightTurnsBlueAndWrongIsMarkedGently)
 // hint shows the borrow.
 TEST_F(PracticeTest, ADifferenceIsWrittenInItsOwnAnswerRowWithoutCarryPlaces)
 {
-    const TQuestion q{702, 258, uf_Tarnby::TOperation::Subtraction};
+    const TQuestion q{702, 258, uf_Tarnby::kSubtraction};
     StartOn({q});
-    EXPECT_EQ(main().Operation(), uf_Tarnby::TOperation::Subtraction);
+    EXPECT_EQ(main().Operation(), uf_Tarnby::kSubtraction);
     const PracticeSheet& sheet = practice().Sheet();
     EXPECT_DOUBLE_EQ(sheet.AnswerCell(0).top(), 3 * uf_AnimationEffect::BoxSize);
     EXPECT_EQ(practice().Answer()->Cells(), 3);
@@ -267,8 +269,8 @@ TEST_F(PracticeTest, InSubtractionTheChoiceAndTheCardSpeakOfBorrows)
         for (const QRadioButton* b : practice().Choice().findChildren<QRadioButton*>()) texts += b->text();
         return texts;
     };
-    for (const TOperation op : {TOperation::Addition, TOperation::Subtraction}) {
-        const bool subtraction = op == TOperation::Subtraction;
+    for (const TOperation op : {TOperation(kAddition), TOperation(kSubtraction)}) {
+        const bool subtraction = op == kSubtraction;
         SCOPED_TRACE(subtraction ? "subtraction" : "addition");
         lesson.ChooseOperation(op);
         lesson.ChooseDigits(3);
@@ -289,7 +291,7 @@ TEST_F(PracticeTest, InSubtractionTheChoiceAndTheCardSpeakOfBorrows)
 // why; what is recorded is the number, 3.
 TEST_F(PracticeTest, AnAnswerWithLeadingZerosIsRightAndTheZerosAreWiped)
 {
-    const TQuestion q{716, 713, uf_Tarnby::TOperation::Subtraction};
+    const TQuestion q{716, 713, uf_Tarnby::kSubtraction};
     StartOn({q});
     std::optional<TAnswer> recorded;
     practice().onChecked = [&](const TQuestion&, std::optional<TAnswer> answer, bool) { recorded = answer; };
@@ -501,7 +503,7 @@ TEST_F(PracticeTest, LeavingBringsBackTheLessonAsItWas)
     for (const auto& [way, leave] : ways) {
         for (const bool shown : {true, false}) {
             SCOPED_TRACE(std::string(way) + (shown ? ", its working shown" : ", standing ready"));
-            lesson.ChooseOperation(TOperation::Subtraction);
+            lesson.ChooseOperation(kSubtraction);
             lesson.ChooseDigits(3);
             lesson.Present(702, 258);
             ASSERT_TRUE(lesson.WaitForShowWorkingButton());
@@ -521,7 +523,7 @@ TEST_F(PracticeTest, LeavingBringsBackTheLessonAsItWas)
             leave(*this);
             ASSERT_FALSE(practice().Practising());
 
-            EXPECT_EQ(main().Operation(), TOperation::Subtraction);
+            EXPECT_EQ(main().Operation(), kSubtraction);
             EXPECT_EQ(main().DigitCountIndex(), 2);
             ASSERT_TRUE(lesson.player().Record());
             EXPECT_EQ(lesson.player().Record()->N, 702);
@@ -552,8 +554,8 @@ TEST_F(PracticeTest, LeavingARunStartedOnAnEmptyGridEmptiesIt)
 // card names subtraction's way, never one of adding's.
 TEST_F(PracticeTest, ASubtractionRunEndsWithSubtractionsDiagnosisOnItsCard)
 {
-    const TQuestion minus[] = {{702, 258, TOperation::Subtraction}, {143, 24, TOperation::Subtraction},
-                               {1300, 522, TOperation::Subtraction}};
+    const TQuestion minus[] = {{702, 258, kSubtraction}, {143, 24, kSubtraction},
+                               {1300, 522, kSubtraction}};
     StartOn({minus[0], minus[1], minus[2]});
     for (const char* written : {"655", "121", "2221"}) {  // 556, 121, 1222 from the units leftwards
         for (const char* d = written; *d; ++d) Press(Digit(*d));
@@ -573,9 +575,9 @@ TEST_F(PracticeTest, ASubtractionRunEndsWithSubtractionsDiagnosisOnItsCard)
 TEST_F(PracticeTest, TheChoicesDiagnosticTestOffersSubtractionFromThreeDigits)
 {
     PracticeChoice& choice = practice().Choice();
-    choice.Offer({QStringLiteral("01")}, {}, 0, 2, TOperation::Subtraction);
+    choice.Offer({QStringLiteral("01")}, {}, 0, 2, kSubtraction);
     const PracticeChoice::Choice offered = choice.Chosen();
-    EXPECT_EQ(offered.operation, TOperation::Subtraction) << "the lesson's operation first";
+    EXPECT_EQ(offered.operation, kSubtraction) << "the lesson's operation first";
     EXPECT_EQ(offered.digits, 3) << "two digits cannot part every way of subtracting";
     choice.reject();
 
@@ -587,7 +589,7 @@ TEST_F(PracticeTest, TheChoicesDiagnosticTestOffersSubtractionFromThreeDigits)
     const std::vector<TPupilAnswer> asked = practice().Run()->Answers();
     ASSERT_EQ(asked.size(), std::size_t(kDefaultDiagnosticQuestions));
     for (const TPupilAnswer& a : asked) {
-        EXPECT_EQ(a.question.op, TOperation::Subtraction);
+        EXPECT_EQ(a.question.op, kSubtraction);
         EXPECT_EQ(DigitCount(a.question), 3);
     }
 }

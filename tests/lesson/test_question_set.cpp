@@ -1,6 +1,9 @@
 // Question sets: the file's text both ways, files that are not sets, saving
 // that never leaves half a file, and sets made from patterns.
 #include "lesson/questions/question_set.h"
+#include "lesson/operations/operation_list.h"
+#include "lesson/addition/addition_part.h"
+#include "lesson/subtraction/subtraction_part.h"
 #include "support/folder_locks.h"
 
 #include <QDir>
@@ -148,7 +151,7 @@ TEST(QuestionSetPatterns, SameSeedSameSetAndEveryQuestionCarriesAsItsPattern)
 // patterns; the origin names both kinds, so the set can be made again.
 TEST(QuestionSetPatterns, BorrowPatternsMakeDifferencesAndMixWithCarryPatterns)
 {
-    const auto add = TOperation::Addition, sub = TOperation::Subtraction;
+    const TOperation add = kAddition, sub = kSubtraction;
     const std::vector<TSetPattern> patterns{{add, U("011")}, {sub, U("011")}, {sub, U("0101")}, {add, U("1")}};
     const TQuestionSet set = MakeQuestionSet(patterns, 20, 7);
     ASSERT_EQ(set.questions.size(), 20u);
@@ -172,7 +175,7 @@ TEST(QuestionSetPatterns, BorrowPatternsMakeDifferencesAndMixWithCarryPatterns)
         bool ok;
     } cases[] = {{sub, "011", true}, {sub, "0", true}, {sub, "01111", true}, {sub, "100", false},
                  {sub, "1", false},  {add, "100", true}, {sub, "", false},    {sub, "011111", false}};
-    for (const auto& c : cases) EXPECT_EQ(IsSetPattern({c.op, U(c.pattern)}), c.ok) << int(c.op) << " " << c.pattern;
+    for (const auto& c : cases) EXPECT_EQ(IsSetPattern({c.op, U(c.pattern)}), c.ok) << OperationIndex(c.op) << " " << c.pattern;
 }
 
 // A subtraction whose subtrahend is larger is a question the grid cannot

@@ -3,6 +3,8 @@
 // marks written, its glows out) and nothing of the next part begun, although a
 // column's last glide runs on into the next column on the schedule.
 #include "lesson_fixture.h"
+#include "lesson/addition/addition_part.h"
+#include "lesson/subtraction/subtraction_part.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,11 +108,11 @@ TEST_F(StepStopTest, AColumnsStopKeepsItsWorkingOnTheGridUntilTheLessonGoesOn)
     const struct {
         uf_Tarnby::TOperation op;
         int digits, N, M;
-    } cases[] = {{uf_Tarnby::TOperation::Addition, 4, 2865, 3794},
-                 {uf_Tarnby::TOperation::Subtraction, 3, 702, 258},
-                 {uf_Tarnby::TOperation::Subtraction, 5, 90004, 8196}};
+    } cases[] = {{uf_Tarnby::kAddition, 4, 2865, 3794},
+                 {uf_Tarnby::kSubtraction, 3, 702, 258},
+                 {uf_Tarnby::kSubtraction, 5, 90004, 8196}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.N) + (c.op == uf_Tarnby::TOperation::Addition ? "+" : "-") + std::to_string(c.M));
+        SCOPED_TRACE(std::to_string(c.N) + (c.op == uf_Tarnby::kAddition ? "+" : "-") + std::to_string(c.M));
         lesson.Activate();
         lesson.ChooseOperation(c.op);
         PlayQuestion(c.digits, uf_Tarnby::SpeedRange.initial, c.N, c.M);

@@ -2,11 +2,13 @@
 // marks of the written method worked out by hand, and the walkthrough on the
 // real window.
 #include "lesson_fixture.h"
-#include "lesson/column_form.h"
+#include "lesson/addition/addition_part.h"
+#include "lesson/subtraction/subtraction_part.h"
+#include "lesson/column_method/column_form.h"
 #include "lesson/own_questions/own_questions.h"
 #include "lesson/own_questions/set_in_progress.h"
 #include "lesson/questions/question_set.h"
-#include "lesson/pattern_buttons.h"
+#include "lesson/subtraction/borrow_buttons.h"
 #include "lesson/subtraction/borrow_pattern.h"
 #include "platform/fonts.h"
 
@@ -19,6 +21,8 @@ namespace {
 
 using uf_Tarnby::TBorrowMark;
 using uf_Tarnby::TOperation;
+using uf_Tarnby::kAddition;
+using uf_Tarnby::kSubtraction;
 using uf_Tarnby::TSubtractionColumn;
 
 // The borrow pattern by its definition, column by column from the units: a
@@ -194,7 +198,7 @@ protected:
     void Walk(int digits, int a, int b)
     {
         lesson.Activate();
-        lesson.ChooseOperation(TOperation::Subtraction);
+        lesson.ChooseOperation(kSubtraction);
         lesson.ChooseDigits(digits);
         lesson.SetSpeed(100);
         lesson.Present(a, b);
@@ -351,7 +355,7 @@ TEST_F(LessonTest, TheLessonChoiceSwitchesPanelsHeadingsAndClearsTheGrid)
     ASSERT_TRUE(lesson.PressPattern(QStringLiteral("110")));
     ASSERT_TRUE(lesson.player().HasQuestion());
     main().Keys().Press(QKeySequence(QStringLiteral("-")));
-    EXPECT_EQ(main().Operation(), TOperation::Subtraction);
+    EXPECT_EQ(main().Operation(), kSubtraction);
     EXPECT_TRUE(grid()->Controls().empty());
     EXPECT_FALSE(lesson.player().HasQuestion());
     EXPECT_FALSE(main().btnShowCalculation->Visible());
@@ -370,7 +374,7 @@ TEST_F(LessonTest, TheLessonChoiceSwitchesPanelsHeadingsAndClearsTheGrid)
     lesson.ShowWorking();
     lesson.AdvanceLessonTo(lesson.player().Length());
     lesson.player().Home();  // a replay: the same subtraction
-    EXPECT_EQ(main().CommonOperation, TOperation::Subtraction);
+    EXPECT_EQ(main().CommonOperation, kSubtraction);
     EXPECT_EQ(main().CommonN, a);
     lesson.player().SeekTo(lesson.player().Length());
     lesson.player().PresentNextQuestion();  // the pattern last pressed, drawn again
@@ -378,15 +382,15 @@ TEST_F(LessonTest, TheLessonChoiceSwitchesPanelsHeadingsAndClearsTheGrid)
 
     // Back to addition by the button; a subtraction of one's own switches again.
     main().OperationButtons[0]->Click();
-    EXPECT_EQ(main().Operation(), TOperation::Addition);
+    EXPECT_EQ(main().Operation(), kAddition);
     EXPECT_EQ(main().txtDescription->Text(), QString::fromUtf8("三位數加法"));
     EXPECT_TRUE(grid()->Controls().empty());
-    PresentOwnQuestion(main(), {1000, 1, TOperation::Subtraction}, nullptr);
-    EXPECT_EQ(main().Operation(), TOperation::Subtraction);
+    PresentOwnQuestion(main(), {1000, 1, kSubtraction}, nullptr);
+    EXPECT_EQ(main().Operation(), kSubtraction);
     EXPECT_EQ(main().DigitCountIndex(), 3);
     EXPECT_EQ(main().CommonN, 1000);
     main().Keys().Press(QKeySequence(QStringLiteral("+")));
-    EXPECT_EQ(main().Operation(), TOperation::Addition);
+    EXPECT_EQ(main().Operation(), kAddition);
 }
 
 // A set may mix sums and differences: each question switches the lesson to
@@ -397,15 +401,15 @@ TEST_F(LessonTest, AMixedSetPresentsEachQuestionInItsOwnLesson)
     ASSERT_TRUE(parse.set.has_value());
     const auto& qs = parse.set->questions;
     ASSERT_EQ(qs.size(), 3u);
-    EXPECT_EQ(qs[0], (uf_Tarnby::TQuestion{58, 67, TOperation::Addition}));
-    EXPECT_EQ(qs[1], (uf_Tarnby::TQuestion{702, 258, TOperation::Subtraction}));
-    EXPECT_EQ(qs[2], (uf_Tarnby::TQuestion{1000, 1, TOperation::Subtraction}));
+    EXPECT_EQ(qs[0], (uf_Tarnby::TQuestion{58, 67, kAddition}));
+    EXPECT_EQ(qs[1], (uf_Tarnby::TQuestion{702, 258, kSubtraction}));
+    EXPECT_EQ(qs[2], (uf_Tarnby::TQuestion{1000, 1, kSubtraction}));
     EXPECT_TRUE(uf_Tarnby::FormatQuestionSet(*parse.set).endsWith("58+67\n702-258\n1000-1\n"));
 
     lesson.Activate();
     SetInProgress& set = lesson.ownQuestions().RunningSet();
     set.Start(*parse.set);
-    EXPECT_EQ(main().Operation(), TOperation::Addition);
+    EXPECT_EQ(main().Operation(), kAddition);
     EXPECT_EQ(main().CommonN, 58);
     for (const auto& expected : {qs[1], qs[2]}) {
         ASSERT_TRUE(set.PresentNext());

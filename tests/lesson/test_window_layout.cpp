@@ -2,6 +2,8 @@
 // sees it and in the pupils' turn: every caption inside its control with room
 // at its ends, and no text over another (nor run into its neighbour).
 #include "lesson/app/interface_language.h"
+#include "lesson/addition/addition_part.h"
+#include "lesson/subtraction/subtraction_part.h"
 #include "lesson/practice/practice.h"
 #include "lesson_fixture.h"
 #include "platform/fonts.h"
@@ -14,6 +16,8 @@ namespace tarnby::testing {
 namespace {
 
 using uf_Tarnby::TOperation;
+using uf_Tarnby::kAddition;
+using uf_Tarnby::kSubtraction;
 
 // A caption shown on the form: the control's rectangle and its text's, in
 // the form's coordinates.
@@ -130,15 +134,15 @@ TEST_P(WindowLayout, EveryCaptionFitsAndNoneCoversAnother)
 }
 
 const LayoutCase kLayoutCases[] = {
-    {Language::TraditionalChinese, TOperation::Addition}, {Language::TraditionalChinese, TOperation::Subtraction},
-    {Language::English, TOperation::Addition},            {Language::English, TOperation::Subtraction},
-    {Language::SimplifiedChinese, TOperation::Addition},  {Language::SimplifiedChinese, TOperation::Subtraction},
+    {Language::TraditionalChinese, kAddition}, {Language::TraditionalChinese, kSubtraction},
+    {Language::English, kAddition},            {Language::English, kSubtraction},
+    {Language::SimplifiedChinese, kAddition},  {Language::SimplifiedChinese, kSubtraction},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachLanguageAndLesson, WindowLayout, ::testing::ValuesIn(kLayoutCases),
                          [](const auto& testCase) {
                              return std::string(Describe(testCase.param.language).code) +
-                                    (testCase.param.op == TOperation::Addition ? "_addition" : "_subtraction");
+                                    (testCase.param.op == kAddition ? "_addition" : "_subtraction");
                          });
 
 }  // namespace

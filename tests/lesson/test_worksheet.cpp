@@ -2,6 +2,7 @@
 // question and answer where a pupil and a teacher look), and tarnby-worksheet's
 // arguments and failures.
 #include "../tool_run.h"
+#include "lesson/subtraction/subtraction_part.h"
 #include "lesson/own_questions/question_set_dialog.h"
 #include "lesson/worksheet/worksheet.h"
 #include "lesson/worksheet/worksheet_layout.h"
@@ -188,10 +189,10 @@ TEST_F(WorksheetPdf, QuestionsOnTheSheetAndAnswersWithCarryMarksOnTheKey)
 // operation: a sheet of differences is no addition practice.
 TEST_F(WorksheetPdf, TheHeadingNamesTheSetsOperation)
 {
-    const TQuestion sum{58, 67}, difference{702, 258, TOperation::Subtraction};
+    const TQuestion sum{58, 67}, difference{702, 258, kSubtraction};
     const std::pair<std::vector<TQuestion>, const char*> cases[] = {
         {{sum, {4573, 2869}}, "加法練習"},
-        {{difference, {934, 869, TOperation::Subtraction}}, "減法練習"},
+        {{difference, {934, 869, kSubtraction}}, "減法練習"},
         {{difference, sum}, "加減法練習"},
     };
     const char* const headings[] = {"加法練習", "減法練習", "加減法練習"};
@@ -453,7 +454,7 @@ TEST_F(WorksheetPdf, TheKeyOfASubtractionShowsItsBorrowMarks)
         EXPECT_EQ(sheetRed, 0) << name.toStdString();
         return keyRed;
     };
-    const auto sub = uf_Tarnby::TOperation::Subtraction;
+    const uf_Tarnby::TOperation sub = uf_Tarnby::kSubtraction;
     EXPECT_GT(redOnKey({702, 258, sub}, QStringLiteral("borrow")), 30);  // 6, 10, 9, the ten and three strokes
     EXPECT_EQ(redOnKey({789, 123, sub}, QStringLiteral("noborrow")), 0);
 }
@@ -497,7 +498,7 @@ TEST_F(WorksheetPdf, ASubtractionsBoxesHaveARowForTheBorrowMarks)
                 if (red(key.pixelColor(x, y))) (y < top ? found.redAbove : found.redInside)++;
         return found;
     };
-    const auto sub = uf_Tarnby::TOperation::Subtraction;
+    const uf_Tarnby::TOperation sub = uf_Tarnby::kSubtraction;
     const auto borrow = rows({702, 258, sub}, QStringLiteral("borrow"));
     EXPECT_GT(borrow.redInside, 30);
     EXPECT_EQ(borrow.redAbove, 0) << "a mark stands over the boxes' top edge";

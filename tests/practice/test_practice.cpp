@@ -1,6 +1,7 @@
 // The pupils' turn without the window: an answer written from the units
 // leftwards, checked column by column, and a run's outcomes and answers.
 #include "lesson/diagnosis/answers_file.h"
+#include "lesson/subtraction/subtraction_part.h"
 #include "lesson/practice/practice_run.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,7 @@ TEST(PracticeAnswer, DigitsFillTheRowFromTheUnitsLeftwardsAndAreCheckedColumnByC
 
 TEST(PracticeAnswer, ZerosBeforeTheHighestDigitAreWipedALoneZeroStays)
 {
-    const TQuestion q{716, 713, TOperation::Subtraction};
+    const TQuestion q{716, 713, kSubtraction};
     const struct {
         const char* keys;
         bool zeros;
@@ -175,9 +176,9 @@ TEST(PracticeAnswer, AWholeAnswerHasADigitInEveryColumnItNeeds)
     const std::tuple<TQuestion, const char*, bool> cases[] = {
         {{58, 67}, "5", false},  {{58, 67}, "52", true},  // the last carry's cell is the pupil's to fill
         {{58, 67}, "", false},   {{9, 1}, "0", true},
-        {{702, 698, TOperation::Subtraction}, "4", true},  // 4: its leading zeros not written
-        {{702, 258, TOperation::Subtraction}, "44", false}, {{702, 258, TOperation::Subtraction}, "444", true},
-        {{345, 345, TOperation::Subtraction}, "0", true},
+        {{702, 698, kSubtraction}, "4", true},  // 4: its leading zeros not written
+        {{702, 258, kSubtraction}, "44", false}, {{702, 258, kSubtraction}, "444", true},
+        {{345, 345, kSubtraction}, "0", true},
     };
     for (const auto& [q, keys, whole] : cases)
         EXPECT_EQ(Written(q, keys).Whole(), whole) << QuestionText(q).toStdString() << " typed " << keys;

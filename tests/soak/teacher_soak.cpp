@@ -1,4 +1,6 @@
 #include "teacher_soak.h"
+#include "lesson/addition/addition_part.h"
+#include "lesson/subtraction/subtraction_part.h"
 
 #include "lesson/app/lesson_program.h"
 #include "lesson/questions/own_question.h"
@@ -154,11 +156,11 @@ TeacherSoak::Kind TeacherSoak::Act()
     }
     if (roll < 250 && roll >= 240) {
         // The other lesson: 加法 or 減法, by its key or its button.
-        const auto op = percent(random_) < 500 ? uf_Tarnby::TOperation::Addition : uf_Tarnby::TOperation::Subtraction;
-        Note(std::string("choose ") + (op == uf_Tarnby::TOperation::Addition ? "addition" : "subtraction"));
+        const uf_Tarnby::TOperation op = percent(random_) < 500 ? uf_Tarnby::kAddition : uf_Tarnby::kSubtraction;
+        Note(std::string("choose ") + (op == uf_Tarnby::kAddition ? "addition" : "subtraction"));
         const bool change = op != main.Operation();
         if (!Covered() && percent(random_) < 500)
-            PressKey(op == uf_Tarnby::TOperation::Addition ? "+" : "-");
+            PressKey(op == uf_Tarnby::kAddition ? "+" : "-");
         else
             lesson_.ChooseOperation(op);
         if (main.Operation() != op) Fail("the lesson's operation did not follow the choice");

@@ -43,7 +43,7 @@ private:
         int N, M;
         double B, W;
         int firstJob, lastJob;
-        uf_Tarnby::TOperation op = uf_Tarnby::TOperation::Addition;
+        uf_Tarnby::TOperation op;
     };
     // Replay: the lesson player rebuilt the question, or may have made its
     // recorded show-working press again while time passed.

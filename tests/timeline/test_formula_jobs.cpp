@@ -18,8 +18,8 @@ void Build(TfAnimation* anim, Builder builder, TControl* Sender, double aLeft, d
 {
     switch (builder) {
     case Builder::Addition:
-        anim->Create_AdditionFormula_Animation(Sender, aLeft, aTop, aStart, aDuration, aNbr, aFontName, aFontSize,
-                                               aFontColor, aWidth, aHeight, aHorzAlign, aVertAlign);
+        anim->Create_Formula_Animation(Sender, aLeft, aTop, aStart, aDuration, aNbr, aFontName, aFontSize, aFontColor,
+                                       SignPlus);
         break;
     case Builder::Multiple:
         anim->Create_MultipleFormula_Animation(Sender, aLeft, aTop, aStart, aDuration, aNbr, aFontName, aFontSize,

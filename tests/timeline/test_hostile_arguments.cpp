@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         FarStart{"Glow", [](auto& a, auto*, auto* l, double s) { a.AddGlowEffect(l, TAlphaColors::Gold, s, 1); }},
         FarStart{"GlowOff", [](auto& a, auto*, auto*, double s) { a.HideGlowEffect(1, s); }},
         FarStart{"Formula", [](auto& a, auto* p, auto*, double s) {
-                     a.Create_AdditionFormula_Animation(p, 0, 0, s, 1, {12, 34}, kFont, 48, 0xFF000000, 64, 64, C, C);
+                     a.Create_Formula_Animation(p, 0, 0, s, 1, {12, 34}, kFont, 48, 0xFF000000, SignPlus);
                  }}),
     [](const auto& c) { return c.param.name; });
 
@@ -174,8 +174,8 @@ TEST_P(TransformWithoutCopies, LeavesTheLabelsOfEarlierJobsAlone)
     const int counter = Animation_JobCounter;
     anim->JobSchedule_StartTime = GetParam().cursor;
     anim->time_Scale = GetParam().scale;
-    anim->Formula_Addition_Horizontal_TransformTo_Vertical(GetParam().withGrid ? panel : nullptr, 192, 0, 705, 0, 961,
-                                                           0, 2, kFont, 48, {58, 67});
+    anim->Formula_Horizontal_TransformTo_Vertical(GetParam().withGrid ? panel : nullptr, 192, 0, 0, 961, kFont, 48,
+                                                  {58, 67}, SignPlus, 58 + 67);
     EXPECT_EQ(Animation_JobCounter, counter);
     EXPECT_TRUE(earlier->Effects().empty()) << "no glow was put on the earlier label";
     EXPECT_EQ(earlier->Animations().size(), 2u) << "its own growth and fade-in only";

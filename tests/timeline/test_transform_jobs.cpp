@@ -9,6 +9,8 @@ constexpr auto C = TTextAlign::Center;
 constexpr TAlphaColor Black = TAlphaColors::Black;
 constexpr double kWidth = 961;  // the grid panel's width in the three-digit setting
 
+double Sum(const TNbrArray& numbers) { return numbers.size() < 2 ? 0 : numbers[0] + numbers[1]; }
+
 // The six jobs of one copied character, in recording order.
 const std::vector<int> kCopyJobs{Animation_JobType_isLabel,        Animation_JobType_isCreateGlowEffect,
                                  Animation_JobType_isHideGlowEffect, Animation_JobType_isMoveX,
@@ -27,8 +29,8 @@ public:
     {
         const int first = Animation_JobCounter + 1;
         if (twin == kAdd)
-            anim->Formula_Addition_Horizontal_TransformTo_Vertical(panel, 192, 0, 705, 0, kWidth,
-                                                                   anim->JobSchedule_StartTime, 2, kInk, 48, numbers);
+            anim->Formula_Horizontal_TransformTo_Vertical(panel, 192, 0, 0, kWidth, kInk, 48, numbers, SignPlus,
+                                                          Sum(numbers));
         else
             anim->Formula_Multiple_Horizontal_TransformTo_Vertical(panel, 192, 0, 705, 0, kWidth,
                                                                    anim->JobSchedule_StartTime, 2, kInk, 48, numbers);
@@ -205,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TransformJobs, CopiesStartOverTheHorizontalFormulaCharacterForCharacter)
 {
-    anim->Create_AdditionFormula_Animation(panel, 192, 0, 0, 4, {345, 78}, kInk, 48, Black, 64, 64, C, C);
+    anim->Create_Formula_Animation(panel, 192, 0, 0, 4, {345, 78}, kInk, 48, Black, SignPlus);
     const int formula = Animation_JobCounter;
     const int first = Transform({345, 78});
     EXPECT_EQ(first, formula + 1);
@@ -225,7 +227,7 @@ TEST_F(TransformJobs, CopiesStartOverTheHorizontalFormulaCharacterForCharacter)
 TEST_F(TransformJobs, ASubtractionStandsWholeOnItsTopRowWithTheMinusSign)
 {
     const int first = Animation_JobCounter + 1;
-    anim->Formula_Subtraction_Horizontal_TransformTo_Vertical(panel, 192, 0, 64, kWidth, kInk, 48, {702, 58});
+    anim->Formula_Horizontal_TransformTo_Vertical(panel, 192, 0, 64, kWidth, kInk, 48, {702, 58}, SignMinus, 702 - 58, 64);
     const Copy seven = CopyOf(first, 0), sign = CopyOf(first, 3), five = CopyOf(first, 4);
     EXPECT_DOUBLE_EQ(seven.moveY->StopValue(), 64.0);
     EXPECT_EQ(sign.label->Text(), QString(QChar(0x2212)));
@@ -241,7 +243,7 @@ TEST_F(TransformJobs, ASubtractionStandsWholeOnItsTopRowWithTheMinusSign)
 TEST_F(TransformJobs, FirstNumberUsesTheGivenTopRowAndSizeTheRestSitBelowAtThreeQuarters)
 {
     const int first = Animation_JobCounter + 1;
-    anim->Formula_Addition_Horizontal_TransformTo_Vertical(panel, 192, 30, 705, 10, kWidth, 0, 2, kInk, 40, {34, 5});
+    anim->Formula_Horizontal_TransformTo_Vertical(panel, 192, 30, 10, kWidth, kInk, 40, {34, 5}, SignPlus, 34 + 5);
     const Copy three = CopyOf(first, 0), sign = CopyOf(first, 2), five = CopyOf(first, 3);
     EXPECT_DOUBLE_EQ(three.label->Y(), 30.0);
     EXPECT_DOUBLE_EQ(three.moveY->StopValue(), 10.0);
@@ -283,26 +285,20 @@ Snapshot Take(int first, int last)
     return s;
 }
 
-TEST_F(TransformJobs, CursorShiftsEveryJobAndStartDurationAndNewLeftChangeNothing)
+TEST_F(TransformJobs, CursorShiftsEveryJob)
 {
-    auto record = [&](double cursor, double scale, double aStart, double aDuration, double aNewLeft) {
+    auto record = [&](double cursor, double scale) {
         anim->Reset();
         anim->time_Scale = scale;
         anim->JobSchedule_StartTime = cursor;
-        anim->Formula_Addition_Horizontal_TransformTo_Vertical(panel, 192, 0, aNewLeft, 0, kWidth, aStart, aDuration,
-                                                               kInk, 48, {345, 278});
+        anim->Formula_Horizontal_TransformTo_Vertical(panel, 192, 0, 0, kWidth, kInk, 48, {345, 278}, SignPlus,
+                                                      345 + 278);
         return Take(1, Animation_JobCounter);
     };
-    const Snapshot base = record(0, 1, 0, 2, 705);
+    const Snapshot base = record(0, 1);
     ASSERT_EQ(base.types.size(), 43u);
 
-    const Snapshot ignored = record(0, 1, 7, 9, 0);
-    EXPECT_EQ(ignored.types, base.types);
-    EXPECT_EQ(ignored.starts, base.starts);
-    EXPECT_EQ(ignored.durations, base.durations);
-    EXPECT_EQ(ignored.geometry, base.geometry);
-
-    const Snapshot shifted = record(10, 0.5, 0, 2, 705);
+    const Snapshot shifted = record(10, 0.5);
     EXPECT_EQ(shifted.types, base.types);
     EXPECT_EQ(shifted.geometry, base.geometry);
     ASSERT_EQ(shifted.starts.size(), base.starts.size());

@@ -198,7 +198,7 @@ inline std::vector<Recording> EveryRecordingOperation()
         {"AdditionFormula", {L, L, L, L},
          [=](TimelineTest& t, TControl*) {
              BoxSize = 64;
-             t.anim->Create_AdditionFormula_Animation(t.panel, 192, 0, 0, 4, {12, 3}, kInk, 48, Black, 64, 64, C, C);
+             t.anim->Create_Formula_Animation(t.panel, 192, 0, 0, 4, {12, 3}, kInk, 48, Black, SignPlus);
          }},
         {"MultipleFormula", {L, L, L},
          [=](TimelineTest& t, TControl*) {
@@ -214,13 +214,13 @@ inline std::vector<Recording> EveryRecordingOperation()
         {"FormulaWithOneNumber", {},
          [=](TimelineTest& t, TControl*) {
              BoxSize = 64;
-             t.anim->Create_AdditionFormula_Animation(t.panel, 192, 0, 0, 4, {12}, kInk, 48, Black, 64, 64, C, C);
+             t.anim->Create_Formula_Animation(t.panel, 192, 0, 0, 4, {12}, kInk, 48, Black, SignPlus);
          }},
         {"AdditionTransform", Repeat(copy, 3, {Animation_JobType_isRectangle}),
          [](TimelineTest& t, TControl*) {
              BoxSize = 64;
-             t.anim->Formula_Addition_Horizontal_TransformTo_Vertical(t.panel, 192, 0, 833, 0, 961, 0, 2, kInk, 48,
-                                                                      {5, 7});
+             t.anim->Formula_Horizontal_TransformTo_Vertical(t.panel, 192, 0, 0, 961, kInk, 48, {5, 7}, SignPlus,
+                                                             5 + 7);
          }},
         {"MultipleTransform", Repeat(copy, 5, {Animation_JobType_isRectangle}),
          [](TimelineTest& t, TControl*) {

@@ -2,9 +2,10 @@
 
 #include "lesson/diagnosis/answers_file.h"
 #include "lesson/diagnosis/diagnostic_test.h"
-#include "lesson/pattern_hint.h"
+#include "lesson/window/pattern_hint.h"
 #include "tools/cli_number.h"
 #include "tools/cli_operation.h"
+#include "tools/cli_test_digits.h"
 #include "platform/terminal_text.h"
 
 #include <QJsonArray>
@@ -21,7 +22,6 @@ namespace {
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The operations' names on the command line and in the JSON.
-const char* OperationId(TOperation op) { return op == TOperation::Subtraction ? "subtraction" : "addition"; }
 
 QString MethodTitle(TMethod method) { return U(Entry(method).name) + U("（") + QLatin1String(Entry(method).id) + U("）"); }
 
@@ -56,8 +56,7 @@ QString Report(const TAnswersParse& sheet, const TDiagnosis& d)
         counts += U(e.name) + QLatin1Char(' ') + QString::number(d.explained[std::size_t(e.method)]);
     text += counts.join(U("、")) + QLatin1Char('\n');
     if (!d.method)
-        text += d.operation == TOperation::Subtraction ? U("建議做一份診斷測驗：tarnby-diagnose --make-test --operation subtraction\n")
-                                                       : U("建議做一份診斷測驗：tarnby-diagnose --make-test\n");
+        text += U("建議做一份診斷測驗：tarnby-diagnose --make-test") + OperationArgument(d.operation) + QLatin1Char('\n');
     return text;
 }
 
@@ -78,7 +77,7 @@ QByteArray Json(const TAnswersParse& sheet, const TDiagnosis& d)
     QJsonArray evidence;
     for (std::size_t i : d.evidence) evidence.append(sheet.lines[i]);
     QJsonObject o;
-    o[QStringLiteral("operation")] = QLatin1String(OperationId(d.operation));
+    o[QStringLiteral("operation")] = OperationId(d.operation);
     o[QStringLiteral("diagnosis")] = d.method ? QString::fromLatin1(Entry(*d.method).id) : QStringLiteral("unclear");
     o[QStringLiteral("answered")] = d.answered;
     o[QStringLiteral("explained")] = explained;
@@ -99,27 +98,37 @@ int MakeTest(const Options& options, std::uint32_t randomSeed, std::ostream& out
     out << FormatQuestionSet(*test).toStdString();
     return kExitDone;
 }
+
+// Each operation's methods by their ids: "addition: correct, no-carry, ...".
+std::string MethodIds()
+{
+    std::string text;
+    for (const TOperation op : Operations()) {
+        QStringList ids;
+        for (const TMethodEntry& e : Catalogue(op)) ids += QLatin1String(e.id);
+        text += OperationId(op).toStdString() + ": " + ids.join(QStringLiteral(", ")).toStdString() + ".\n";
+    }
+    return text;
+}
 }  // namespace
 
 std::string Usage()
 {
     return "Usage: tarnby-diagnose ANSWERS [--json]\n"
-           "       tarnby-diagnose --make-test [--operation addition|subtraction] [--digits D]\n"
+           "       tarnby-diagnose --make-test [--operation " + OperationChoice().toStdString() + "] [--digits D]\n"
            "                       [--count N] [--seed S]\n"
-           "Tells which way of adding or subtracting in columns explains a pupil's answers.\n"
+           "Tells which way of working a column sum (" + OperationIds("or").toStdString() + ") explains a pupil's answers.\n"
            "ANSWERS is a question-set file whose lines end with = and the pupil's answer\n"
            "(58+67=115, 702-258=556; 58+67= is a question left blank). Each operation in\n"
            "it is diagnosed on its own. Prints the diagnosis, how many answers it explains\n"
            "and the questions that show it (in Chinese), or with --json one JSON object per\n"
-           "operation, one a line (addition's first): operation, diagnosis, answered,\n"
-           "explained (per method of the operation) and evidence (line numbers).\n"
-           "Adding: correct, no-carry, whole-column-sums, carry-every-column,\n"
-           "reversed-carry, misaligned. Subtracting: correct, smaller-from-larger,\n"
-           "borrow-no-decrement, borrow-from-zero, zero-minus-n-is-n. A diagnosis no\n"
-           "method makes clear is unclear.\n"
+           "operation, one a line (in the order " + OperationIds("then").toStdString() + "): operation, diagnosis,\n"
+           "answered, explained (per method of the operation) and evidence (line numbers).\n"
+           "The methods of each operation:\n" + MethodIds() +
+           "A diagnosis no method makes clear is unclear.\n"
            "--make-test prints a diagnostic test as a question-set file: N questions\n"
-           "(default 10, at least 6) of the operation (default addition) whose longer\n"
-           "number has D digits (2 to 5 for addition, 3 to 5 for subtraction, default 3),\n"
+           "(default 10, at least 6) of the operation (default " + DefaultOperationId().toStdString() + ") whose longer\n"
+           "number has D digits (" + DiagnosticDigitRanges().toStdString() + ", default " + std::to_string(kDefaultDiagnosticDigits) + "),\n"
            "on which every two methods give different answers at least twice; the same\n"
            "seed makes the same test (a seed is drawn and printed unless given).\n"
            "Exit status: 0 done; 1 ANSWERS cannot be read or is not a regular file;\n"
@@ -150,7 +159,7 @@ Parsed ParseArguments(const QStringList& arguments)
             ++i;
         } else if (a == QLatin1String("--operation")) {
             const std::optional<TOperation> named = OperationNamed(v);
-            if (!named) return fail("--operation needs addition or subtraction");
+            if (!named) return fail("--operation needs " + OperationIds("or"));
             o.operation = *named;
             operationGiven = true;
             ++i;
@@ -176,8 +185,7 @@ Parsed ParseArguments(const QStringList& arguments)
     if (o.makeTest) {
         if (!o.answersFile.isEmpty() || o.json) return fail("--make-test takes no answers file and no --json");
         if (o.digits && o.digits < MinDiagnosticDigits(o.operation))
-            return fail(QStringLiteral("--digits %1 cannot tell borrow-from-zero from the right method (no 0 to borrow across); "
-                                       "a subtraction test needs %2 to %3 digits")
+            return fail(QString::fromLatin1(o.operation->diagnosis->fewDigitsMessage)
                             .arg(o.digits)
                             .arg(MinDiagnosticDigits(o.operation))
                             .arg(kMaxDiagnosticDigits));

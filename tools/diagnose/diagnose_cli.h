@@ -15,7 +15,7 @@ struct Options {
     QString answersFile;  // the file to diagnose
     bool json = false;    // --json: one JSON object instead of the Chinese report
     bool makeTest = false;  // --make-test
-    uf_Tarnby::TOperation operation = uf_Tarnby::TOperation::Addition;  // --operation: the test's
+    uf_Tarnby::TOperation operation;  // --operation: the test's
     int digits = 0;       // --digits; 0 when not given
     int count = 0;        // --count; 0 when not given
     std::optional<std::uint32_t> seed;  // --seed; drawn when not given

@@ -3,6 +3,7 @@
 #include "export_error.h"
 #include "lesson/questions/own_question.h"
 #include "lesson/questions/question_set.h"
+#include "tools/cli_operation.h"
 #include "platform/terminal_text.h"
 
 #include <QRegularExpression>
@@ -49,7 +50,8 @@ int DigitsOf(qlonglong v) { return v < 10 ? 1 : 1 + DigitsOf(v / 10); }
 
 std::string Usage()
 {
-    return "usage: tarnby-export --digits D (--pattern P [--seed S] [--operation subtraction] | --question N+M |\n"
+    return "usage: tarnby-export --digits D (--pattern P [--seed S] [--operation " + tarnby::OperationChoice().toStdString() +
+           "] | --question N+M |\n"
            "                    --question A-B | --set FILE)\n"
            "                     [--speed V] [--no-walkthrough] [--size WxH] [--focus] [--fps F]\n"
            "                     [--still T|end] [--progress] --out FILE.mp4|FILE.webm|FILE.gif|FOLDER/|FILE.png\n";
@@ -60,7 +62,7 @@ Parsed ParseArguments(const std::vector<QString>& arguments)
     Options o;
     bool haveSize = false, haveFps = false, haveStill = false;
     QString pattern;
-    auto operation = uf_Tarnby::TOperation::Addition;
+    uf_Tarnby::TOperation operation;
     std::optional<QuestionSource> given;
     QString setFile;
     // Said on the terminal: a value's control characters escaped.
@@ -80,7 +82,7 @@ Parsed ParseArguments(const std::vector<QString>& arguments)
         } else if (a == QLatin1String("--pattern")) {
             static const QRegularExpression form(QStringLiteral("^[01]{1,5}$"));
             if (!value() || !form.match(v).hasMatch())
-                return fail("--pattern needs a carry pattern of 0s and 1s, one per column");
+                return fail("--pattern needs a pattern of 0s and 1s, one per column");
             pattern = v;
         } else if (a == QLatin1String("--seed")) {
             if (!value() || !ParseInt(v, 0, UINT_MAX, number)) return fail("--seed needs an integer from 0 to 4294967295");
@@ -94,10 +96,9 @@ Parsed ParseArguments(const std::vector<QString>& arguments)
                 return fail("--question " + v + ": the subtrahend is larger than the minuend");
             given = QuestionSource{{}, int(n), int(m), 0, parts->op};
         } else if (a == QLatin1String("--operation")) {
-            if (!value() || (v != QLatin1String("addition") && v != QLatin1String("subtraction")))
-                return fail("--operation needs addition or subtraction");
-            operation = v == QLatin1String("subtraction") ? uf_Tarnby::TOperation::Subtraction
-                                                          : uf_Tarnby::TOperation::Addition;
+            const std::optional<uf_Tarnby::TOperation> named = value() ? tarnby::OperationNamed(v) : std::nullopt;
+            if (!named) return fail("--operation needs " + tarnby::OperationIds("or"));
+            operation = *named;
         } else if (a == QLatin1String("--set")) {
             if (!value() || v.isEmpty()) return fail("--set needs a question-set file");
             setFile = v;
@@ -146,7 +147,7 @@ Parsed ParseArguments(const std::vector<QString>& arguments)
                             .arg(pattern.size())
                             .arg(o.digits));
         if (!uf_Tarnby::IsOfferedPattern(operation, pattern))
-            return fail("--pattern " + pattern + ": the highest column never borrows in a subtraction");
+            return fail("--pattern " + pattern + " is not " + QString::fromUtf8(operation->texts.patternRule));
         o.questions.push_back({pattern, 0, 0, o.digits, operation});
     } else if (o.seed) {
         return fail("--seed goes with --pattern only");

@@ -21,7 +21,7 @@ struct QuestionSource {
     QString pattern;  // empty when the numbers are given
     int n = 0, m = 0;
     int digits = 0;   // the digit count it is shown on
-    uf_Tarnby::TOperation op = uf_Tarnby::TOperation::Addition;
+    uf_Tarnby::TOperation op;
 };
 
 struct Options {

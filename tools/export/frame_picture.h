@@ -2,7 +2,7 @@
 // One frame of the export: the window's client area as a window of the
 // frame's size shows it (the lesson fitted as on a screen of that size, or
 // the grid and the row under it in the focus view), the picture tarnby-trace --window takes.
-#include "lesson/uf_Tarnby.h"
+#include "lesson/window/uf_Tarnby.h"
 
 #include <QBuffer>
 #include <QImage>

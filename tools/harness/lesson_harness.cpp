@@ -1,6 +1,7 @@
 #include "lesson_harness.h"
 
 #include "lesson/app/lesson_program.h"
+#include "lesson/operations/operation_list.h"
 
 namespace tarnby {
 
@@ -23,7 +24,7 @@ void LessonHarness::Activate() { main_->Activate(); }
 
 void LessonHarness::ChooseOperation(uf_Tarnby::TOperation op)
 {
-    if (main_->Operation() != op) main_->OperationButtons[std::size_t(op)]->Click();
+    if (main_->Operation() != op) main_->OperationButtons[std::size_t(OperationIndex(op))]->Click();
 }
 
 void LessonHarness::ChooseDigits(int digits)

@@ -4,7 +4,7 @@
 // effects. Tests, the trace tool, the soak and the benchmarks drive the real
 // handlers through it.
 #include "lesson/app/lesson_program.h"
-#include "lesson/uf_Tarnby.h"
+#include "lesson/window/uf_Tarnby.h"
 #include "platform/virtual_time.h"
 
 #include <QStringList>
@@ -41,8 +41,8 @@ public:
     void SetSpeed(double value);
     // Presses the pattern button with this caption on the visible panel.
     bool PressPattern(const QString& pattern);
-    // Presents N + M (N - M in the subtraction lesson) as a pattern button
-    // would, with these numbers.
+    // Presents the lesson's operation on N and M as a pattern button would,
+    // with these numbers.
     void Present(int N, int M);
     // Clicks the show-working button, visible or not.
     void ShowWorking();

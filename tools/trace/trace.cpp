@@ -1,4 +1,5 @@
 #include "trace.h"
+#include "tools/cli_operation.h"
 
 #include "harness/lesson_harness.h"
 #include "lesson/questions/own_question.h"
@@ -251,10 +252,11 @@ std::string JobLine(int j)
 std::string Usage()
 {
     return "Usage: tarnby-trace --digits D (--question N+M | --question A-B | --pattern P [--seed S])\n"
-           "                    [--operation addition|subtraction] [--speed V] [--walkthrough]\n"
+           "                    [--operation " + tarnby::OperationChoice().toStdString() + "] [--speed V] [--walkthrough]\n"
            "                    [--snapshot T=FILE.png]... [--key T=KEY]... [--practice] [--window WxH] [--dpr R]\n"
-           "--pattern draws the question as the pattern button P of D digits draws it (a carry\n"
-           "pattern, or with --operation subtraction a borrow pattern), seeded with S (default 1).\n"
+           "--pattern draws the question as the pattern button P of D digits draws it, seeded with\n"
+           "S (default 1); P is a pattern of the --operation (default " + tarnby::DefaultOperationId().toStdString() + "):\n" +
+           tarnby::OperationPatternRules().toStdString() + ".\n"
            "Every question prints a question line before its jobs.\n"
            "Prints the job table that the question N+M records on D digits (and, with\n"
            "--walkthrough, that its walkthrough records) as JSON Lines, playing the real\n"
@@ -330,13 +332,9 @@ Parsed ParseArguments(const QStringList& arguments)
         } else if (a == QLatin1String("--seed")) {
             if (!value(v) || !ParseInt(v, 0, INT_MAX, o.seed)) return fail("--seed needs a whole number from 0");
         } else if (a == QLatin1String("--operation")) {
-            if (!value(v)) return fail("--operation needs addition or subtraction");
-            if (v == QLatin1String("addition"))
-                namedOperation = TOperation::Addition;
-            else if (v == QLatin1String("subtraction"))
-                namedOperation = TOperation::Subtraction;
-            else
-                return fail("--operation " + v + ": the operations are addition and subtraction");
+            if (!value(v)) return fail("--operation needs " + tarnby::OperationIds("or"));
+            namedOperation = tarnby::OperationNamed(v);
+            if (!namedOperation) return fail("--operation " + v + ": the operations are " + tarnby::OperationIds("and"));
         } else if (a == QLatin1String("--walkthrough")) {
             o.walkthrough = true;
         } else if (a == QLatin1String("--practice")) {
@@ -374,10 +372,10 @@ Parsed ParseArguments(const QStringList& arguments)
     if (haveQuestion == !o.pattern.isEmpty()) return fail("one of --question and --pattern is required, not both");
     if (questionOperation && namedOperation && questionOperation != namedOperation)
         return fail("--question's sign and --operation name different operations");
-    o.operation = questionOperation.value_or(namedOperation.value_or(TOperation::Addition));
+    o.operation = questionOperation.value_or(namedOperation.value_or(TOperation{}));
     if (!o.pattern.isEmpty() && (o.pattern.size() != o.digits || !IsOfferedPattern(o.operation, o.pattern)))
         return fail("--pattern " + o.pattern + " is not a pattern the " + QString::number(o.digits) +
-                    "-digit " + (o.operation == TOperation::Subtraction ? "subtraction" : "addition") +
+                    "-digit " + tarnby::OperationId(o.operation) +
                     " panel offers");
     if (o.practice && o.walkthrough) return fail("--practice leaves the walkthrough to the pupil: no --walkthrough with it");
     if (const QSize pixels = DevicePixels(o.window, o.devicePixelRatio);

@@ -2,7 +2,7 @@
 // The lesson trace: the job table of one question (and its walkthrough) as
 // JSON Lines, and snapshots of the window at chosen moments.
 #include "lesson/column_method/operation.h"
-#include "lesson/speed_range.h"
+#include "lesson/window/speed_range.h"
 
 #include <QKeySequence>
 #include <QSize>
@@ -19,7 +19,7 @@ namespace tarnby::trace {
 struct Options {
     int digits = 0;
     int n = 0, m = 0;
-    uf_Tarnby::TOperation operation = uf_Tarnby::TOperation::Addition;
+    uf_Tarnby::TOperation operation;
     // The question drawn as this pattern button draws it, from a random
     // source seeded so; empty when --question gives the numbers.
     QString pattern;

@@ -1,10 +1,11 @@
 #include "worksheet_cli.h"
 
 #include "lesson/diagnosis/diagnostic_test.h"
-#include "lesson/pattern_buttons.h"
+#include "lesson/window/pattern_buttons.h"
 #include "lesson/worksheet/worksheet.h"
 #include "tools/cli_number.h"
 #include "tools/cli_operation.h"
+#include "tools/cli_test_digits.h"
 #include "platform/terminal_text.h"
 
 #include <ostream>
@@ -19,7 +20,7 @@ namespace {
 QStringList PatternsOfDigitCount(int digits, TOperation op)
 {
     QStringList out;
-    for (const TPatternButtonPlace& place : PatternButtonPlacesOf(op))
+    for (const TPatternButtonPlace& place : op->patterns.buttons)
         if (place.panel == digits - 1) out += QString::fromLatin1(place.pattern);
     return out;
 }
@@ -27,20 +28,21 @@ QStringList PatternsOfDigitCount(int digits, TOperation op)
 
 std::string Usage()
 {
-    return "Usage: tarnby-worksheet [--operation addition|subtraction] --digits N [--patterns P,P...]\n"
+    const std::string choice = tarnby::OperationChoice().toStdString();
+    return "Usage: tarnby-worksheet [--operation " + choice + "] --digits N [--patterns P,P...]\n"
            "                        [--count C] [--seed S] --out FILE.pdf\n"
            "       tarnby-worksheet --set SET.txt --out FILE.pdf\n"
-           "       tarnby-worksheet --diagnostic [--operation addition|subtraction] [--digits N]\n"
+           "       tarnby-worksheet --diagnostic [--operation " + choice + "] [--digits N]\n"
            "                        [--count C] [--seed S] --out FILE.pdf\n"
            "Writes an A4 worksheet PDF (the questions in column form, then the answer key with\n"
-           "its carry or borrow marks) from patterns of N digits: carry patterns of addition,\n"
-           "or with --operation subtraction borrow patterns (the highest column never borrows:\n"
-           "011). Every pattern button of N is taken in turn without --patterns; C questions,\n"
+           "its marks) from patterns of N digits of the --operation (default " + tarnby::DefaultOperationId().toStdString() + "):\n" +
+           tarnby::OperationPatternRules().toStdString() + ".\n"
+           "Every pattern button of N is taken in turn without --patterns; C questions,\n"
            "default 12; a seed is drawn and printed unless given. Or from a question-set file\n"
            "(one question such as 4573+2869 or 702-258 per line).\n"
            "--diagnostic lays out the diagnostic test tarnby-diagnose --make-test prints for\n"
-           "the same --operation (default addition), --digits (default 3; 3 to 5 for\n"
-           "subtraction), --count (default 10) and --seed.\n"
+           "the same --operation, --digits (default " + std::to_string(kDefaultDiagnosticDigits) + "; " + tarnby::DiagnosticDigitRanges().toStdString() + "),\n"
+           "--count (default 10) and --seed.\n"
            "Exit status: 0 written; 1 the PDF could not be written (nothing is left behind);\n"
            "2 a bad argument or a set file that is not a set.\n";
 }
@@ -66,7 +68,7 @@ Parsed ParseArguments(const QStringList& arguments)
         qulonglong number = 0;
         if (a == QLatin1String("--operation")) {
             const std::optional<TOperation> named = OperationNamed(v);
-            if (!named) return fail("--operation needs addition or subtraction");
+            if (!named) return fail("--operation needs " + OperationIds("or"));
             o.operation = *named;
             haveOperation = true;
         } else if (a == QLatin1String("--digits")) {
@@ -101,12 +103,9 @@ Parsed ParseArguments(const QStringList& arguments)
     }
     if (!haveOut) return fail("--out is required");
     // Checked once every argument is read: --operation may come after --patterns.
-    for (const QString& p : std::as_const(o.patterns)) {
-        if (o.operation == TOperation::Subtraction && !IsSetPattern({o.operation, p}))
-            return fail("--patterns: " + p + " is not a borrow pattern (1 to 5 digits, each 0 or 1, the first 0)");
+    for (const QString& p : std::as_const(o.patterns))
         if (!IsSetPattern({o.operation, p}))
-            return fail("--patterns: " + p + " is not a carry pattern (1 to 5 digits, each 0 or 1)");
-    }
+            return fail("--patterns: " + p + " is not " + QString::fromUtf8(o.operation->texts.patternRule));
     if (o.diagnostic) {
         if (!o.setFile.isEmpty() || !o.patterns.isEmpty())
             return fail("--diagnostic makes its own questions: leave out --set and --patterns");
@@ -115,7 +114,7 @@ Parsed ParseArguments(const QStringList& arguments)
             return fail(QStringLiteral("--diagnostic needs --digits from %1 to %2 for %3")
                             .arg(MinDiagnosticDigits(o.operation))
                             .arg(kMaxDiagnosticDigits)
-                            .arg(o.operation == TOperation::Subtraction ? "subtraction" : "addition"));
+                            .arg(OperationId(o.operation)));
         if (!haveCount) o.count = kDefaultDiagnosticQuestions;
         if (o.count < kMinDiagnosticQuestions)
             return fail(QStringLiteral("--diagnostic needs --count of at least %1 (fewer cannot tell every two ways apart twice)")

@@ -1,7 +1,6 @@
 #pragma once
 // tarnby-worksheet's arguments and run: a worksheet PDF from a set file, or
-// from a digit count and patterns (of addition or subtraction) with a count
-// and a seed.
+// from a digit count and patterns of one operation with a count and a seed.
 #include "lesson/column_method/operation.h"
 
 #include <QString>
@@ -16,12 +15,12 @@ namespace tarnby::worksheet {
 struct Options {
     QString setFile;       // --set: the questions come from this file
     int digits = 0;        // --digits: 0 when not given
-    QStringList patterns;  // --patterns 011,110: carry patterns, or borrow patterns with --operation subtraction
+    QStringList patterns;  // --patterns 011,110: patterns of the --operation
     int count = 12;        // --count
     std::optional<std::uint32_t> seed;  // --seed; drawn when not given
     QString out;           // --out FILE.pdf
     bool diagnostic = false;  // --diagnostic: tarnby-diagnose's diagnostic test
-    uf_Tarnby::TOperation operation = uf_Tarnby::TOperation::Addition;  // --operation
+    uf_Tarnby::TOperation operation;  // --operation
 };
 
 struct Parsed {

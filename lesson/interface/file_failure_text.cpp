@@ -1,6 +1,6 @@
 #include "file_failure_text.h"
 
-#include "lesson/interface_text.h"
+#include "lesson/interface/interface_text.h"
 
 namespace uf_Tarnby {
 

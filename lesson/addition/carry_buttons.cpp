@@ -1,4 +1,5 @@
-#include "pattern_buttons.h"
+// The carry-pattern buttons of the addition lesson's five digit-count panels.
+#include "carry_buttons.h"
 
 namespace uf_Tarnby {
 
@@ -8,10 +9,6 @@ constexpr int H = kPatternButtonHeight;
 constexpr int H2 = kPatternButtonAloneHeight;  // a button standing for a whole column group
 constexpr int H3 = 73;
 }  // namespace
-
-const std::array<TPanelSize, 5> PatternPanelLoadSizes{{
-    {153, 96}, {282, 129}, {458, 129}, {994, 129}, {993, 120},
-}};
 
 // Grouped left to right by the number of carries.
 const std::array<TPatternButtonPlace, kPatternButtonCount> PatternButtonPlaces{{

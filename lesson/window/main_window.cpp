@@ -1,7 +1,8 @@
 // The main window: its layout, first activation, the digit-count options, the
 // hover glow, the exercise-book grid and the link to the classroom's page.
-#include "fitted_caption.h"
-#include "interface_text.h"
+#include "lesson/interface/fitted_caption.h"
+#include "lesson/operations/operation_list.h"
+#include "lesson/interface/interface_text.h"
 #include "pattern_buttons.h"
 #include "pattern_hint.h"
 #include "uf_Tarnby.h"
@@ -13,11 +14,11 @@ namespace uf_Tarnby {
 using uf_AnimationEffect::BoxSize;
 
 const std::array<TDigitCountOption, kDigitCounts> DigitCountOptions{{
-    {QT_TRANSLATE_NOOP("MainWindow", "一位數"), QT_TRANSLATE_NOOP("MainWindow", "一位數加法"), 72, 12, 5},
-    {QT_TRANSLATE_NOOP("MainWindow", "二位數"), QT_TRANSLATE_NOOP("MainWindow", "二位數加法"), 68, 14, 5},
-    {QT_TRANSLATE_NOOP("MainWindow", "三位數"), QT_TRANSLATE_NOOP("MainWindow", "三位數加法"), 64, 15, 6},
-    {QT_TRANSLATE_NOOP("MainWindow", "四位數"), QT_TRANSLATE_NOOP("MainWindow", "四位數加法"), 54, 18, 6},
-    {QT_TRANSLATE_NOOP("MainWindow", "五位數"), QT_TRANSLATE_NOOP("MainWindow", "五位數加法"), 48, 21, 7},
+    {QT_TRANSLATE_NOOP("MainWindow", "一位數"), 72, 12, 5},
+    {QT_TRANSLATE_NOOP("MainWindow", "二位數"), 68, 14, 5},
+    {QT_TRANSLATE_NOOP("MainWindow", "三位數"), 64, 15, 6},
+    {QT_TRANSLATE_NOOP("MainWindow", "四位數"), 54, 18, 6},
+    {QT_TRANSLATE_NOOP("MainWindow", "五位數"), 48, 21, 7},
 }};
 
 namespace {
@@ -32,11 +33,6 @@ constexpr double kOptionFontSize = 24;  // the digit counts' captions
 constexpr double kRedMarginColumn = 2;  // the grid line at 2 cells is the margin
 const char* const kHomePageHint = QT_TRANSLATE_NOOP("MainWindow", "按此進入晨光教室");
 const char* const kClassroomName = QT_TRANSLATE_NOOP("MainWindow", "晨光教室");
-// The subtraction lesson's descriptions, as the digit counts' are addition's.
-const std::array<const char*, kDigitCounts> kSubtractionDescriptions{
-    QT_TRANSLATE_NOOP("MainWindow", "一位數減法"), QT_TRANSLATE_NOOP("MainWindow", "二位數減法"),
-    QT_TRANSLATE_NOOP("MainWindow", "三位數減法"), QT_TRANSLATE_NOOP("MainWindow", "四位數減法"),
-    QT_TRANSLATE_NOOP("MainWindow", "五位數減法")};
 const char* const kShowWorking = QT_TRANSLATE_NOOP("MainWindow", "展示計算過程");
 const char* const kSpeed = QT_TRANSLATE_NOOP("MainWindow", "速度");
 QString MainText(const char* text) { return Tr("MainWindow", text); }
@@ -137,7 +133,8 @@ void TfMain::CreateControls()
 
     // Stacked as the window was designed: four, five, three, two, one digits;
     // the other operations' panels above them, hidden until chosen.
-    for (TOperation op : kOperations) {
+    OperationPanels.resize(Operations().size());
+    for (TOperation op : Operations()) {
         for (int index : {3, 4, 2, 1, 0}) {
             auto* panel = new TPanel(this);
             panel->SetParent(this);
@@ -145,10 +142,10 @@ void TfMain::CreateControls()
             panel->SetSize(PatternPanelLoadSizes[index].width, PatternPanelLoadSizes[index].height);
             panel->SetHitTest(false);
             if (op != operation_) panel->SetVisible(false);
-            OperationPanels[std::size_t(op)][index] = panel;
+            OperationPanels[std::size_t(OperationIndex(op))][index] = panel;
         }
     }
-    PatternPanels = OperationPanels[std::size_t(operation_)];
+    PatternPanels = OperationPanels[std::size_t(OperationIndex(operation_))];
     CreatePatternButtons();
     CreateOperationButtons();
 
@@ -220,16 +217,15 @@ void TfMain::RetranslateTexts()
 QString TfMain::Description() const
 {
     const std::size_t index = std::size_t(std::max(digitCount_, 0));
-    return MainText(operation_ == TOperation::Subtraction ? kSubtractionDescriptions[index]
-                                                          : DigitCountOptions[index].description);
+    return MainText(operation_->window.descriptions[index]);
 }
 
 void TfMain::CreatePatternButtons()
 {
-    for (TOperation op : kOperations) {
-        for (const TPatternButtonPlace& place : PatternButtonPlacesOf(op)) {
+    for (TOperation op : Operations()) {
+        for (const TPatternButtonPlace& place : op->patterns.buttons) {
             auto* button = new TButton(this);
-            button->SetParent(OperationPanels[std::size_t(op)][place.panel]);
+            button->SetParent(OperationPanels[std::size_t(OperationIndex(op))][place.panel]);
             button->SetPosition(place.x, place.y);
             button->SetSize(place.width, place.height);
             button->SetText(U(place.pattern));

@@ -1,6 +1,8 @@
 // The show-working button and the timer that brings it back.
 #include "uf_Tarnby.h"
 
+#include "lesson/column_method/walkthrough_parts.h"
+
 namespace uf_Tarnby {
 
 void TfMain::ShowCalculation(TObject*)
@@ -9,10 +11,9 @@ void TfMain::ShowCalculation(TObject*)
     btnShowCalculation->SetVisible(false);
     timShowCalculation->SetEnabled(false);
     fAnimation->JobSchedule_StartTime = 0;
-    if (CommonOperation == TOperation::Subtraction)
-        CommonIntegerSubtraction_InVertical(paneCAL_Left, paneCAL_Left->Width(), CommonN, CommonM);
-    else
-        CommonIntegerAddition_InVertical(paneCAL_Left, paneCAL_Left->Width(), CommonN, CommonM);
+    const column_method::TWalkthroughStage stage{*fAnimation, paneCAL_Left, nfSize, ddDelta, aFontName,
+                                                 WalkthroughPhases};
+    CommonOperation->walkthrough(stage, paneCAL_Left->Width(), CommonN, CommonM);
     fAnimation->Start();
     if (OnLessonRecorded) OnLessonRecorded();
 }

@@ -3,8 +3,6 @@
 // the timer that brings back the show-working button.
 #include "uf_Tarnby.h"
 
-#include "lesson/subtraction/borrow_pattern.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -15,13 +13,10 @@ using uf_AnimationEffect::BoxSize;
 namespace {
 constexpr double kFormulaDuration = 4;
 constexpr double kFormulaLength = 4;       // schedule advanced after the formula
-constexpr double kTransformDuration = 2;
 constexpr double kTransformLength = 8.35;  // schedule advanced after the transform
 // The button comes back 1.75 times the schedule after the press, in ms.
 constexpr double kRevealMillisPerSecond = 1750;
 const char* const kFormulaFont = FontNames::InkFree;
-
-int Digits(long long value) { return int(QString::number(value).size()); }
 
 QString SenderText(TObject* Sender)
 {
@@ -31,15 +26,14 @@ QString SenderText(TObject* Sender)
 }
 }  // namespace
 
-TNbrArray TfMain::GenerateTWOnumbersUntilAdditionCondition(TObject*, const QString& aCondition)
+TNbrArray TfMain::GenerateTWOnumbersForPattern(TObject*, const QString& aCondition)
 {
-    if (operation_ == TOperation::Subtraction) return DrawSubtractionForPattern(aCondition, random_);
-    return DrawAddendsForPattern(aCondition, random_);
+    return operation_->patterns.draw(aCondition, random_);
 }
 
 void TfMain::GenerateNumberAndDisplayFormula(TObject* Sender)
 {
-    const TNbrArray pair = GenerateTWOnumbersUntilAdditionCondition(Sender, SenderText(Sender));
+    const TNbrArray pair = GenerateTWOnumbersForPattern(Sender, SenderText(Sender));
     if (pair.size() < 2 || pair[0] < 0 || pair[1] < 0) return;  // not a pattern: nothing happens
     PresentQuestion(Sender, pair[0], pair[1]);
 }
@@ -54,18 +48,12 @@ void TfMain::PresentQuestion(TObject* Sender, int N, int M)
     CommonN = N;
     CommonM = M;
     CommonOperation = operation_;
-    int pp = std::max(Digits(N) + 1, Digits(M) + 1);
-    pp = std::max(pp, Digits(Ans));
-    CommonIntegerAddition(paneCAL_Left, 3.0 * BoxSize, 0, N, M);
-    const double t0 = fAnimation->JobSchedule_StartTime;
-    if (operation_ == TOperation::Subtraction)
-        fAnimation->Formula_Subtraction_Horizontal_TransformTo_Vertical(
-            paneCAL_Left, 3.0 * BoxSize, 0, FactsOf(operation_).topRow * BoxSize, vWidth, aFontName, nfSize,
-            {double(N), double(M)});
-    else
-        fAnimation->Formula_Addition_Horizontal_TransformTo_Vertical(
-            paneCAL_Left, 3.0 * BoxSize, 0, vWidth - pp * BoxSize, 0, vWidth, t0, kTransformDuration, aFontName,
-            nfSize, {double(N), double(M)});
+    CommonIntegerFormula(paneCAL_Left, 3.0 * BoxSize, 0, N, M);
+    // The column form's rows start at the operation's first row.
+    const double top = FactsOf(operation_).topRow * BoxSize;
+    fAnimation->Formula_Horizontal_TransformTo_Vertical(paneCAL_Left, 3.0 * BoxSize, 0, top, vWidth, aFontName,
+                                                        nfSize, {double(N), double(M)}, ShownSign(operation_),
+                                                        double(Ans), top);
     fAnimation->AddJobScheduleTime(kTransformLength);
     const double T = fAnimation->JobSchedule_StartTime;
     fAnimation->Start();
@@ -75,19 +63,12 @@ void TfMain::PresentQuestion(TObject* Sender, int N, int M)
     if (OnLessonRecorded) OnLessonRecorded();
 }
 
-void TfMain::CommonIntegerAddition(TObject* Sender, double hLeft, double hTop, int NN, int MM)
+void TfMain::CommonIntegerFormula(TObject* Sender, double hLeft, double hTop, int NN, int MM)
 {
     ResetAndClear(Sender);
     const double jTime = fAnimation->JobSchedule_StartTime;
-    if (operation_ == TOperation::Subtraction)
-        fAnimation->Create_SubtractionFormula_Animation(paneCAL_Left, hLeft, hTop, jTime, kFormulaDuration,
-                                                        {double(NN), double(MM)}, aFontName, nfSize,
-                                                        TAlphaColors::Black);
-    else
-        fAnimation->Create_AdditionFormula_Animation(paneCAL_Left, hLeft, hTop, jTime, kFormulaDuration,
-                                                     {double(NN), double(MM)}, aFontName, nfSize,
-                                                     TAlphaColors::Black, BoxSize, BoxSize, TTextAlign::Center,
-                                                     TTextAlign::Center);
+    fAnimation->Create_Formula_Animation(paneCAL_Left, hLeft, hTop, jTime, kFormulaDuration, {double(NN), double(MM)},
+                                         aFontName, nfSize, TAlphaColors::Black, ShownSign(operation_));
     fAnimation->AddJobScheduleTime(kFormulaLength);
 }
 

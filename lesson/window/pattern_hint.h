@@ -1,6 +1,6 @@
 #pragma once
-// What a carry-pattern button says when the pointer rests on it: which columns
-// carry, lowest first, as a teacher reads them out ("0110": 「十位、百位進位」).
+// What a pattern button says when the pointer rests on it: which columns are
+// at work, lowest first, as a teacher reads them out ("0110": 「十位、百位進位」).
 #include "lesson/column_method/operation.h"
 
 #include <QString>
@@ -8,9 +8,8 @@
 namespace uf_Tarnby {
 
 // A pattern has one character per column, the highest first and the units
-// last; "1" marks a column that carries. 「不用進位」 when none does.
-QString CarryHint(const QString& pattern);
-// The same for an operation's patterns: 「十位、百位退位」 for subtraction.
+// last; "1" marks a column at work. In the operation's words: 「十位、百位退位」,
+// 「不用進位」 when none is.
 QString PatternHint(const QString& pattern, TOperation op);
 
 // A column's name as the class says it, the units 0: 個位, 十位, 百位 ...

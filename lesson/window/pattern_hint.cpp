@@ -1,6 +1,6 @@
 #include "pattern_hint.h"
 
-#include "interface_text.h"
+#include "lesson/interface/interface_text.h"
 
 #include <QStringList>
 #include <array>
@@ -23,8 +23,6 @@ QString ColumnName(int column)
                                                             : QString::number(column + 1);
 }
 
-QString CarryHint(const QString& pattern) { return PatternHint(pattern, TOperation::Addition); }
-
 QString PatternHint(const QString& pattern, TOperation op)
 {
     QStringList marked;
@@ -32,9 +30,8 @@ QString PatternHint(const QString& pattern, TOperation op)
     for (qsizetype k = 0; k < pattern.size() && k < qsizetype(kColumnNames.size()); ++k)
         if (pattern[pattern.size() - 1 - k] == QLatin1Char('1')) marked << Tr("CarryHint", kColumnNames[k]);
     const QString columns = marked.join(Tr("CarryHint", "、"));
-    if (op == TOperation::Subtraction)
-        return marked.isEmpty() ? Tr("CarryHint", "不用退位") : Tr("CarryHint", "%1退位").arg(columns);
-    return marked.isEmpty() ? Tr("CarryHint", "不用進位") : Tr("CarryHint", "%1進位").arg(columns);
+    return marked.isEmpty() ? Tr("CarryHint", op->patterns.noneAtWorkHint)
+                            : Tr("CarryHint", op->patterns.atWorkHint).arg(columns);
 }
 
 }  // namespace uf_Tarnby

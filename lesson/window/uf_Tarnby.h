@@ -1,10 +1,10 @@
 #pragma once
-// The addition lesson's main window: digit-count options, carry-pattern
-// buttons, the exercise-book grid, the question and its column walkthrough.
+// The lesson's main window: digit-count options, the operations and their
+// pattern buttons, the exercise-book grid, the question and its column walkthrough.
 // The lesson never draws or animates anything itself: it computes positions,
 // texts and times and records jobs on the timeline (TfAnimation).
 #include "lesson/column_method/operation.h"
-#include "lesson/speed_range.h"
+#include "lesson/window/speed_range.h"
 #include "timeline/uf_AnimationEffect.h"
 
 #include <array>
@@ -28,18 +28,12 @@ struct TLessonSettings {
 
 // One row of the digit-count table.
 struct TDigitCountOption {
-    const char* caption;      // "一位數" ...
-    const char* description;  // "一位數加法" ...
+    const char* caption;      // "一位數" ... (each operation describes it: 「一位數加法」)
     int boxSize;
     int columns, rows;
 };
 inline constexpr int kDigitCounts = 5;
 extern const std::array<TDigitCountOption, kDigitCounts> DigitCountOptions;
-
-// Two addends that carry exactly where the pattern says ("0110": the tens and
-// hundreds carry), or {-1, -1} when the pattern is none; a character that is
-// not a digit throws std::invalid_argument. The pattern buttons draw through it.
-TNbrArray DrawAddendsForPattern(const QString& pattern, RandomEngine& random);
 
 // Where the walkthrough's parts end on its schedule (unscaled seconds from the
 // show-working press), noted as it records them: a list beside the job table,
@@ -85,31 +79,31 @@ public:
     // pupils' number pad while they practise); applied at once in the focus view.
     void SetFocusViewAlso(std::vector<TControl*> controls);
 
-    // The lesson's operation (operation_choice.cpp): 加法 or 減法, each with its
-    // own pattern panels. Choosing the other one clears the grid and the
+    // The lesson's operation (operation_choice.cpp), one of the list's, each
+    // with its own pattern panels. Choosing the other one clears the grid and the
     // timeline as a new digit count does.
     TOperation Operation() const { return operation_; }
     void ChooseOperation(TOperation op);
 
-    // The generators (addition/, subtraction/): a pair for the pattern in the
-    // lesson's operation, {-1, -1} when it is no pattern.
-    TNbrArray GenerateTWOnumbersUntilAdditionCondition(TObject* Sender, const QString& aCondition);
+    // A pair for the pattern drawn by the lesson's operation's part, {-1, -1}
+    // when it is no pattern.
+    TNbrArray GenerateTWOnumbersForPattern(TObject* Sender, const QString& aCondition);
 
     // The question (question.cpp).
     void GenerateNumberAndDisplayFormula(TObject* Sender);
     // Everything a pattern button does once the two numbers are drawn, in the
     // lesson's operation.
     void PresentQuestion(TObject* Sender, int N, int M);
-    void CommonIntegerAddition(TObject* Sender, double hLeft, double hTop, int NN, int MM);
+    // The question written horizontally in the lesson's operation.
+    void CommonIntegerFormula(TObject* Sender, double hLeft, double hTop, int NN, int MM);
     void ResetAndClear(TObject* Sender);
     void ClearComponents(TObject* Sender);
     // The question goes from the grid and the timeline, with its working and
     // the show-working button's return (a new digit count, the other lesson).
     void ClearQuestion();
 
-    // The walkthroughs (addition/, subtraction/) and their button (show_working.cpp).
-    void CommonIntegerAddition_InVertical(TObject* Sender, double vWidth, int NN, int MM);
-    void CommonIntegerSubtraction_InVertical(TObject* Sender, double vWidth, int NN, int MM);
+    // The walkthrough's button (show_working.cpp): the question's operation's
+    // part records it.
     void ShowCalculation(TObject* Sender);
     void timShowCalculationTimer(TObject* Sender);
 
@@ -126,9 +120,9 @@ public:
     // The pattern panels of the lesson's operation (p1display ... p5display),
     // and every operation's; the buttons of every operation.
     std::array<TPanel*, kDigitCounts> PatternPanels;
-    std::array<std::array<TPanel*, kDigitCounts>, kOperationCount> OperationPanels;
+    std::vector<std::array<TPanel*, kDigitCounts>> OperationPanels;  // in the list's order
     std::vector<TButton*> PatternButtons;
-    std::array<TButton*, kOperationCount> OperationButtons;
+    std::vector<TButton*> OperationButtons;
     TPanel* paneCAL_Left;
     TButton* btnShowCalculation;
     TLabel* txtDescription;
@@ -144,7 +138,7 @@ public:
     QString aFontName;
     int CommonN = 0;
     int CommonM = 0;
-    TOperation CommonOperation = TOperation::Addition;  // the question's on the grid
+    TOperation CommonOperation;  // the question's on the grid
 
     TfAnimation* fAnimation = nullptr;
 
@@ -182,7 +176,7 @@ private:
     RandomEngine& random_;
     TLessonSettings settings_;
     int digitCountIndex_ = 0;
-    TOperation operation_ = TOperation::Addition;
+    TOperation operation_;
 };
 
 }  // namespace uf_Tarnby

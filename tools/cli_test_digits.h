@@ -1,0 +1,20 @@
+#pragma once
+// The digit counts each operation's diagnostic test can have, as a tool's
+// usage text says them: "2 to 5 for addition, 3 to 5 for subtraction".
+#include "lesson/diagnosis/diagnostic_test.h"
+#include "tools/cli_operation.h"
+
+namespace tarnby {
+
+inline QString DiagnosticDigitRanges()
+{
+    QStringList ranges;
+    for (uf_Tarnby::TOperation op : uf_Tarnby::Operations())
+        ranges += QStringLiteral("%1 to %2 for %3")
+                      .arg(uf_Tarnby::MinDiagnosticDigits(op))
+                      .arg(uf_Tarnby::kMaxDiagnosticDigits)
+                      .arg(OperationId(op));
+    return ranges.join(QStringLiteral(", "));
+}
+
+}  // namespace tarnby
