@@ -14,9 +14,15 @@ namespace tarnby::soak {
 namespace {
 
 constexpr int kWarmUpRuns = 50;  // first uses fill Qt's caches and the lesson's history
+#if defined(_WIN32)
+// Under Wine each run's choice is a window of the X server's, about 2 s a
+// run: fewer runs there, still ten times what a run's 21 KB needs to show.
+constexpr int kRuns = 120;
+#else
 constexpr int kRuns = 500;
-// What 500 runs may leave behind: allocator noise, not a per-run amount
-// (each run kept 21 KB, 10 MB in all).
+#endif
+// What the runs may leave behind: allocator noise, not a per-run amount
+// (each run kept 21 KB once, 10 MB over 500).
 constexpr long long kAllowedGrowthBytes = 256 * 1024;
 
 // One run as the teacher makes it: the choice, started, the turn left, and
