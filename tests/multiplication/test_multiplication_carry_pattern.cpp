@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace tarnby::testing {
 namespace {
 
@@ -39,10 +41,11 @@ TEST(MultiplicationCarryPattern, HandWorkedQuestions)
 
 TEST(MultiplicationCarryPattern, MatchesTheDefinitionForEveryFourDigitMultiplicand)
 {
-    for (long long a = 0; a < 10000; ++a)
-        for (int m = 0; m <= 9; ++m) ASSERT_EQ(MultiplicationCarryPattern(a, m), PatternByDefinition(a, m)) << a << "×" << m;
-    for (long long a : {10000LL, 12345LL, 50000LL, 99999LL})
-        for (int m = 0; m <= 9; ++m) ASSERT_EQ(MultiplicationCarryPattern(a, m), PatternByDefinition(a, m)) << a << "×" << m;
+    std::vector<long long> multiplicands{10000, 12345, 50000, 99999};
+    for (long long a = 0; a < 10000; ++a) multiplicands.push_back(a);
+    for (long long a : multiplicands)
+        for (int m = 0; m <= 9; ++m)
+            ASSERT_EQ(MultiplicationCarryPattern(a, m), PatternByDefinition(a, m)) << a << "×" << m;
 }
 
 TEST(MultiplicationCarryPattern, NothingForWhatIsNoOneDigitMultiplication)

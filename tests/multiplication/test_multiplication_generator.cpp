@@ -146,8 +146,8 @@ TEST(MultiplicationGeneratorEvenness, EachColumnsDigitAndTheMultiplierAsOftenAsT
                 const auto pair = DrawMultiplicationForPattern(pattern, random);
                 for (int k = 0, v = pair[0]; k < columns; ++k, v /= 10) ++drawn[std::size_t(k)][{pair[1], v % 10}];
             }
-            for (int k = 0; k < columns; ++k)
-                EXPECT_TRUE(EvenAsExpected(drawn[std::size_t(k)], expected[std::size_t(k)], kQuantile99999)) << "column " << k;
+            for (std::size_t k = 0; k < expected.size(); ++k)
+                EXPECT_TRUE(EvenAsExpected(drawn[k], expected[k], kQuantile99999)) << "column " << k;
         }
     }
 }

@@ -210,7 +210,8 @@ TEST(MultiplicationMethod, HandWorkedQuestions)
         ASSERT_EQ(work->sum.size(), c.sum.size());
         for (std::size_t k = 0; k < c.sum.size(); ++k) {
             const Sum& x = c.sum[k];
-            const TSumColumn expected{x.place, x.digits, x.carryIn, x.sum, x.written, x.carryOut, x.shown, U(x.working)};
+            const TSumColumn expected{x.place,   x.digits,   x.carryIn, x.sum,
+                                      x.written, x.carryOut, x.shown,   U(x.working)};
             EXPECT_EQ(work->sum[k], expected) << "sum column " << k << ": " << work->sum[k].working.toStdString();
         }
         EXPECT_EQ(work->product, c.product);
@@ -220,7 +221,8 @@ TEST(MultiplicationMethod, HandWorkedQuestions)
 
 TEST(MultiplicationMethod, NothingForWhatIsNoQuestion)
 {
-    for (const auto& [a, b] : std::vector<std::pair<long long, long long>>{{-1, 5}, {5, -1}, {100000, 2}, {5, 100}, {123, 999}})
+    const std::vector<std::pair<long long, long long>> refused{{-1, 5}, {5, -1}, {100000, 2}, {5, 100}, {123, 999}};
+    for (const auto& [a, b] : refused)
         EXPECT_FALSE(WorkMultiplication(a, b).has_value()) << a << "×" << b;
     EXPECT_TRUE(WorkMultiplication(99999, 99).has_value());
     EXPECT_TRUE(WorkMultiplication(0, 0).has_value());
@@ -265,6 +267,7 @@ void ExpectConsistent(long long a, long long b)
     for (const TProductRow& row : work->rows) {
         const int digit = int(b / shift % 10);
         EXPECT_EQ(row.multiplier, digit);
+        EXPECT_EQ(row.shift, shift == 1 ? 0 : 1);
         EXPECT_EQ(row.value, a * digit * shift);
         ASSERT_EQ(row.columns.size(), std::size_t(digits.size()));
         QString pattern;
@@ -288,9 +291,9 @@ void ExpectConsistent(long long a, long long b)
         EXPECT_EQ(ValueOfColumns(row.columns), row.value);
         // A one-digit multiplier's row is the answer, with no leading zero;
         // the two rows of a two-digit one are written in full.
-        EXPECT_EQ(row.text, b < 10 ? QString::number(row.value)
-                                   : QString::number(row.value / shift).rightJustified(digits.size(), QLatin1Char('0')) +
-                                         QString(int(row.shift), QLatin1Char('0')));
+        const QString inFull = QString::number(row.value / shift).rightJustified(digits.size(), QLatin1Char('0')) +
+                               QString(row.shift, QLatin1Char('0'));
+        EXPECT_EQ(row.text, b < 10 ? QString::number(row.value) : inFull);
         rows += row.value;
         shift *= 10;
     }
