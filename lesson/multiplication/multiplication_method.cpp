@@ -1,6 +1,7 @@
 #include "multiplication_method.h"
 
 #include "multiplication_limits.h"
+#include "multiplication_sign.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -8,13 +9,13 @@
 namespace uf_Tarnby {
 
 namespace {
-const QString kTimes = QStringLiteral(" \u00D7 ");
 const QString kPlus = QStringLiteral(" + ");
 const QString kEquals = QStringLiteral(" = ");
 
 QString ProductWorking(const TProductColumn& c)
 {
-    QString line = QString::number(c.digit) + kTimes + QString::number(c.multiplier);
+    QString line = QString::number(c.digit) + QLatin1Char(' ') + kTimesSign + QLatin1Char(' ') +
+                   QString::number(c.multiplier);
     if (c.carryIn > 0) line += kPlus + QString::number(c.carryIn);
     return line + kEquals + QString::number(c.product);
 }
