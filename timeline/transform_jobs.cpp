@@ -23,7 +23,6 @@ constexpr double kCopyDuration = 2;
 constexpr double kBlackenDuration = 1;
 constexpr double kRuleStart = 15;
 constexpr double kRuleDuration = 2;
-constexpr double kRuleHeight = 2;
 }  // namespace
 
 void TfAnimation::TransformToVertical(TControl* Sender, double aLeft, double aTop, double aNewTop, double aWidth,
@@ -58,8 +57,8 @@ void TfAnimation::TransformToVertical(TControl* Sender, double aLeft, double aTo
     for (qsizetype i = 0; i < L2; ++i)
         copy(N2.mid(i, 1), aLeft + double(L1 + 1 + i) * B, 0, 3 * B / 4, kSecondNumber,
              aWidth - double(L2 - i) * B, rowsTop + B);
-    Create_Rectangle_Animation(Sender, aWidth - double(pp) * B, rowsTop + 2 * B - 0.5, t0 + kRuleStart, kRuleDuration,
-                               TAlphaColors::Black, double(pp) * B, kRuleHeight);
+    Create_Rectangle_Animation(Sender, aWidth - double(pp) * B, rowsTop + 2 * B - kColumnRuleRise, t0 + kRuleStart,
+                               kRuleDuration, TAlphaColors::Black, double(pp) * B, kColumnRuleHeight);
 }
 
 void TfAnimation::Formula_Horizontal_TransformTo_Vertical(TControl* Sender, double aLeft, double aTop,

@@ -41,6 +41,11 @@ inline const QString SignMinus = QString(QChar(0x2212));  // the minus sign, as 
 inline const QString SignMultiple = QStringLiteral("x");
 inline const QString SignDivision = QString(QChar(0x00F7));
 
+// The rule under a column form's rows: px thick, its top this many px above
+// the grid line it rules.
+inline constexpr double kColumnRuleHeight = 2;
+inline constexpr double kColumnRuleRise = 0.5;
+
 template <class T>
 using TJobColumn = std::array<T, maxAnimationJob + 1>;
 

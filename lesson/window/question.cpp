@@ -3,19 +3,17 @@
 // the timer that brings back the show-working button.
 #include "uf_Tarnby.h"
 
+#include "lesson/column_method/question_timing.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace uf_Tarnby {
 
 using uf_AnimationEffect::BoxSize;
+using namespace question_timing;
 
 namespace {
-constexpr double kFormulaDuration = 4;
-constexpr double kFormulaLength = 4;       // schedule advanced after the formula
-constexpr double kTransformLength = 8.35;  // schedule advanced after the transform
-// The button comes back 1.75 times the schedule after the press, in ms.
-constexpr double kRevealMillisPerSecond = 1750;
 const char* const kFormulaFont = FontNames::InkFree;
 
 QString SenderText(TObject* Sender)
@@ -57,8 +55,7 @@ void TfMain::PresentQuestion(TObject* Sender, int N, int M)
     fAnimation->AddJobScheduleTime(kTransformLength);
     const double T = fAnimation->JobSchedule_StartTime;
     fAnimation->Start();
-    // Rounded to nearest, halves to even.
-    timShowCalculation->SetInterval(int(std::nearbyint(tbTime_Scale->Value() * T * kRevealMillisPerSecond / 100)));
+    timShowCalculation->SetInterval(RevealInterval(tbTime_Scale->Value(), T));
     timShowCalculation->SetEnabled(true);
     if (OnLessonRecorded) OnLessonRecorded();
 }
