@@ -4,6 +4,7 @@
 // one method look like another. An addition's longer addend has the chosen
 // digit count, some shorter addends shorter still, which misalignment needs to
 // show; a subtraction's minuend has it, with zeros enough to borrow across.
+#include "lesson/diagnosis/error_catalogue.h"
 #include "lesson/questions/question_set.h"
 #include "lesson/window/uf_Tarnby.h"
 

@@ -31,6 +31,23 @@ const TMethodEntry kSubtractionCatalogue[]{
     {TMethod::ZeroMinusNIsN, "zero-minus-n-is-n", QT_TRANSLATE_NOOP("ErrorCatalogue", "0 減一個數寫成那個數"), Minus(140, 21)},
 };
 
+// An operation none of whose wrong ways is known yet: the right way alone, so
+// its pupils are never said to work in a way of another operation's.
+std::span<const TMethodEntry> RightWayOnly(TOperation op)
+{
+    static const std::vector<TMethodEntry> entries = [] {
+        std::vector<TMethodEntry> each;
+        for (const TOperation o : Operations())
+            each.push_back({TMethod::Correct, "correct", QT_TRANSLATE_NOOP("ErrorCatalogue", "正確"), {0, 0, o}});
+        return each;
+    }();
+    return std::span<const TMethodEntry>(entries).subspan(std::size_t(OperationIndex(op)), 1);
+}
+
+// The right answer's digits, the units first: what the right way writes
+// where no column walk of the operation's is known.
+std::vector<int> RightColumns(const TQuestion& q) { return DigitsByPlace(int(AnswerOf(q))); }
+
 // One column as a method adds it: the carry that came in, the sum with it,
 // what the column writes.
 struct TColumnStep {
@@ -101,8 +118,11 @@ QString DepartureNote(TMethod method, const TColumnStep& step)
 std::span<const TMethodEntry> Catalogue(TOperation op)
 {
     if (op == kSubtraction) return kSubtractionCatalogue;
-    return kAdditionCatalogue;
+    if (op == kAddition) return kAdditionCatalogue;
+    return RightWayOnly(op);
 }
+
+bool HasWrongWays(TOperation op) { return Catalogue(op).size() > 1; }
 
 bool IsMethodOf(TMethod method, TOperation op)
 {
@@ -131,8 +151,10 @@ std::vector<int> ColumnWriting(TMethod method, const TQuestion& q)
     std::vector<int> written;
     if (q.op == kSubtraction) {
         for (const TSubtractionColumn& c : WalkSubtraction(method, q)) written.push_back(c.written);
-    } else {
+    } else if (q.op == kAddition) {
         for (const TColumnStep& s : WalkAddition(method, q)) written.push_back(s.written);
+    } else {
+        written = RightColumns(q);
     }
     return written;
 }
@@ -155,6 +177,7 @@ std::optional<TDeparture> FirstDeparture(TMethod method, const TQuestion& q)
             if (pupil[i].written != right[i].written) return TDeparture{int(i), SubtractionDepartureNote(method, pupil[i])};
         return std::nullopt;
     }
+    if (q.op != kAddition) return std::nullopt;  // only the right way is known: nothing departs
     const std::vector<TColumnStep> steps = WalkAddition(method, q);
     const std::vector<TColumnStep> right = WalkAddition(TMethod::Correct, q);
     for (std::size_t i = 0; i < steps.size() && i < right.size(); ++i)

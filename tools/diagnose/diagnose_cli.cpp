@@ -175,6 +175,9 @@ Parsed ParseArguments(const QStringList& arguments)
     }
     if (o.makeTest) {
         if (!o.answersFile.isEmpty() || o.json) return fail("--make-test takes no answers file and no --json");
+        if (!HasWrongWays(o.operation))
+            return fail(QStringLiteral("no wrong way of %1 is known yet: it has no diagnostic test")
+                            .arg(OperationId(o.operation)));
         if (o.digits && o.digits < MinDiagnosticDigits(o.operation))
             return fail(QStringLiteral("--digits %1 cannot tell borrow-from-zero from the right method (no 0 to borrow across); "
                                        "a subtraction test needs %2 to %3 digits")

@@ -107,6 +107,8 @@ Parsed ParseArguments(const QStringList& arguments)
     if (o.diagnostic) {
         if (!o.setFile.isEmpty() || !o.patterns.isEmpty())
             return fail("--diagnostic makes its own questions: leave out --set and --patterns");
+        if (!HasWrongWays(o.operation))
+            return fail(QStringLiteral("no wrong way of %1 is known yet: it has no diagnostic test").arg(OperationId(o.operation)));
         if (o.digits == 0) o.digits = kDefaultDiagnosticDigits;
         if (o.digits < MinDiagnosticDigits(o.operation))
             return fail(QStringLiteral("--diagnostic needs --digits from %1 to %2 for %3")
