@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
 
 namespace tarnby {
 
@@ -23,6 +24,16 @@ inline QString OperationIds(const char* conjunction)
     for (uf_Tarnby::TOperation op : uf_Tarnby::Operations()) ids += OperationId(op);
     const QString last = ids.takeLast();
     return ids.isEmpty() ? last : ids.join(QStringLiteral(", ")) + QLatin1Char(' ') + QLatin1String(conjunction) + QLatin1Char(' ') + last;
+}
+
+// The ids as a usage line offers them: "addition|subtraction|multiplication";
+// with `offered`, only the operations it keeps.
+inline std::string OperationChoices(bool (*offered)(uf_Tarnby::TOperation) = nullptr)
+{
+    QStringList ids;
+    for (uf_Tarnby::TOperation op : uf_Tarnby::Operations())
+        if (!offered || offered(op)) ids += OperationId(op);
+    return ids.join(QLatin1Char('|')).toStdString();
 }
 
 }  // namespace tarnby

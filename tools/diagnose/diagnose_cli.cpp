@@ -104,7 +104,7 @@ int MakeTest(const Options& options, std::uint32_t randomSeed, std::ostream& out
 std::string Usage()
 {
     return "Usage: tarnby-diagnose ANSWERS [--json]\n"
-           "       tarnby-diagnose --make-test [--operation addition|subtraction] [--digits D]\n"
+           "       tarnby-diagnose --make-test [--operation " + tarnby::OperationChoices(HasWrongWays) + "] [--digits D]\n"
            "                       [--count N] [--seed S]\n"
            "Tells which way of adding or subtracting in columns explains a pupil's answers.\n"
            "ANSWERS is a question-set file whose lines end with = and the pupil's answer\n"

@@ -27,10 +27,10 @@ QStringList PatternsOfDigitCount(int digits, TOperation op)
 
 std::string Usage()
 {
-    return "Usage: tarnby-worksheet [--operation addition|subtraction] --digits N [--patterns P,P...]\n"
+    return "Usage: tarnby-worksheet [--operation " + tarnby::OperationChoices() + "] --digits N [--patterns P,P...]\n"
            "                        [--count C] [--seed S] --out FILE.pdf\n"
            "       tarnby-worksheet --set SET.txt --out FILE.pdf\n"
-           "       tarnby-worksheet --diagnostic [--operation addition|subtraction] [--digits N]\n"
+           "       tarnby-worksheet --diagnostic [--operation " + tarnby::OperationChoices(HasWrongWays) + "] [--digits N]\n"
            "                        [--count C] [--seed S] --out FILE.pdf\n"
            "Writes an A4 worksheet PDF (the questions in column form, then the answer key with\n"
            "its carry or borrow marks) from patterns of N digits: carry patterns of addition,\n"
