@@ -56,7 +56,8 @@ TColumnMarks CarryMarks(long long first, long long second)
     return marks;
 }
 
-const char* const kKeys[] = {"*", "X"};
+// "*" from the keypad, Shift+8 on the main keys ("Shift+*"), and the x that looks like ×.
+const char* const kKeys[] = {"*", "Shift+*", "X"};
 const char* const kDescriptions[] = {
     QT_TRANSLATE_NOOP("MainWindow", "一位數乘法"), QT_TRANSLATE_NOOP("MainWindow", "二位數乘法"),
     QT_TRANSLATE_NOOP("MainWindow", "三位數乘法"), QT_TRANSLATE_NOOP("MainWindow", "四位數乘法"),

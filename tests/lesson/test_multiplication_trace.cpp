@@ -249,7 +249,8 @@ TEST_F(LessonTest, MultiplicationIsChosenByItsButtonAndItsKeys)
     };
     main().OperationButtons[2]->Click();
     chosen();
-    for (const char* key : {"*", "X"}) {
+    // The keypad's *, Shift+8's * on the main keys, and x.
+    for (const char* key : {"*", "Shift+*", "X"}) {
         SCOPED_TRACE(key);
         main().OperationButtons[0]->Click();
         ASSERT_EQ(main().Operation(), uf_Tarnby::kAddition);
