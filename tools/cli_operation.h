@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
 
 namespace tarnby {
 
@@ -44,11 +45,14 @@ inline QString OperationPatternRules()
     return rules.join(QStringLiteral(";\n"));
 }
 
-// The list's names as a usage line offers them: "addition|subtraction".
-inline QString OperationChoice()
+// The list's names as a usage line offers them:
+// "addition|subtraction|multiplication"; with `offered`, only the operations
+// it keeps.
+inline QString OperationChoice(bool (*offered)(uf_Tarnby::TOperation) = nullptr)
 {
     QStringList ids;
-    for (uf_Tarnby::TOperation op : uf_Tarnby::Operations()) ids += OperationId(op);
+    for (uf_Tarnby::TOperation op : uf_Tarnby::Operations())
+        if (!offered || offered(op)) ids += OperationId(op);
     return ids.join(QLatin1Char('|'));
 }
 

@@ -102,6 +102,10 @@
         <source>%1退位</source>
         <translation>Borrow in the %1</translation>
     </message>
+    <message>
+        <source>乘數是兩位數（11 至 99）</source>
+        <translation>By a 2-digit number (11 to 99)</translation>
+    </message>
 </context>
 <context>
     <name>ErrorCatalogue</name>
@@ -423,12 +427,12 @@
         <translation>Close this card / leave grid only / end practice</translation>
     </message>
     <message>
-        <source>加法／減法</source>
-        <translation>Addition / subtraction</translation>
-    </message>
-    <message>
         <source>逐步模式（提示和完整示範照樣一直播完）</source>
         <translation>Step by step (hints and the whole working still play through)</translation>
+    </message>
+    <message>
+        <source>／</source>
+        <translation> / </translation>
     </message>
 </context>
 <context>
@@ -575,6 +579,26 @@
     <message>
         <source>五位數減法</source>
         <translation>5-digit subtraction</translation>
+    </message>
+    <message>
+        <source>一位數乘法</source>
+        <translation>1-digit multiplication</translation>
+    </message>
+    <message>
+        <source>二位數乘法</source>
+        <translation>2-digit multiplication</translation>
+    </message>
+    <message>
+        <source>三位數乘法</source>
+        <translation>3-digit multiplication</translation>
+    </message>
+    <message>
+        <source>四位數乘法</source>
+        <translation>4-digit multiplication</translation>
+    </message>
+    <message>
+        <source>五位數乘法</source>
+        <translation>5-digit multiplication</translation>
     </message>
 </context>
 <context>
@@ -821,6 +845,22 @@
         <source>減數</source>
         <translation>The number to subtract</translation>
     </message>
+    <message>
+        <source>乘法</source>
+        <translation>Multiplication</translation>
+    </message>
+    <message>
+        <source>乘法計算示例</source>
+        <translation>Column Multiplication</translation>
+    </message>
+    <message>
+        <source>被乘數</source>
+        <translation>The number multiplied</translation>
+    </message>
+    <message>
+        <source>乘數</source>
+        <translation>The multiplier</translation>
+    </message>
 </context>
 <context>
     <name>OwnQuestion</name>
@@ -859,6 +899,14 @@
     <message>
         <source>請寫成「4573+2869」或「702-258」</source>
         <translation>Write it as &quot;4573+2869&quot; or &quot;702-258&quot;</translation>
+    </message>
+    <message>
+        <source>請輸入被乘數和乘數</source>
+        <translation>Please enter the two numbers</translation>
+    </message>
+    <message>
+        <source>最多%1位</source>
+        <translation>: at most %1 digits</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1136,10 @@
     <message>
         <source>輸入被減數和減數（每個一至五位）：</source>
         <translation>Enter the number to subtract from and the number to subtract (1 to 5 digits each):</translation>
+    </message>
+    <message>
+        <source>輸入被乘數（一至五位）和乘數（一至兩位）：</source>
+        <translation>Enter the number to multiply (1 to 5 digits) and the multiplier (1 or 2 digits):</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1432,17 @@
     <message>
         <source>%1&#x3000;答案</source>
         <translation>%1   Answers</translation>
+    </message>
+    <message>
+        <source>乘法練習</source>
+        <translation>Multiplication practice</translation>
+    </message>
+</context>
+<context>
+    <name>PatternButton</name>
+    <message>
+        <source>乘兩位數</source>
+        <translation>× 2 digits</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,10 @@
         <source>%1退位</source>
         <translation>%1退位</translation>
     </message>
+    <message>
+        <source>乘數是兩位數（11 至 99）</source>
+        <translation>乘数是两位数（11 至 99）</translation>
+    </message>
 </context>
 <context>
     <name>ErrorCatalogue</name>
@@ -423,12 +427,12 @@
         <translation>关闭此卡／离开只看方格／结束练习</translation>
     </message>
     <message>
-        <source>加法／減法</source>
-        <translation>加法／减法</translation>
-    </message>
-    <message>
         <source>逐步模式（提示和完整示範照樣一直播完）</source>
         <translation>逐步模式（提示和完整示范照样一直播完）</translation>
+    </message>
+    <message>
+        <source>／</source>
+        <translation>／</translation>
     </message>
 </context>
 <context>
@@ -575,6 +579,26 @@
     <message>
         <source>五位數減法</source>
         <translation>五位数减法</translation>
+    </message>
+    <message>
+        <source>一位數乘法</source>
+        <translation>一位数乘法</translation>
+    </message>
+    <message>
+        <source>二位數乘法</source>
+        <translation>二位数乘法</translation>
+    </message>
+    <message>
+        <source>三位數乘法</source>
+        <translation>三位数乘法</translation>
+    </message>
+    <message>
+        <source>四位數乘法</source>
+        <translation>四位数乘法</translation>
+    </message>
+    <message>
+        <source>五位數乘法</source>
+        <translation>五位数乘法</translation>
     </message>
 </context>
 <context>
@@ -821,6 +845,22 @@
         <source>減數</source>
         <translation>减数</translation>
     </message>
+    <message>
+        <source>乘法</source>
+        <translation>乘法</translation>
+    </message>
+    <message>
+        <source>乘法計算示例</source>
+        <translation>乘法计算示例</translation>
+    </message>
+    <message>
+        <source>被乘數</source>
+        <translation>被乘数</translation>
+    </message>
+    <message>
+        <source>乘數</source>
+        <translation>乘数</translation>
+    </message>
 </context>
 <context>
     <name>OwnQuestion</name>
@@ -859,6 +899,14 @@
     <message>
         <source>請寫成「4573+2869」或「702-258」</source>
         <translation>请写成“4573+2869”或“702-258”</translation>
+    </message>
+    <message>
+        <source>請輸入被乘數和乘數</source>
+        <translation>请输入被乘数和乘数</translation>
+    </message>
+    <message>
+        <source>最多%1位</source>
+        <translation>最多%1位</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1136,10 @@
     <message>
         <source>輸入被減數和減數（每個一至五位）：</source>
         <translation>输入被减数和减数（每个一至五位）：</translation>
+    </message>
+    <message>
+        <source>輸入被乘數（一至五位）和乘數（一至兩位）：</source>
+        <translation>输入被乘数（一至五位）和乘数（一至两位）：</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1432,17 @@
     <message>
         <source>%1&#x3000;答案</source>
         <translation>%1&#x3000;答案</translation>
+    </message>
+    <message>
+        <source>乘法練習</source>
+        <translation>乘法练习</translation>
+    </message>
+</context>
+<context>
+    <name>PatternButton</name>
+    <message>
+        <source>乘兩位數</source>
+        <translation>乘两位数</translation>
     </message>
 </context>
 </TS>

@@ -26,6 +26,11 @@ TColumnMarks CarryMarks(long long first, long long second)
     return marks;
 }
 
+std::vector<int> DrawForPattern(const QString& pattern, int, std::mt19937& random)
+{
+    return DrawAddendsForPattern(pattern, random);
+}
+
 const char* const kKeys[] = {"+", "Shift++"};
 const char* const kDescriptions[] = {
     QT_TRANSLATE_NOOP("MainWindow", "一位數加法"), QT_TRANSLATE_NOOP("MainWindow", "二位數加法"),
@@ -34,11 +39,11 @@ const char* const kDescriptions[] = {
 }  // namespace
 
 const TOperationPart kAddition{
-    .facts = {"addition", QT_TRANSLATE_NOOP("Operation", "加法"), QT_TRANSLATE_NOOP("Operation", "加法計算示例"), '+',
-              "+", QT_TRANSLATE_NOOP("Operation", "進位"), QT_TRANSLATE_NOOP("Operation", "第一個加數"),
+    .facts = {"addition", QT_TRANSLATE_NOOP("Operation", "加法"), QT_TRANSLATE_NOOP("Operation", "加法計算示例"), "+",
+              u"+", "+", QT_TRANSLATE_NOOP("Operation", "進位"), QT_TRANSLATE_NOOP("Operation", "第一個加數"),
               QT_TRANSLATE_NOOP("Operation", "第二個加數"), 0},
     .questions = {Sum, AreAddends, kMaxAddendDigits, kMaxAddendDigits},
-    .patterns = {CarryPattern, DrawAddendsForPattern, EveryColumnCarries, IsColumnPattern, PatternButtonPlaces,
+    .patterns = {CarryPattern, DrawForPattern, EveryColumnCarries, IsColumnPattern, PatternButtonPlaces,
                  QT_TRANSLATE_NOOP("CarryHint", "不用進位"), QT_TRANSLATE_NOOP("CarryHint", "%1進位")},
     .window = {kKeys, kDescriptions},
     .walkthrough = RecordAdditionWalkthrough,

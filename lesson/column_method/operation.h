@@ -24,7 +24,8 @@ struct TOperationFacts {
     const char* id;            // on a tool's command line and in its JSON: "addition"
     const char* name;          // 「加法」: the lesson's choice
     const char* title;         // the window's heading
-    char typedSign;            // as a question is typed, saved and traced: '+', '-'
+    const char* typedSign;     // as a question is saved and traced (UTF-8): "+", "-", "×"
+    const char16_t* readSigns; // what a teacher types for it, once normalised: u"+", u"×xX*"...
     const char* shownSign;     // as the grid writes it (UTF-8): "+", "−" (U+2212, as wide as "+")
     const char* patternWord;   // what a pattern marks: 「進位」, 「退位」
     const char* firstName;     // the first number's name: 「第一個加數」, 「被減數」
@@ -39,6 +40,9 @@ struct TQuestionRules {
     bool (*isColumnQuestion)(long long first, long long second);
     // The most digits each number may have.
     int longestFirst, longestSecond;
+    // The digit count (1 to 5) whose grid a question is shown on; none: the
+    // longer number's, as every column form of two rows is.
+    int (*gridDigits)(long long first, long long second) = nullptr;
 };
 
 // Its patterns: one character per column of the longer number, the highest
@@ -47,8 +51,10 @@ struct TQuestionRules {
 struct TPatternRules {
     QString (*of)(long long first, long long second);
     // Two numbers that work exactly as the pattern says, drawn from random;
-    // {-1, -1} when the pattern is none of the operation's.
-    std::vector<int> (*draw)(const QString& pattern, std::mt19937& random);
+    // {-1, -1} when the pattern is none of the operation's. `columns` is the
+    // digit count of the panel the pattern is pressed on, for a button that
+    // is no column pattern.
+    std::vector<int> (*draw)(const QString& pattern, int columns, std::mt19937& random);
     // The pattern with every column at work that a digit count offers.
     QString (*busiest)(int columns);
     // Whether a digit count's panel offers the pattern.

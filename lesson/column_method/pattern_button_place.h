@@ -14,6 +14,11 @@ struct TPatternButtonPlace {
     int panel;  // 0 = one digit ... 4 = five digits
     int x, y, width, height;
     const char* pattern;
+    // A button that is no column pattern says what it draws in words (context
+    // "PatternButton") and has a hint of its own (context "CarryHint"); a
+    // column pattern's caption is the pattern and its hint names its columns.
+    const char* caption = nullptr;
+    const char* hint = nullptr;
 };
 
 }  // namespace uf_Tarnby

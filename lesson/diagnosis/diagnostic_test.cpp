@@ -49,7 +49,7 @@ int FewestSeparations(const std::vector<TQuestion>& questions, TOperation op)
 
 std::optional<TQuestionSet> MakeDiagnosticTest(int digits, int count, RandomEngine& random, TOperation op)
 {
-    if (digits < MinDiagnosticDigits(op) || digits > kMaxDiagnosticDigits || count < kMinDiagnosticQuestions ||
+    if (!HasWrongWays(op) || digits < MinDiagnosticDigits(op) || digits > kMaxDiagnosticDigits || count < kMinDiagnosticQuestions ||
         count > kMaxSetQuestions)
         return std::nullopt;
     std::vector<TQuestion> candidates;

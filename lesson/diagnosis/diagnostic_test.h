@@ -24,8 +24,9 @@ inline constexpr int kDefaultDiagnosticQuestions = 10;
 // The fewest digits a test of the operation can have.
 int MinDiagnosticDigits(TOperation op);
 
-// Questions drawn from random; nothing when digits or count are out of range
-// or the questions drawn cannot part every pair twice in count questions
+// Questions drawn from random; nothing when the operation has no wrong way
+// known (HasWrongWays, error_catalogue.h), when digits or count are out of
+// range, or when the questions drawn cannot part every pair twice in count questions
 // (digits MinDiagnosticDigits(op)..kMaxDiagnosticDigits, count
 // kMinDiagnosticQuestions..kMaxSetQuestions). The same engine state makes the
 // same test.

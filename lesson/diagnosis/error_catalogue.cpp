@@ -8,6 +8,8 @@ namespace uf_Tarnby {
 
 std::span<const TMethodEntry> Catalogue(TOperation op) { return op->diagnosis->catalogue; }
 
+bool HasWrongWays(TOperation op) { return Catalogue(op).size() > 1; }
+
 bool IsMethodOf(TMethod method, TOperation op)
 {
     const std::span<const TMethodEntry> catalogue = Catalogue(op);

@@ -19,6 +19,10 @@ namespace uf_Tarnby {
 std::span<const TMethodEntry> Catalogue(TOperation op);
 // Whether a method is one of the operation's (the right method is every one's).
 bool IsMethodOf(TMethod method, TOperation op);
+// Whether any wrong way of the operation is known. One without has the right
+// way alone: its answers are right or unclear, never a wrong way, and it has
+// no diagnostic test.
+bool HasWrongWays(TOperation op);
 
 const TMethodEntry& Entry(TMethod method);
 // The method of an id, nothing for an unknown one.
@@ -31,7 +35,8 @@ using TAnswer = std::uint64_t;
 // What each column writes with a method, the units first: one digit, or the
 // whole sum where the method writes it whole (always in the highest column).
 // A method of another operation has no way of its own with the question and
-// writes as the right method does.
+// writes as the right method does; so does every method of an operation
+// without known wrong ways.
 std::vector<int> ColumnWriting(TMethod method, const TQuestion& q);
 // The answer those columns read as, from the highest column to the units.
 TAnswer PupilAnswer(TMethod method, const TQuestion& q);

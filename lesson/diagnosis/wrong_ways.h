@@ -54,7 +54,9 @@ struct TDiagnosisPart {
     std::optional<TDeparture> (*firstDeparture)(TMethod method, const TQuestion& q);
     // The fewest digits its diagnostic test can have.
     int fewestTestDigits;
-    // One candidate question of a test of digits digits.
+    // One candidate question of a test of digits digits. A part whose
+    // catalogue holds the right way alone has no test: this and the texts
+    // below are none (nullptr), and nothing asks for them.
     TQuestion (*drawTestQuestion)(int digits, std::mt19937& random);
     // The test's origin line (UTF-8), "%1" its digits and "%2" its count:
     // 「診斷測驗：%1 位數，%2 題」.

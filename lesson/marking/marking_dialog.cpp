@@ -102,7 +102,9 @@ MarkingDialog::MarkingDialog(std::function<std::uint32_t()> seedSource, QWidget*
     auto* digitsCaption = texts_.Keep(new QLabel(this), QT_TRANSLATE_NOOP("MarkingDialog", "診斷測驗："));
     operation_ = new QComboBox(this);
     operation_->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its names' widths differ by language
-    for (const TOperation op : Operations()) operation_->addItem(OperationText(FactsOf(op).name), OperationIndex(op));
+    // A test tells wrong ways apart: only an operation with some known has one.
+    for (const TOperation op : Operations())
+        if (HasWrongWays(op)) operation_->addItem(OperationText(FactsOf(op).name), OperationIndex(op));
     digits_ = new QSpinBox(this);
     digits_->setRange(kMinDiagnosticDigits, kMaxDiagnosticDigits);
     digits_->setValue(kDefaultDiagnosticDigits);

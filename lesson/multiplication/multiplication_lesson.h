@@ -3,7 +3,6 @@
 // operations' questions are: the formula "347 × 6" written and rewritten in
 // columns, and the walkthrough with its stops for the lesson player.
 #include "lesson/window/uf_Tarnby.h"
-#include "multiplication_sign.h"
 
 namespace uf_Tarnby {
 
@@ -11,14 +10,9 @@ namespace uf_Tarnby {
 bool MultiplicationFitsDigitCount(long long multiplicand, long long multiplier, int digitCountIndex);
 
 // Presents multiplicand × multiplier on the grid in force as a pattern button
-// presents a question: the player is told, the formula is written, it glides
-// into columns, and the show-working button comes back when it is done.
+// presents a question, the multiplication lesson chosen first.
 // False, and nothing done, when the pair is no multiplication question or
 // the grid cannot hold it.
 bool PresentMultiplication(TfMain& main, TObject* sender, int multiplicand, int multiplier);
-
-// The working of the multiplication presented, as the show-working button
-// shows the other operations'.
-void ShowMultiplicationWorking(TfMain& main);
 
 }  // namespace uf_Tarnby

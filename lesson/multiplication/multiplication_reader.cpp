@@ -1,21 +1,15 @@
 #include "multiplication_reader.h"
 
 #include "multiplication_limits.h"
+#include "multiplication_sign.h"
 
 #include <algorithm>
-#include <array>
+#include <string_view>
 
 namespace uf_Tarnby {
 
 namespace {
-// What a teacher types for times: ×, the x and X that look like it, *, and
-// the full-width ＊, ｘ and Ｘ of a Chinese input method.
-constexpr std::array<char16_t, 7> kTimesSigns{u'\u00D7', u'x', u'X', u'*', u'\uFF0A', u'\uFF58', u'\uFF38'};
-
-bool IsTimesSign(QChar c)
-{
-    return std::find(kTimesSigns.begin(), kTimesSigns.end(), c.unicode()) != kTimesSigns.end();
-}
+bool IsTimesSign(QChar c) { return std::u16string_view(kTimesSigns).find(c.unicode()) != std::u16string_view::npos; }
 
 // 0 to 9 only: a digit of another script is no digit the grid writes.
 bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }

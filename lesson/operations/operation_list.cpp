@@ -2,13 +2,15 @@
 
 #include "lesson/addition/addition_part.h"
 #include "lesson/subtraction/subtraction_part.h"
+#include "lesson/multiplication/multiplication_part.h"
 
 #include <array>
+#include <string_view>
 
 namespace uf_Tarnby {
 
 namespace {
-constexpr std::array<TOperation, 2> kOperations{kAddition, kSubtraction};
+constexpr std::array<TOperation, 3> kOperations{kAddition, kSubtraction, kMultiplication};
 }  // namespace
 
 std::span<const TOperation> Operations() { return kOperations; }
@@ -33,7 +35,7 @@ std::optional<TOperation> OperationOfId(const QString& id)
 std::optional<TOperation> OperationOfSign(QChar sign)
 {
     for (TOperation op : kOperations)
-        if (sign == QLatin1Char(FactsOf(op).typedSign)) return op;
+        if (std::u16string_view(FactsOf(op).readSigns).find(sign.unicode()) != std::u16string_view::npos) return op;
     return std::nullopt;
 }
 

@@ -33,7 +33,7 @@ platform::TButton* NewButton(TfMain& main, const QString& caption, SideButtonRow
 
 void PresentOwnQuestion(TfMain& main, const TQuestion& question, TObject* sender)
 {
-    const int digits = DigitCount(question);
+    const int digits = GridDigitCount(question);
     // The operation's and the digit-count option's own handlers, as the
     // teacher's clicks on them.
     if (main.Operation() != question.op) main.OperationButtons[std::size_t(OperationIndex(question.op))]->Click();

@@ -132,7 +132,7 @@ void QuestionEntryDialog::Check()
     const bool waiting = check.fault == TEntryFault::Empty && (untouched || (check.faultyField == 2 && second_->text().isEmpty()));
     message_->setText(waiting ? QString() : check.message);
     if (question_) {
-        const int digits = DigitCount(*question_);
+        const int digits = GridDigitCount(*question_);
         reading_->setText(Tr("MainWindow", DigitCountOptions[digits - 1].caption) + Tr("QuestionEntryDialog", "　") +
                           CarryPatternCaption(*question_));
     } else {

@@ -23,7 +23,7 @@ platform::TButton* ChosenMarks::PressedPattern() const
     // A pattern button's question, still on the grid of the count it was drawn for.
     if (!record || record->pattern.isEmpty() || record->digitIndex != main_.DigitCountIndex()) return nullptr;
     for (platform::TButton* b : main_.PatternButtons)
-        if (b->Text() == record->pattern && b->Parent() == main_.PatternPanels[std::size_t(record->digitIndex)])
+        if (main_.PatternOf(b) == record->pattern && b->Parent() == main_.PatternPanels[std::size_t(record->digitIndex)])
             return b;
     return nullptr;
 }

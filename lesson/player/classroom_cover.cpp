@@ -1,6 +1,7 @@
 #include "classroom_cover.h"
 
 #include "lesson/interface/interface_text.h"
+#include "lesson/operations/operation_list.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -26,6 +27,23 @@ const QColor kVeil(0, 0, 0, 110);  // the lesson stays faintly visible behind th
 const char* const kHelpTitle = QT_TRANSLATE_NOOP("HelpCard", "遙控器與鍵盤");
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Every operation's keys, in the list's order: each part brings its own.
+std::vector<QKeySequence> OperationKeys()
+{
+    std::vector<QKeySequence> keys;
+    for (const uf_Tarnby::TOperation op : uf_Tarnby::Operations())
+        for (const char* key : op->window.keys) keys.push_back(QKeySequence(QString::fromLatin1(key)));
+    return keys;
+}
+
+// 「加法／減法／乘法」: the choices those keys make.
+QString OperationChoices()
+{
+    QStringList names;
+    for (const uf_Tarnby::TOperation op : uf_Tarnby::Operations()) names += uf_Tarnby::OperationText(uf_Tarnby::FactsOf(op).name);
+    return names.join(Tr("HelpCard", "／"));
+}
 }  // namespace
 
 const std::vector<ClassroomCover::HelpLine>& ClassroomCover::HelpLines()
@@ -45,7 +63,7 @@ const std::vector<ClassroomCover::HelpLine>& ClassroomCover::HelpLines()
         {{K("B"), K(".")}, nullptr, QT_TRANSLATE_NOOP("HelpCard", "黑畫面（按任何鍵返回）")},
         {{K("W"), K(",")}, nullptr, QT_TRANSLATE_NOOP("HelpCard", "白畫面（按任何鍵返回）")},
         {{K("1"), K("2"), K("3"), K("4"), K("5")}, nullptr, QT_TRANSLATE_NOOP("HelpCard", "一位數至五位數")},
-        {{K("+"), K("Shift++"), K("-")}, nullptr, QT_TRANSLATE_NOOP("HelpCard", "加法／減法")},
+        {OperationKeys(), nullptr, nullptr, OperationChoices},
         {{K("F5"), K("F11"), K("Ctrl+F")}, nullptr, QT_TRANSLATE_NOOP("HelpCard", "全螢幕（F11、Ctrl+F：開／關）")},
         {{K("Z")}, QT_TRANSLATE_NOOP("HelpCard", "按兩下方格"), QT_TRANSLATE_NOOP("HelpCard", "只看方格")},
         {{}, QT_TRANSLATE_NOOP("HelpCard", "按一下進度條"), QT_TRANSLATE_NOOP("HelpCard", "跳到那一步")},
@@ -75,6 +93,11 @@ QString ClassroomCover::ShownKey(QKeyCombination key)
     case Qt::Key_MediaTogglePlayPause: return Tr("HelpCard", "播放鍵");
     default: return QKeySequence(key).toString(QKeySequence::NativeText);
     }
+}
+
+QString ClassroomCover::ShownAction(const HelpLine& line)
+{
+    return line.actionOf ? line.actionOf() : Tr("HelpCard", line.action);
 }
 
 QString ClassroomCover::ShownKeys(const HelpLine& line)
@@ -120,7 +143,7 @@ void ClassroomCover::PaintHelpCard(QPainter& painter, QRectF window) const
     double actionWidth = QFontMetricsF(titleFont).horizontalAdvance(Tr("HelpCard", kHelpTitle)) - kColumnGap;
     for (const HelpLine& line : lines) {
         keysWidth = std::max(keysWidth, QFontMetricsF(keysFont).horizontalAdvance(ShownKeys(line)));
-        actionWidth = std::max(actionWidth, QFontMetricsF(actionFont).horizontalAdvance(Tr("HelpCard", line.action)));
+        actionWidth = std::max(actionWidth, QFontMetricsF(actionFont).horizontalAdvance(ShownAction(line)));
     }
     const double width = 2 * kCardPadding + keysWidth + kColumnGap + actionWidth;
     const double height = 2 * kCardPadding + kTitleSize * 1.6 + double(lines.size()) * kLineHeight;
@@ -156,7 +179,7 @@ void ClassroomCover::PaintHelpCard(QPainter& painter, QRectF window) const
         painter.setFont(actionFont);
         painter.setPen(kCardInk);
         painter.drawText(QRectF(actionsLeft, y, actionWidth, kLineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         Tr("HelpCard", line.action));
+                         ShownAction(line));
         y += kLineHeight;
     }
     painter.restore();

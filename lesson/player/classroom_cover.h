@@ -27,6 +27,8 @@ public:
         std::vector<QKeySequence> keys;
         const char* gesture;  // null when there is none
         const char* action;
+        // A line the lesson's parts say instead (action null): the operations' choice.
+        QString (*actionOf)() = nullptr;
     };
     static const std::vector<HelpLine>& HelpLines();
     // The lines the card shows: the lesson's, or another mode's own (null: the lesson's).
@@ -36,6 +38,8 @@ public:
     static QString ShownKey(QKeyCombination key);
     // A line's left-hand column: its keys' names, then its gesture.
     static QString ShownKeys(const HelpLine& line);
+    // A line's right-hand column in the interface's language.
+    static QString ShownAction(const HelpLine& line);
 
 private:
     void Paint(QPainter& painter, QRectF window) const;

@@ -73,7 +73,7 @@ void LessonPlayer::QuestionPressed(uf_Tarnby::TObject* sender, int N, int M)
     const auto& patterns = main_.PatternButtons;
     if (auto* button = dynamic_cast<platform::TButton*>(sender);
         button && std::find(patterns.begin(), patterns.end(), button) != patterns.end())
-        record.pattern = button->Text();
+        record.pattern = main_.PatternOf(button);
     if (!record.pattern.isEmpty()) lastPattern_ = record.pattern;
     record_ = record;
     clock_.Run();
@@ -458,7 +458,7 @@ platform::TButton* LessonPlayer::PatternButtonFor(const QString& pattern) const
 {
     if (pattern.isEmpty()) return nullptr;
     for (platform::TButton* b : main_.PatternButtons)
-        if (b->Text() == pattern && b->Parent() && b->Parent()->Visible()) return b;
+        if (main_.PatternOf(b) == pattern && b->Parent() && b->Parent()->Visible()) return b;
     return nullptr;
 }
 

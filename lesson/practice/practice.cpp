@@ -21,7 +21,9 @@ using namespace uf_Tarnby;
 namespace {
 const QKeySequence kPracticeKey(Qt::CTRL | Qt::Key_L);
 // Beside the digit counts (the last ends at x 495), as tall as they are.
-constexpr double kEntryX = 540;
+// In the header row, right of the digit-count options (they end at x 495),
+// leaving the row's right for the lesson's operation choices.
+constexpr double kEntryX = 500;
 constexpr double kEntryY = 62;
 constexpr double kEntryWidth = 130;
 constexpr double kEntryHeight = 40;
@@ -130,7 +132,7 @@ void Practice::Toggle()
     }
     QStringList patterns;
     for (platform::TButton* b : main_.PatternButtons)
-        if (b->Parent() == main_.PatternPanels[std::size_t(main_.DigitCountIndex())]) patterns += b->Text();
+        if (b->Parent() == main_.PatternPanels[std::size_t(main_.DigitCountIndex())]) patterns += main_.PatternOf(b);
     const QString current = player_.Record() ? player_.Record()->pattern : QString();
     const auto& set = own_.Sets().Set();
     PracticeChoice& choice = Choice();
@@ -161,7 +163,7 @@ void Practice::StartPattern(const QString& pattern, int count)
     for (int i = 0; i < count; ++i) {
         // The lesson's operation: its panel offered the pattern.
         const TOperation op = main_.Operation();
-        const TNbrArray pair = op->patterns.draw(pattern, random_);
+        const TNbrArray pair = op->patterns.draw(pattern, main_.DigitCountIndex() + 1, random_);
         if (pair.size() < 2 || pair[0] < 0) return;  // not a pattern: nothing starts
         questions.push_back({pair[0], pair[1], op});
     }

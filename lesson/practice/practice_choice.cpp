@@ -2,6 +2,7 @@
 #include "lesson/operations/operation_list.h"
 
 #include "lesson/diagnosis/diagnostic_test.h"
+#include "lesson/diagnosis/error_catalogue.h"
 #include "lesson/interface/dialog_parts.h"
 #include "lesson/interface/interface_text.h"
 #include "lesson/questions/question_set.h"
@@ -33,8 +34,9 @@ PracticeChoice::PracticeChoice(QWidget* parent) : QDialog(parent)
     byTest_ = texts_.Keep(new QRadioButton(this), QT_TRANSLATE_NOOP("PracticeChoice", "診斷測驗"));
     testOperation_ = new QComboBox(this);
     testOperation_->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its names' widths differ by language
+    // A test tells wrong ways apart: only an operation with some known has one.
     for (const uf_Tarnby::TOperation op : uf_Tarnby::Operations())
-        testOperation_->addItem(uf_Tarnby::OperationText(uf_Tarnby::FactsOf(op).name), OperationIndex(op));
+        if (uf_Tarnby::HasWrongWays(op)) testOperation_->addItem(uf_Tarnby::OperationText(uf_Tarnby::FactsOf(op).name), OperationIndex(op));
     testDigits_ = new QSpinBox(this);
     testDigits_->setRange(uf_Tarnby::kMinDiagnosticDigits, uf_Tarnby::kMaxDiagnosticDigits);
     testDigits_->setValue(uf_Tarnby::kDefaultDiagnosticDigits);
@@ -110,7 +112,8 @@ void PracticeChoice::Offer(const QStringList& patterns, const QString& current, 
 {
     op_ = op;
     SetCounts();
-    testOperation_->setCurrentIndex(testOperation_->findData(OperationIndex(op)));
+    if (const int offered = testOperation_->findData(OperationIndex(op)); offered >= 0)
+        testOperation_->setCurrentIndex(offered);
     pattern_->clear();
     pattern_->addItems(patterns);
     pattern_->setCurrentIndex(std::max(0, int(patterns.indexOf(current))));

@@ -34,7 +34,10 @@ TEntryCheck CheckAddend(const QString& text, int field, TOperation op, int& valu
         if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
             return fail(TEntryFault::NotDigits, FieldName(field, op) + Tr("OwnQuestion", "只可以有數字"));
     const int longest = field == 1 ? op->questions.longestFirst : op->questions.longestSecond;
-    if (text.size() > longest) return fail(TEntryFault::TooLong, FieldName(field, op) + Tr("OwnQuestion", "最多五位"));
+    if (text.size() > longest)
+        return fail(TEntryFault::TooLong, FieldName(field, op) + (longest == kMaxAddendDigits
+                                                                      ? Tr("OwnQuestion", "最多五位")
+                                                                      : Tr("OwnQuestion", "最多%1位").arg(longest)));
     if (text.size() > 1 && text[0] == QLatin1Char('0'))
         return fail(TEntryFault::LeadingZero, FieldName(field, op) + Tr("OwnQuestion", "不可以 0 開頭"));
     value = text.toInt();
@@ -65,8 +68,7 @@ std::optional<TPastedQuestion> SplitPastedQuestion(const QString& text)
 {
     const QString t = NormalizeEntry(text);
     for (qsizetype i = 0; i < t.size(); ++i) {
-        for (TOperation op : Operations())
-            if (t[i] == QLatin1Char(FactsOf(op).typedSign)) return TPastedQuestion{t.left(i), t.mid(i + 1), op};
+        if (const auto op = OperationOfSign(t[i])) return TPastedQuestion{t.left(i), t.mid(i + 1), *op};
     }
     return std::nullopt;
 }
@@ -129,6 +131,11 @@ int DigitCount(const TQuestion& q)
     return int(std::max(QString::number(q.n).size(), QString::number(q.m).size()));
 }
 
+int GridDigitCount(const TQuestion& q)
+{
+    return q.op->questions.gridDigits ? q.op->questions.gridDigits(q.n, q.m) : DigitCount(q);
+}
+
 QString CarryPattern(const TQuestion& q) { return ColumnPatternOf(q.op, q.n, q.m); }
 
 QString CarryPatternCaption(const TQuestion& q)
@@ -138,7 +145,7 @@ QString CarryPatternCaption(const TQuestion& q)
 
 QString QuestionText(const TQuestion& q)
 {
-    return QString::number(q.n) + QLatin1Char(FactsOf(q.op).typedSign) + QString::number(q.m);
+    return QString::number(q.n) + QString::fromUtf8(FactsOf(q.op).typedSign) + QString::number(q.m);
 }
 
 long long AnswerOf(const TQuestion& q) { return ResultOf(q.op, q.n, q.m); }

@@ -57,6 +57,9 @@ TEntryCheck CheckQuestionText(const QString& text);
 
 // The digit count of a question: the longer number's.
 int DigitCount(const TQuestion& q);
+// The digit count whose grid the lesson shows it on: the smallest that holds
+// its rows, the longer number's unless its operation needs more.
+int GridDigitCount(const TQuestion& q);
 // One character per column, the highest first: "1" where the column carries
 // (the carry that comes in counted: "95+5" is "11") or borrows ("702-258" is "011").
 QString CarryPattern(const TQuestion& q);

@@ -205,7 +205,7 @@ TQuestionSet MakeQuestionSet(const std::vector<TSetPattern>& patterns, int count
     RandomEngine random(seed);
     for (int i = 0; i < count; ++i) {
         const TSetPattern& p = patterns[std::size_t(i) % patterns.size()];
-        const TNbrArray pair = p.op->patterns.draw(p.pattern, random);
+        const TNbrArray pair = p.op->patterns.draw(p.pattern, int(p.pattern.size()), random);
         if (pair.size() == 2 && pair[0] >= 0 && pair[1] >= 0) set.questions.push_back({pair[0], pair[1], p.op});
     }
     // "由進位 011、110，退位 011 造出": each operation's patterns after its word.

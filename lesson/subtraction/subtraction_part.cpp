@@ -30,6 +30,11 @@ TColumnMarks BorrowMarks(long long minuend, long long subtrahend)
     return marks;
 }
 
+std::vector<int> DrawForPattern(const QString& pattern, int, std::mt19937& random)
+{
+    return DrawSubtractionForPattern(pattern, random);
+}
+
 const char* const kKeys[] = {"-"};
 const char* const kDescriptions[] = {
     QT_TRANSLATE_NOOP("MainWindow", "一位數減法"), QT_TRANSLATE_NOOP("MainWindow", "二位數減法"),
@@ -40,10 +45,10 @@ const char* const kDescriptions[] = {
 const TOperationPart kSubtraction{
     // The row above the minuend holds the borrow marks.
     .facts = {"subtraction", QT_TRANSLATE_NOOP("Operation", "減法"), QT_TRANSLATE_NOOP("Operation", "減法計算示例"),
-              '-', "\u2212", QT_TRANSLATE_NOOP("Operation", "退位"), QT_TRANSLATE_NOOP("Operation", "被減數"),
+              "-", u"-", "\u2212", QT_TRANSLATE_NOOP("Operation", "退位"), QT_TRANSLATE_NOOP("Operation", "被減數"),
               QT_TRANSLATE_NOOP("Operation", "減數"), 1},
     .questions = {Difference, IsWrittenDifference, kMaxAddendDigits, kMaxAddendDigits},
-    .patterns = {BorrowPattern, DrawSubtractionForPattern, EveryColumnButTheHighestBorrows, IsBorrowPattern,
+    .patterns = {BorrowPattern, DrawForPattern, EveryColumnButTheHighestBorrows, IsBorrowPattern,
                  BorrowButtonPlaces, QT_TRANSLATE_NOOP("CarryHint", "不用退位"), QT_TRANSLATE_NOOP("CarryHint", "%1退位")},
     .window = {kKeys, kDescriptions},
     .walkthrough = RecordSubtractionWalkthrough,

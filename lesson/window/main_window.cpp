@@ -228,13 +228,20 @@ void TfMain::CreatePatternButtons()
             button->SetParent(OperationPanels[std::size_t(OperationIndex(op))][place.panel]);
             button->SetPosition(place.x, place.y);
             button->SetSize(place.width, place.height);
-            button->SetText(U(place.pattern));
+            button->SetText(U(place.pattern));  // a caption in words is the interface's language's
             button->SetTag(10101010);
             button->SetShowHint(true);
             button->OnClick = [this](TObject* s) { GenerateNumberAndDisplayFormula(s); };
             PatternButtons.push_back(button);
+            patternPlaces_.push_back({op, &place});
         }
     }
+}
+
+QString TfMain::PatternOf(const TButton* button) const
+{
+    const auto at = std::find(PatternButtons.begin(), PatternButtons.end(), button);
+    return at == PatternButtons.end() ? QString() : U(patternPlaces_[std::size_t(at - PatternButtons.begin())].place->pattern);
 }
 
 void TfMain::FormActivate(TObject*)

@@ -1,10 +1,11 @@
 // The lesson's operation: a button for each of the list's in the header row
-// (加法, 減法), the chosen one held in, and each operation's keys ("+" and "-",
-// from the main keys or the keypad). Each operation has its own pattern panels
+// (加法, 減法, 乘法), the chosen one held in, and each operation's keys ("+",
+// "-", "*", from the main keys or the keypad). Each operation has its own pattern panels
 // and heading; the digit count stays as it is.
 #include "uf_Tarnby.h"
 
 #include "lesson/interface/fitted_caption.h"
+#include "lesson/interface/interface_text.h"
 #include "lesson/operations/operation_list.h"
 #include "pattern_hint.h"
 
@@ -13,11 +14,16 @@
 namespace uf_Tarnby {
 
 namespace {
-constexpr double kChoiceX = 688;
+// The row ends short of the speed slider's "fast … slow" caption (x 895) and
+// grows leftwards, towards the pupils' turn button (it ends at x 630), as the
+// list grows: three choices fit.
+constexpr double kChoiceRight = 886;
 constexpr double kChoiceY = 62;
-constexpr double kChoiceWidth = 100;
+constexpr double kChoiceWidth = 82;
 constexpr double kChoiceHeight = 40;
 constexpr double kChoiceFontSize = 18;
+// A pattern button's caption in words at most this size: the patterns' own.
+constexpr double kPatternCaptionFontSize = TButton::kLeastShownFontSize;
 }  // namespace
 
 void TfMain::CreateOperationButtons()
@@ -26,7 +32,8 @@ void TfMain::CreateOperationButtons()
     for (TOperation op : Operations()) {
         auto* button = new TButton(this);
         button->SetParent(this);
-        button->SetPosition(kChoiceX + OperationIndex(op) * kChoiceWidth, kChoiceY);
+        const double x = kChoiceRight - double(Operations().size() - std::size_t(OperationIndex(op))) * kChoiceWidth;
+        button->SetPosition(x, kChoiceY);
         button->SetSize(kChoiceWidth, kChoiceHeight);
         button->SetFontSize(kChoiceFontSize);
         button->SetShowHint(true);
@@ -48,11 +55,16 @@ void TfMain::RetranslateOperationTexts()
         TButton* button = OperationButtons[std::size_t(OperationIndex(op))];
         button->SetText(OperationText(FactsOf(op).name));
         FitCaption(*button, kChoiceFontSize);  // "Subtraction" with room at its ends
-        button->SetHint(QStringLiteral("%1 (%2)").arg(OperationText(FactsOf(op).title)).arg(QChar::fromLatin1(FactsOf(op).typedSign)));
-        for (TButton* pattern : PatternButtons)
-            if (pattern->Parent() && std::count(OperationPanels[std::size_t(OperationIndex(op))].begin(),
-                                                OperationPanels[std::size_t(OperationIndex(op))].end(), pattern->Parent()))
-                pattern->SetHint(PatternHint(pattern->Text(), op));
+        button->SetHint(QStringLiteral("%1 (%2)").arg(OperationText(FactsOf(op).title)).arg(QString::fromUtf8(FactsOf(op).typedSign)));
+    }
+    for (std::size_t i = 0; i < PatternButtons.size(); ++i) {
+        TButton* button = PatternButtons[i];
+        const auto [op, place] = patternPlaces_[i];
+        if (place->caption) {
+            button->SetText(Tr("PatternButton", place->caption));
+            FitCaption(*button, kPatternCaptionFontSize);  // 「乘兩位數」 and its English in one width
+        }
+        button->SetHint(PatternHint(QString::fromUtf8(place->pattern), op));
     }
     Label2->SetText(OperationText(FactsOf(operation_).title));
 }

@@ -25,6 +25,8 @@ QString ColumnName(int column)
 
 QString PatternHint(const QString& pattern, TOperation op)
 {
+    for (const TPatternButtonPlace& place : op->patterns.buttons)
+        if (place.hint && pattern == QString::fromUtf8(place.pattern)) return Tr("CarryHint", place.hint);
     QStringList marked;
     // The last character is the units: read from the end.
     for (qsizetype k = 0; k < pattern.size() && k < qsizetype(kColumnNames.size()); ++k)

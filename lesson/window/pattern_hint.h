@@ -9,7 +9,7 @@ namespace uf_Tarnby {
 
 // A pattern has one character per column, the highest first and the units
 // last; "1" marks a column at work. In the operation's words: 「十位、百位退位」,
-// 「不用進位」 when none is.
+// 「不用進位」 when none is. A button that is no column pattern says its own.
 QString PatternHint(const QString& pattern, TOperation op);
 
 // A column's name as the class says it, the units 0: 個位, 十位, 百位 ...

@@ -16,17 +16,18 @@ using namespace question_timing;
 namespace {
 const char* const kFormulaFont = FontNames::InkFree;
 
-QString SenderText(TObject* Sender)
+}  // namespace
+
+QString TfMain::SenderText(TObject* Sender) const
 {
-    if (auto* button = dynamic_cast<TButton*>(Sender)) return button->Text();
+    if (auto* button = dynamic_cast<TButton*>(Sender)) return PatternOf(button);
     if (auto* label = dynamic_cast<TLabel*>(Sender)) return label->Text();
     return {};
 }
-}  // namespace
 
 TNbrArray TfMain::GenerateTWOnumbersForPattern(TObject*, const QString& aCondition)
 {
-    return operation_->patterns.draw(aCondition, random_);
+    return operation_->patterns.draw(aCondition, DigitCountIndex() + 1, random_);
 }
 
 void TfMain::GenerateNumberAndDisplayFormula(TObject* Sender)

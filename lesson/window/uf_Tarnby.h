@@ -122,6 +122,8 @@ public:
     std::array<TPanel*, kDigitCounts> PatternPanels;
     std::vector<std::array<TPanel*, kDigitCounts>> OperationPanels;  // in the list's order
     std::vector<TButton*> PatternButtons;
+    // The pattern a button of PatternButtons draws for; its caption may say it in words.
+    QString PatternOf(const TButton* button) const;
     std::vector<TButton*> OperationButtons;
     TPanel* paneCAL_Left;
     TButton* btnShowCalculation;
@@ -172,6 +174,13 @@ private:
     void ChooseDigitCount(int index);
     int digitCount_ = -1;  // the index laid out; -1 before the first
     std::vector<TControl*> focusViewAlso_;
+    // The pattern a pattern button (or a label standing for one) was pressed for.
+    QString SenderText(TObject* Sender) const;
+    struct TPatternButtonOf {
+        TOperation op;
+        const TPatternButtonPlace* place;
+    };
+    std::vector<TPatternButtonOf> patternPlaces_;  // PatternButtons', in their order
 
     RandomEngine& random_;
     TLessonSettings settings_;

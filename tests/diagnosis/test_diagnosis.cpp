@@ -3,6 +3,8 @@
 #include "lesson/diagnosis/diagnosis.h"
 #include "lesson/addition/addition_part.h"
 #include "lesson/subtraction/subtraction_part.h"
+#include "lesson/multiplication/multiplication_part.h"
+#include "lesson/diagnosis/diagnostic_test.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +155,62 @@ TEST(Diagnosis, ASheetOfOneOperationIsOneDiagnosis)
                                          {Minus(143, 28), 115}};
     EXPECT_EQ(Diagnose(slip).method, TMethod::Correct);
     EXPECT_TRUE(DiagnoseEach({}).empty());
+}
+
+// No wrong way of multiplying is known yet: its answers are weighed by the
+// right way alone, never by a way of adding or subtracting, and a wrong
+// product is unclear, never a named wrong way.
+TEST(Diagnosis, AMultiplicationIsRightOrUnclearNeverAWrongWay)
+{
+    constexpr auto Times = [](int n, int m) { return TQuestion{n, m, kMultiplication}; };
+    EXPECT_FALSE(HasWrongWays(kMultiplication));
+    EXPECT_TRUE(HasWrongWays(kAddition));
+    EXPECT_TRUE(HasWrongWays(kSubtraction));
+    ASSERT_EQ(Catalogue(kMultiplication).size(), 1u);
+    EXPECT_EQ(Catalogue(kMultiplication).front().method, TMethod::Correct);
+
+    // Every way, the right one and the other operations', writes the product
+    // worked by hand (347 + 6 would be 353; 7 × 6 = 42, 4 × 6 + 4 = 28, 3 × 6 + 2 = 20).
+    const struct {
+        TQuestion q;
+        TAnswer product;
+    } products[] = {{Times(347, 6), 2082}, {Times(47, 36), 1692}, {Times(123, 0), 0}, {Times(99999, 99), 9899901},
+                    {Times(5, 1), 5}};
+    for (const auto& c : products)
+        for (int m = 0; m < kMethodCount; ++m) {
+            const TMethod method = TMethod(m);
+            SCOPED_TRACE(QuestionText(c.q).toStdString() + " " + Entry(method).id);
+            EXPECT_EQ(PupilAnswer(method, c.q), c.product);
+            EXPECT_FALSE(FirstDeparture(method, c.q));
+            EXPECT_EQ(Explains(method, c.q, c.product), method == TMethod::Correct);
+            EXPECT_FALSE(Explains(method, c.q, c.product + 10));
+        }
+    EXPECT_EQ(FirstWrongColumn(Times(347, 6), 2072), 1);
+
+    // Carries forgotten (347 × 6 as 1842, 58 × 7 as 356) and the tens row
+    // alone (47 × 36 as 1410): wrong, and no way is said to explain them.
+    const std::vector<TPupilAnswer> wrong{{Times(347, 6), 1842}, {Times(58, 7), 356}, {Times(47, 36), 1410}};
+    const TDiagnosis unclear = Diagnose(wrong);
+    EXPECT_EQ(unclear.operation, kMultiplication);
+    EXPECT_EQ(unclear.answered, 3);
+    EXPECT_FALSE(unclear.method);
+    EXPECT_TRUE(unclear.evidence.empty());
+    for (int m = 0; m < kMethodCount; ++m) EXPECT_EQ(unclear.explained[std::size_t(m)], 0) << Entry(TMethod(m)).id;
+    const std::vector<TPupilAnswer> right{{Times(347, 6), 2082}, {Times(58, 7), 406}, {Times(47, 36), 1692}};
+    EXPECT_EQ(Diagnose(right).method, TMethod::Correct);
+
+    // Beside an addition sheet: each diagnosed on its own, addition's way still found.
+    std::vector<TPupilAnswer> mixed = kMixedSheet;
+    mixed.insert(mixed.end(), wrong.begin(), wrong.end());
+    const std::vector<TDiagnosis> each = DiagnoseEach(mixed);
+    ASSERT_EQ(each.size(), 3u);
+    EXPECT_EQ(each[0].method, TMethod::NoCarry);
+    EXPECT_EQ(each[2].operation, kMultiplication);
+    EXPECT_FALSE(each[2].method);
+
+    // A test tells wrong ways apart: there is none to tell, so none is made.
+    for (int digits = kMinDiagnosticDigits; digits <= kMaxDiagnosticDigits; ++digits)
+        EXPECT_FALSE(MakeDiagnosticTest(digits, kDefaultDiagnosticQuestions, 7u, kMultiplication)) << digits;
 }
 
 }  // namespace

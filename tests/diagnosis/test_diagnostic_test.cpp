@@ -91,6 +91,10 @@ TEST(DiagnosticTest, TheSameSeedMakesTheSameTest)
         const auto a = MakeDiagnosticTest(4, 10, 12345u, op);
         const auto b = MakeDiagnosticTest(4, 10, 12345u, op);
         const auto c = MakeDiagnosticTest(4, 10, 12346u, op);
+        if (!HasWrongWays(op)) {  // nothing to tell apart: never a test, whatever the seed
+            EXPECT_FALSE(a || b || c) << FactsOf(op).id;
+            continue;
+        }
         ASSERT_TRUE(a && b && c);
         EXPECT_EQ(a->questions, b->questions);
         EXPECT_EQ(FormatQuestionSet(*a), FormatQuestionSet(*b));

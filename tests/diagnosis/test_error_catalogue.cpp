@@ -63,11 +63,14 @@ TEST(ErrorCatalogue, EveryEntryHasItsOwnIdAndItsExampleShowsIt)
             if (e.method == TMethod::Correct) continue;
             ++methods;
             EXPECT_EQ(&Entry(e.method), &e);
-            EXPECT_FALSE(IsMethodOf(e.method, op == kAddition ? kSubtraction : kAddition));
+            for (const TOperation other : Operations()) {  // a wrong way is one operation's
+                if (other == op) continue;
+                EXPECT_FALSE(IsMethodOf(e.method, other)) << e.id;
+            }
             EXPECT_NE(PupilAnswer(e.method, e.example), PupilAnswer(TMethod::Correct, e.example)) << e.id;
         }
     }
-    EXPECT_EQ(methods + 1, kMethodCount);  // every wrong way in one catalogue, the right one in both
+    EXPECT_EQ(methods + 1, kMethodCount);  // every wrong way in one catalogue, the right one in each
     EXPECT_FALSE(MethodOfId(QStringLiteral("unclear")));
 }
 

@@ -168,7 +168,7 @@ TEST_F(ClassroomView, ClicksReachTheRightPatternButtonAtEverySize)
     lesson.ChooseDigits(3);
     std::vector<QString> pressed;
     for (platform::TButton* b : main().PatternButtons)
-        b->OnClick = [&pressed, b](platform::TObject*) { pressed.push_back(b->Text()); };
+        b->OnClick = [this, &pressed, b](platform::TObject*) { pressed.push_back(main().PatternOf(b)); };
     for (const QSize size : {QSize(1024, 768), QSize(1920, 1080), QSize(800, 600), QSize(1366, 768),
                              QSize(640, 900), QSize(3840, 2160)}) {
         SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());

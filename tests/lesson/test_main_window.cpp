@@ -3,6 +3,11 @@
 #include "lesson_fixture.h"
 #include "lesson/app/lesson_program.h"
 #include "lesson/window/pattern_buttons.h"
+#include "lesson/addition/addition_part.h"
+#include "lesson/subtraction/subtraction_part.h"
+#include "lesson/multiplication/multiplication_part.h"
+#include "lesson/multiplication/multiplication_buttons.h"
+#include "lesson/operations/operation_list.h"
 
 #include <QColor>
 #include <QImage>
@@ -62,30 +67,48 @@ TEST_F(LessonTest, FiveDigitsPutsTheButtonAt587)
     EXPECT_DOUBLE_EQ(main().btnShowCalculation->X(), 7.5 + 1009 - 225);
 }
 
+// Each operation's panels: its column patterns, one character per column,
+// and the buttons that are no column pattern (multiplying by a two-digit
+// number, on the grids that hold its rows).
+struct PanelButtons {
+    uf_Tarnby::TOperation op;
+    std::array<int, 5> columnPatterns;
+    std::array<int, 5> others;
+    bool highestColumnIdle;  // subtraction's highest column never borrows
+};
+
 TEST_F(LessonTest, EachPanelOffersItsPatternsAndAllButtonsStartAQuestion)
 {
-    std::array<int, 5> perPanel{};
-    std::array<int, 5> perBorrowPanel{};
-    for (platform::TButton* b : main().PatternButtons) {
-        // The subtraction lesson's panels: 2^(D-1) patterns, the highest column never borrowing.
-        const auto& borrowPanels = main().OperationPanels[1];
-        if (const auto at = std::find(borrowPanels.begin(), borrowPanels.end(), b->Parent()); at != borrowPanels.end()) {
-            ++perBorrowPanel[std::size_t(at - borrowPanels.begin())];
-            EXPECT_EQ(b->Text().size(), at - borrowPanels.begin() + 1);
-            EXPECT_EQ(b->Text()[0], QLatin1Char('0'));
-            continue;
+    const PanelButtons expected[] = {
+        {uf_Tarnby::kAddition, {2, 4, 8, 16, 28}, {0, 0, 0, 0, 0}, false},
+        {uf_Tarnby::kSubtraction, {1, 2, 4, 8, 16}, {0, 0, 0, 0, 0}, true},
+        {uf_Tarnby::kMultiplication, {2, 4, 8, 16, 28}, {0, 0, 1, 1, 1}, false},
+    };
+    ASSERT_EQ(std::size(expected), uf_Tarnby::Operations().size());
+    for (const PanelButtons& e : expected) {
+        SCOPED_TRACE(uf_Tarnby::FactsOf(e.op).id);
+        const auto& panels = main().OperationPanels[std::size_t(uf_Tarnby::OperationIndex(e.op))];
+        std::array<int, 5> columnPatterns{}, others{};
+        for (platform::TButton* b : main().PatternButtons) {
+            const auto at = std::find(panels.begin(), panels.end(), b->Parent());
+            if (at == panels.end()) continue;
+            const std::size_t panel = std::size_t(at - panels.begin());
+            const QString pattern = main().PatternOf(b);
+            EXPECT_EQ(b->Tag(), 10101010);
+            if (!uf_Tarnby::IsColumnPattern(pattern)) {
+                ++others[panel];
+                continue;
+            }
+            ++columnPatterns[panel];
+            EXPECT_EQ(b->Text(), pattern) << "a column pattern is its own caption";
+            EXPECT_EQ(pattern.size(), qsizetype(panel + 1)) << pattern.toStdString();
+            if (e.highestColumnIdle) {
+                EXPECT_EQ(pattern[0], QLatin1Char('0')) << pattern.toStdString();
+            }
         }
-        for (int i = 0; i < 5; ++i)
-            if (b->Parent() == main().PatternPanels[i]) ++perPanel[i];
-        EXPECT_EQ(b->Text().size(), [&] {
-            for (int i = 0; i < 5; ++i)
-                if (b->Parent() == main().PatternPanels[i]) return qsizetype(i + 1);
-            return qsizetype(0);
-        }()) << b->Text().toStdString();
-        EXPECT_EQ(b->Tag(), 10101010);
+        EXPECT_EQ(columnPatterns, e.columnPatterns);
+        EXPECT_EQ(others, e.others);
     }
-    EXPECT_EQ(perPanel, (std::array<int, 5>{2, 4, 8, 16, 28}));
-    EXPECT_EQ(perBorrowPanel, (std::array<int, 5>{1, 2, 4, 8, 16}));
     // The five-digit panel leaves out four three-carry patterns.
     lesson.Activate();
     lesson.ChooseDigits(5);
@@ -93,6 +116,27 @@ TEST_F(LessonTest, EachPanelOffersItsPatternsAndAllButtonsStartAQuestion)
         EXPECT_EQ(lesson.PatternButton(QString::fromLatin1(missing)), nullptr);
     ASSERT_TRUE(lesson.PressPattern(QStringLiteral("10110")));
     EXPECT_GT(uf_AnimationEffect::Animation_JobCounter, 0);
+}
+
+// The two-digit button presents a question of the panel's digits times a
+// number from 11 to 99 with a units digit that is not 0, on every panel that
+// has it, whatever its caption's language.
+TEST_F(LessonTest, TheTwoDigitButtonPresentsAMultiplicationByTwoDigits)
+{
+    lesson.Activate();
+    lesson.ChooseOperation(uf_Tarnby::kMultiplication);
+    const QString twoDigits = QString::fromUtf8(uf_Tarnby::kTwoDigitMultiplierButton);
+    for (int digits = 1; digits <= uf_Tarnby::kDigitCounts; ++digits) {
+        SCOPED_TRACE(digits);
+        lesson.ChooseDigits(digits);
+        ASSERT_EQ(lesson.PressPattern(twoDigits), digits >= 3) << "the 1- and 2-digit grids have no row for it";
+        if (digits < 3) continue;
+        EXPECT_EQ(QString::number(main().CommonN).size(), digits);
+        EXPECT_GE(main().CommonM, 11);
+        EXPECT_LE(main().CommonM, 99);
+        EXPECT_NE(main().CommonM % 10, 0);
+        EXPECT_EQ(main().CommonOperation, uf_Tarnby::kMultiplication);
+    }
 }
 
 TEST_F(LessonTest, ActivationRunsOnceAndShowsTheNotice)

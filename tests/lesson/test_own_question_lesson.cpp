@@ -4,6 +4,8 @@
 #include "lesson_fixture.h"
 #include "lesson/addition/addition_part.h"
 #include "lesson/subtraction/subtraction_part.h"
+#include "lesson/multiplication/multiplication_part.h"
+#include "lesson/multiplication/multiplication_lesson.h"
 #include "lesson/app/interface_language.h"
 #include "lesson/own_questions/own_questions.h"
 #include "lesson/own_questions/question_entry_dialog.h"
@@ -68,6 +70,39 @@ TEST(OwnQuestionPresented, AsAPatternPressOnTheLongerAddendsDigitCount)
         EXPECT_TRUE(lesson.main().PatternPanels[DigitCount(q) - 1]->Visible());
         EXPECT_EQ(lesson.main().CommonN, q.n);
         EXPECT_EQ(lesson.main().CommonM, q.m);
+    }
+}
+
+// An own question goes to the smallest grid that holds it: the longer
+// number's for two rows, and for a two-digit multiplier the first grid with
+// six rows (the 1- and 2-digit grids have five), worked out by hand from the
+// grids' columns and rows.
+TEST(OwnQuestionPresented, OnTheSmallestGridThatHoldsItsRows)
+{
+    const struct {
+        TQuestion q;
+        int grid;
+    } cases[] = {
+        {{4573, 2869, kAddition}, 4},      {{702, 258, kSubtraction}, 3},     {{7, 8, kMultiplication}, 1},
+        {{9, 9, kMultiplication}, 1},      {{47, 6, kMultiplication}, 2},     {{347, 6, kMultiplication}, 3},
+        {{47, 36, kMultiplication}, 3},    {{7, 36, kMultiplication}, 3},     {{12, 10, kMultiplication}, 3},
+        {{123, 0, kMultiplication}, 3},    {{1005, 7, kMultiplication}, 4},   {{4321, 99, kMultiplication}, 4},
+        {{99999, 9, kMultiplication}, 5},  {{99999, 99, kMultiplication}, 5},
+    };
+    LessonHarness lesson(3);
+    lesson.Activate();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QuestionText(c.q).toStdString());
+        EXPECT_EQ(GridDigitCount(c.q), c.grid);
+        PresentOwnQuestion(lesson.main(), c.q, nullptr);
+        EXPECT_EQ(lesson.main().DigitCountIndex() + 1, c.grid);
+        EXPECT_EQ(lesson.main().Operation(), c.q.op);
+        EXPECT_EQ(lesson.main().txtDescription->Text(), U(c.q.op->window.descriptions[std::size_t(c.grid - 1)]));
+        EXPECT_EQ(lesson.main().CommonN, c.q.n);
+        EXPECT_EQ(lesson.main().CommonM, c.q.m);
+        if (c.q.op == kMultiplication) {
+            EXPECT_TRUE(MultiplicationFitsDigitCount(c.q.n, c.q.m, c.grid - 1));
+        }
     }
 }
 

@@ -347,8 +347,10 @@ TEST(TraceTool, HelpIsAnsweredOnStandardOutput)
 {
     const ToolRun run = RunTool(QStringLiteral(TARNBY_TRACE_TOOL), {"--help"});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(run.out.startsWith("Usage: tarnby-trace --digits D (--question N+M | --question A-B | --pattern P"))
+    EXPECT_TRUE(run.out.startsWith(
+        "Usage: tarnby-trace [--digits D] (--question N+M | --question A-B | --question A×B | --pattern P"))
         << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("[--operation addition|subtraction|multiplication]"));
     EXPECT_TRUE(run.out.contains("--snapshot"));
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
 }

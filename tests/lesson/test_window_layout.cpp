@@ -1,9 +1,11 @@
-// The window at 1024 x 768 in every language and both lessons, as the class
+// The window at 1024 x 768 in every language and every lesson, as the class
 // sees it and in the pupils' turn: every caption inside its control with room
 // at its ends, and no text over another (nor run into its neighbour).
 #include "lesson/app/interface_language.h"
 #include "lesson/addition/addition_part.h"
 #include "lesson/subtraction/subtraction_part.h"
+#include "lesson/multiplication/multiplication_part.h"
+#include "lesson/operations/operation_list.h"
 #include "lesson/practice/practice.h"
 #include "lesson_fixture.h"
 #include "platform/fonts.h"
@@ -18,6 +20,7 @@ namespace {
 using uf_Tarnby::TOperation;
 using uf_Tarnby::kAddition;
 using uf_Tarnby::kSubtraction;
+using uf_Tarnby::kMultiplication;
 
 // A caption shown on the form: the control's rectangle and its text's, in
 // the form's coordinates.
@@ -76,6 +79,7 @@ std::string Name(const Caption& c) { return "\"" + c.text.toStdString() + "\""; 
 struct LayoutCase {
     Language language;
     TOperation op;
+    int practisedFirst, practisedSecond;  // a three-digit question of the lesson for the pupils' turn
 };
 
 class WindowLayout : public LessonTest, public ::testing::WithParamInterface<LayoutCase> {
@@ -127,22 +131,24 @@ TEST_P(WindowLayout, EveryCaptionFitsAndNoneCoversAnother)
     }
     // The pupils' turn: the number pad under the grid's row, beside the heading.
     lesson.ChooseDigits(3);
-    lesson.practice().Start({{702, 258, GetParam().op}});
+    lesson.practice().Start({{GetParam().practisedFirst, GetParam().practisedSecond, GetParam().op}});
     lesson.AdvanceBy(60);
     ASSERT_TRUE(lesson.practice().Practising());
     ExpectLegible("practice");
 }
 
 const LayoutCase kLayoutCases[] = {
-    {Language::TraditionalChinese, kAddition}, {Language::TraditionalChinese, kSubtraction},
-    {Language::English, kAddition},            {Language::English, kSubtraction},
-    {Language::SimplifiedChinese, kAddition},  {Language::SimplifiedChinese, kSubtraction},
+    {Language::TraditionalChinese, kAddition, 702, 258},      {Language::TraditionalChinese, kSubtraction, 702, 258},
+    {Language::TraditionalChinese, kMultiplication, 702, 58}, {Language::English, kAddition, 702, 258},
+    {Language::English, kSubtraction, 702, 258},              {Language::English, kMultiplication, 702, 58},
+    {Language::SimplifiedChinese, kAddition, 702, 258},       {Language::SimplifiedChinese, kSubtraction, 702, 258},
+    {Language::SimplifiedChinese, kMultiplication, 702, 58},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachLanguageAndLesson, WindowLayout, ::testing::ValuesIn(kLayoutCases),
                          [](const auto& testCase) {
-                             return std::string(Describe(testCase.param.language).code) +
-                                    (testCase.param.op == kAddition ? "_addition" : "_subtraction");
+                             return std::string(Describe(testCase.param.language).code) + "_" +
+                                    uf_Tarnby::FactsOf(testCase.param.op).id;
                          });
 
 }  // namespace

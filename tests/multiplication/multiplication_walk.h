@@ -29,7 +29,7 @@ protected:
         lesson.SetSpeed(speed);
         ASSERT_TRUE(uf_Tarnby::PresentMultiplication(main(), grid(), a, b)) << a << "×" << b;
         ASSERT_TRUE(lesson.WaitForShowWorkingButton());
-        uf_Tarnby::ShowMultiplicationWorking(main());
+        main().ShowCalculation(nullptr);
         B = uf_AnimationEffect::BoxSize;
         W = grid()->Width();
         columns = uf_Tarnby::multiplication_layout::ColumnsOf(a, b);

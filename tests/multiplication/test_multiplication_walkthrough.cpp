@@ -4,6 +4,7 @@
 // closing statement.
 #include "hand_worked_walkthroughs.h"
 #include "multiplication_walk.h"
+#include "lesson/multiplication/multiplication_sign.h"
 
 #include "lesson/multiplication/multiplication_layout.h"
 

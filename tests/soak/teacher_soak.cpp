@@ -274,7 +274,7 @@ TeacherSoak::Kind TeacherSoak::ActOnPractice()
         }
         std::vector<QString> shown;
         for (platform::TButton* b : lesson_.main().PatternButtons)
-            if (b->Parent() && b->Parent()->Visible()) shown.push_back(b->Text());
+            if (b->Parent() && b->Parent()->Visible()) shown.push_back(lesson_.main().PatternOf(b));
         const QString pattern = shown[std::uniform_int_distribution<std::size_t>(0, shown.size() - 1)(random_)];
         const int count = std::uniform_int_distribution<int>(1, 4)(random_);
         Note("practise " + std::to_string(count) + " of " + Str(pattern));
@@ -459,7 +459,7 @@ bool TeacherSoak::PressAnyPattern()
             if (b->Parent() && b->Parent()->Visible()) shown.push_back(b);
         if (!shown.empty()) {
             std::uniform_int_distribution<std::size_t> pick(0, shown.size() - 1);
-            const QString pattern = shown[pick(random_)]->Text();
+            const QString pattern = main.PatternOf(shown[pick(random_)]);
             Note("press " + Str(pattern));
             if (!lesson_.PressPattern(pattern)) Fail("a shown pattern button could not be pressed");
             ++figures_.questions;
@@ -468,10 +468,10 @@ bool TeacherSoak::PressAnyPattern()
     }
     std::uniform_int_distribution<std::size_t> pick(0, main.PatternButtons.size() - 1);
     platform::TButton* b = main.PatternButtons[pick(random_)];
-    Note("press " + Str(b->Text()) + " (panel " + (b->Parent() && b->Parent()->Visible() ? "shown" : "hidden") +
+    Note("press " + Str(main.PatternOf(b)) + " (panel " + (b->Parent() && b->Parent()->Visible() ? "shown" : "hidden") +
          ")");
     b->Click();
-    if (!uf_Tarnby::IsOfferedPattern(main.Operation(), b->Text())) return false;
+    if (!uf_Tarnby::IsOfferedPattern(main.Operation(), main.PatternOf(b))) return false;
     ++figures_.questions;
     return true;
 }

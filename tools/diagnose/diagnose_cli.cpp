@@ -115,7 +115,7 @@ std::string MethodIds()
 std::string Usage()
 {
     return "Usage: tarnby-diagnose ANSWERS [--json]\n"
-           "       tarnby-diagnose --make-test [--operation " + OperationChoice().toStdString() + "] [--digits D]\n"
+           "       tarnby-diagnose --make-test [--operation " + OperationChoice(HasWrongWays).toStdString() + "] [--digits D]\n"
            "                       [--count N] [--seed S]\n"
            "Tells which way of working a column sum (" + OperationIds("or").toStdString() + ") explains a pupil's answers.\n"
            "ANSWERS is a question-set file whose lines end with = and the pupil's answer\n"
@@ -184,6 +184,9 @@ Parsed ParseArguments(const QStringList& arguments)
     }
     if (o.makeTest) {
         if (!o.answersFile.isEmpty() || o.json) return fail("--make-test takes no answers file and no --json");
+        if (!HasWrongWays(o.operation))
+            return fail(QStringLiteral("no wrong way of %1 is known yet: it has no diagnostic test")
+                            .arg(OperationId(o.operation)));
         if (o.digits && o.digits < MinDiagnosticDigits(o.operation))
             return fail(QString::fromLatin1(o.operation->diagnosis->fewDigitsMessage)
                             .arg(o.digits)

@@ -51,8 +51,8 @@ int DigitsOf(qlonglong v) { return v < 10 ? 1 : 1 + DigitsOf(v / 10); }
 std::string Usage()
 {
     return "usage: tarnby-export --digits D (--pattern P [--seed S] [--operation " + tarnby::OperationChoice().toStdString() +
-           "] | --question N+M |\n"
-           "                    --question A-B | --set FILE)\n"
+           "] |\n"
+           "                    --question N+M | --question A-B | --question A×B | --set FILE)\n"
            "                     [--speed V] [--no-walkthrough] [--size WxH] [--focus] [--fps F]\n"
            "                     [--still T|end] [--progress] --out FILE.mp4|FILE.webm|FILE.gif|FOLDER/|FILE.png\n";
 }

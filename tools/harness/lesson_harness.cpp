@@ -37,7 +37,7 @@ void LessonHarness::SetSpeed(double value) { main_->tbTime_Scale->SetValue(value
 platform::TButton* LessonHarness::PatternButton(const QString& pattern) const
 {
     for (platform::TButton* b : main_->PatternButtons)
-        if (b->Text() == pattern && b->Parent() && b->Parent()->Visible()) return b;
+        if (main_->PatternOf(b) == pattern && b->Parent() && b->Parent()->Visible()) return b;
     return nullptr;
 }
 

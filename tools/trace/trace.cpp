@@ -251,12 +251,15 @@ std::string JobLine(int j)
 
 std::string Usage()
 {
-    return "Usage: tarnby-trace --digits D (--question N+M | --question A-B | --pattern P [--seed S])\n"
+    return "Usage: tarnby-trace [--digits D] (--question N+M | --question A-B | --question A×B | --pattern P [--seed S])\n"
            "                    [--operation " + tarnby::OperationChoice().toStdString() + "] [--speed V] [--walkthrough]\n"
            "                    [--snapshot T=FILE.png]... [--key T=KEY]... [--practice] [--window WxH] [--dpr R]\n"
            "--pattern draws the question as the pattern button P of D digits draws it, seeded with\n"
            "S (default 1); P is a pattern of the --operation (default " + tarnby::DefaultOperationId().toStdString() + "):\n" +
            tarnby::OperationPatternRules().toStdString() + ".\n"
+           "--question A×B (also A*B, AxB) is a multiplication, B of one or two digits.\n"
+           "D is required with --pattern; with --question it defaults to the smallest grid that\n"
+           "holds the question, as the lesson chooses for a question of one's own.\n"
            "Every question prints a question line before its jobs.\n"
            "Prints the job table that the question N+M records on D digits (and, with\n"
            "--walkthrough, that its walkthrough records) as JSON Lines, playing the real\n"
@@ -272,7 +275,7 @@ std::string Usage()
            "count): keys and snapshots count from the moment the answer row waits, digits write\n"
            "the answer from the units leftwards, Backspace takes one back, Return checks and\n"
            "prints an answer line; --walkthrough does not go with it.\n"
-           "N and M have at most D digits each; V is from " +
+           "The question must fit the grid of D digits; V is from " +
            std::to_string(SpeedRange.fastest) + " to " + std::to_string(SpeedRange.slowest) + " (default " +
            std::to_string(SpeedRange.initial) +
            ").\n"
@@ -368,8 +371,8 @@ Parsed ParseArguments(const QStringList& arguments)
             return fail("unknown argument " + a);
         }
     }
-    if (!haveDigits) return fail("--digits is required");
     if (haveQuestion == !o.pattern.isEmpty()) return fail("one of --question and --pattern is required, not both");
+    if (!haveDigits && !haveQuestion) return fail("--digits is required with --pattern");
     if (questionOperation && namedOperation && questionOperation != namedOperation)
         return fail("--question's sign and --operation name different operations");
     o.operation = questionOperation.value_or(namedOperation.value_or(TOperation{}));
@@ -386,9 +389,12 @@ Parsed ParseArguments(const QStringList& arguments)
                         .arg(SizeText(pixels))
                         .arg(SizeText(kLargestPicture)));
     const QString question = QuestionText({o.n, o.m, o.operation});
-    // Wider numbers would be drawn over the grid's other columns.
-    if (QString::number(o.n).size() > o.digits || QString::number(o.m).size() > o.digits)
-        return fail(QStringLiteral("--question %1 has more digits than --digits %2").arg(question).arg(o.digits));
+    // The grid the lesson would choose for it; a smaller one would draw its
+    // numbers over the grid's other columns, or its rows past the grid's foot.
+    const int grid = uf_Tarnby::GridDigitCount({o.n, o.m, o.operation});
+    if (!haveDigits) o.digits = std::min(grid, uf_Tarnby::kDigitCounts);
+    if (grid > o.digits)
+        return fail(QStringLiteral("--question %1 does not fit the grid of --digits %2").arg(question).arg(o.digits));
     // The grid writes no negative difference (its highest column would borrow).
     if (!IsColumnQuestion(o.operation, o.n, o.m))
         return fail("--question " + question + ": the subtrahend is larger than the minuend");

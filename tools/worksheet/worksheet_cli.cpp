@@ -32,7 +32,7 @@ std::string Usage()
     return "Usage: tarnby-worksheet [--operation " + choice + "] --digits N [--patterns P,P...]\n"
            "                        [--count C] [--seed S] --out FILE.pdf\n"
            "       tarnby-worksheet --set SET.txt --out FILE.pdf\n"
-           "       tarnby-worksheet --diagnostic [--operation " + choice + "] [--digits N]\n"
+           "       tarnby-worksheet --diagnostic [--operation " + tarnby::OperationChoice(HasWrongWays).toStdString() + "] [--digits N]\n"
            "                        [--count C] [--seed S] --out FILE.pdf\n"
            "Writes an A4 worksheet PDF (the questions in column form, then the answer key with\n"
            "its marks) from patterns of N digits of the --operation (default " + tarnby::DefaultOperationId().toStdString() + "):\n" +
@@ -109,6 +109,8 @@ Parsed ParseArguments(const QStringList& arguments)
     if (o.diagnostic) {
         if (!o.setFile.isEmpty() || !o.patterns.isEmpty())
             return fail("--diagnostic makes its own questions: leave out --set and --patterns");
+        if (!HasWrongWays(o.operation))
+            return fail(QStringLiteral("no wrong way of %1 is known yet: it has no diagnostic test").arg(OperationId(o.operation)));
         if (o.digits == 0) o.digits = kDefaultDiagnosticDigits;
         if (o.digits < MinDiagnosticDigits(o.operation))
             return fail(QStringLiteral("--diagnostic needs --digits from %1 to %2 for %3")
