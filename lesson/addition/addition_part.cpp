@@ -22,7 +22,7 @@ TColumnMarks CarryMarks(long long first, long long second)
     const int L = int(pattern.size());
     TColumnMarks marks;
     for (int k = 1; k < L; ++k)
-        if (pattern[L - k] == QLatin1Char('1')) marks.push_back({TColumnMark::Kind::Carried, k - 1});
+        if (pattern[L - k] == QLatin1Char('1')) marks.push_back({TColumnMark::Kind::Carried, k - 1, 1});
     return marks;
 }
 

@@ -7,7 +7,7 @@ namespace uf_Tarnby {
 
 struct TColumnMark {
     enum class Kind {
-        Carried,      // a small 1 on the boundary with the next column, just under the rule
+        Carried,      // `value` small on the boundary with the next column, just under the rule
         Lent,         // the value shown over the column is crossed out and `value` written small at `level`
         ReceivedTen,  // a small 1 beside the value shown at `level`
     };

@@ -146,7 +146,8 @@ public:
 
 private:
     // The method's marks where the walkthrough leaves them. A carry stands on
-    // the boundary with the column carried into, just under the rule. A value
+    // the boundary with the column carried into, just under the rule, and is
+    // as much as the part says (a sum's 1, a product's 2 to 8). A value
     // lent from is crossed out with a short stroke and its new value written
     // small above it; the ten that arrives is small beside the value it joins.
     // `firstBox` is the first number's box of a column (1 the units);
@@ -165,8 +166,8 @@ private:
             case TColumnMark::Kind::Carried: {
                 const double x = boundary(m.column);
                 Text(kDigitFont, column_form::kCarryMarkSize * b,
-                     {x - b / 2, y0 + column_form::kCarryMarkTop * b, b, b}, Qt::AlignCenter, QStringLiteral("1"),
-                     red);
+                     {x - b / 2, y0 + column_form::kCarryMarkTop * b, b, b}, Qt::AlignCenter,
+                     QString::number(m.value), red);
                 break;
             }
             case TColumnMark::Kind::Lent: {

@@ -2,6 +2,7 @@
 // question and answer where a pupil and a teacher look), and tarnby-worksheet's
 // arguments and failures.
 #include "../tool_run.h"
+#include "lesson/multiplication/multiplication_part.h"
 #include "lesson/subtraction/subtraction_part.h"
 #include "lesson/own_questions/question_set_dialog.h"
 #include "lesson/worksheet/worksheet.h"
@@ -67,6 +68,7 @@ std::vector<Page> ReadWords(const QString& pdf)
 struct ReadQuestion {
     std::vector<QString> rows;
     std::vector<int> carries;
+    std::vector<QString> carryTexts;  // what each of them says, in the order of `carries`
     bool plus = false;
     // Where the marks stand, in boxes (a row's pitch): across, from the
     // boundary of the columns they lie between; down, from the rule under the
@@ -118,18 +120,22 @@ ReadQuestion ReadBack(const Page& page, int number)
     if (rows.size() == 3) {
         std::vector<double> centres;  // answer digits, units first
         for (auto it = rows[2].rbegin(); it != rows[2].rend(); ++it) centres.push_back(it->cx());
+        std::vector<std::pair<int, QString>> found;
         for (const Word& mark : small) {
-            EXPECT_EQ(mark.text, QStringLiteral("1"));
             for (std::size_t k = 0; k + 1 < centres.size(); ++k)
                 if (mark.cx() < centres[k] && mark.cx() > centres[k + 1]) {
-                    q.carries.push_back(int(k + 1));
+                    found.emplace_back(int(k + 1), mark.text);
                     const double pitch = centres[k] - centres[k + 1];
                     const double rule = (rows[1].back().cy() + rows[2].back().cy()) / 2;  // by the units
                     q.markOffBoundary.push_back((mark.cx() - (centres[k] + centres[k + 1]) / 2) / pitch);
                     q.markBelowRule.push_back((mark.cy() - rule) / pitch);
                 }
         }
-        std::sort(q.carries.begin(), q.carries.end());
+        std::sort(found.begin(), found.end());
+        for (const auto& [column, text] : found) {
+            q.carries.push_back(column);
+            q.carryTexts.push_back(text);
+        }
     }
     return q;
 }
@@ -172,6 +178,7 @@ TEST_F(WorksheetPdf, QuestionsOnTheSheetAndAnswersWithCarryMarksOnTheKey)
         EXPECT_EQ(key.rows, (std::vector<QString>{QString::number(q.n), QString::number(q.m),
                                                   QString::number(static_cast<long long>(q.n) + q.m)}));
         EXPECT_EQ(key.carries, CarriedColumns(q));
+        EXPECT_EQ(key.carryTexts, std::vector<QString>(key.carries.size(), QStringLiteral("1")));  // a sum carries 1
         // As the walkthrough leaves them on the screen: centred on the columns'
         // boundary, just under the rule, above the middle of the answer's digits.
         for (std::size_t j = 0; j < key.carries.size(); ++j) {
@@ -183,6 +190,37 @@ TEST_F(WorksheetPdf, QuestionsOnTheSheetAndAnswersWithCarryMarksOnTheKey)
     const ToolRun text = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     for (const char* heading : {"加法練習", "姓名", "班別", "日期", "答案", "今天的練習"})
         EXPECT_TRUE(text.out.contains(U(heading))) << heading;
+}
+
+// A carry mark on the key says how much is carried: a sum's is 1, a
+// product's whatever the column's product has over its units digit.
+TEST_F(WorksheetPdf, TheKeyWritesWhatEachCarryIs)
+{
+    const struct {
+        TQuestion q;
+        std::vector<int> columns;  // carried from, 1 the units
+        std::vector<const char*> texts;
+    } cases[] = {
+        {{58, 67}, {1}, {"1"}},
+        {{347, 6, kMultiplication}, {1, 2}, {"4", "2"}},   // 7 × 6 = 42, 4 × 6 + 4 = 28
+        {{999, 9, kMultiplication}, {1, 2}, {"8", "8"}},   // 81, 81 + 8 = 89
+        {{405, 3, kMultiplication}, {1}, {"1"}},           // 15, then 0 × 3 + 1 = 1 carries none
+        {{123, 3, kMultiplication}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QuestionText(c.q).toStdString());
+        const QString pdf = dir.filePath(QStringLiteral("carries.pdf"));
+        ASSERT_FALSE(WriteWorksheetPdf({{c.q}, {}}, pdf));
+        const std::vector<Page> pages = ReadWords(pdf);
+        ASSERT_EQ(pages.size(), 2u);
+        const ReadQuestion key = ReadBack(pages[1], 1);
+        ASSERT_EQ(key.rows.size(), 3u);
+        EXPECT_EQ(key.rows[2], QString::number(AnswerOf(c.q)));
+        EXPECT_EQ(key.carries, c.columns);
+        std::vector<QString> texts;
+        for (const char* t : c.texts) texts.push_back(U(t));
+        EXPECT_EQ(key.carryTexts, texts);
+    }
 }
 
 // The heading (and the PDF's title, the key's heading) names the set's
