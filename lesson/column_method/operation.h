@@ -78,6 +78,11 @@ struct TWorkedMethod {
     // Whether it carries: the answer row has a cell for the last carry, and
     // the pupil small places above the columns to note carries in.
     bool carries;
+    // The lines the method writes under the rule before the answer, each as
+    // written from its units leftwards (a two-digit multiplier's rows "282"
+    // and "1410"), with a second rule under them; none: the answer is
+    // written straight under the rule.
+    std::vector<QString> (*rowsBeforeAnswer)(long long first, long long second) = nullptr;
 };
 
 // Its texts elsewhere in the lesson, each in its context.

@@ -45,8 +45,8 @@ QString EveryColumnCarries(int columns) { return columns < 1 ? QString() : QStri
 
 // Each carry of a one-digit multiplier where the walkthrough leaves it; the
 // highest column writes its whole product instead. A two-digit multiplier's
-// rows have marks of their own, which the column form's marks cannot place:
-// the key shows its product alone.
+// rows have carries of their own, which the column form's marks cannot place:
+// its rows and their sum are shown without them.
 TColumnMarks CarryMarks(long long first, long long second)
 {
     TColumnMarks marks;
@@ -55,6 +55,17 @@ TColumnMarks CarryMarks(long long first, long long second)
     for (const TProductColumn& c : work->rows.front().columns)
         if (c.carryOut > 0) marks.push_back({TColumnMark::Kind::Carried, c.place, c.carryOut});
     return marks;
+}
+
+// A two-digit multiplier's two rows, the tens row with its 0 in the units,
+// which the product is added from; a one-digit multiplier's row is the product.
+std::vector<QString> RowsBeforeProduct(long long first, long long second)
+{
+    std::vector<QString> rows;
+    const auto work = WorkMultiplication(first, second);
+    if (!work || work->rows.size() < 2) return rows;
+    for (const TProductRow& row : work->rows) rows.push_back(row.text);
+    return rows;
 }
 
 // "*" from the keypad, Shift+8 on the main keys ("Shift+*"), and the x that looks like ×.
@@ -74,7 +85,7 @@ const TOperationPart kMultiplication{
                  QT_TRANSLATE_NOOP("CarryHint", "不用進位"), QT_TRANSLATE_NOOP("CarryHint", "%1進位")},
     .window = {kKeys, kDescriptions},
     .walkthrough = RecordMultiplicationWalkthrough,
-    .worked = {CarryMarks, true},
+    .worked = {CarryMarks, true, RowsBeforeProduct},
     .texts = {QT_TRANSLATE_NOOP("QuestionEntryDialog", "輸入被乘數（一至五位）和乘數（一至兩位）："),
               QT_TRANSLATE_NOOP("OwnQuestion", "請輸入被乘數和乘數"), QT_TRANSLATE_NOOP("PracticeChoice", "進位模式"),
               QT_TRANSLATE_NOOP("Worksheet", "乘法練習"), "a carry pattern (1 to 5 digits, each 0 or 1)"},

@@ -60,9 +60,16 @@ struct TQuestionBlock {
     int boxesWide;
 };
 
-// A question's rows of boxes: its two numbers and the answer, under the row a
-// subtraction keeps for its borrow marks.
-int RowsOf(const TQuestion& q) { return FactsOf(q.op).topRow + kQuestionRows; }
+// The lines its method writes between the rule and the answer.
+std::vector<QString> RowsBeforeAnswer(const TQuestion& q)
+{
+    const auto rows = q.op->worked.rowsBeforeAnswer;
+    return rows ? rows(q.n, q.m) : std::vector<QString>{};
+}
+
+// A question's rows of boxes: its two numbers, the lines before the answer
+// and the answer, under the row a subtraction keeps for its borrow marks.
+int RowsOf(const TQuestion& q) { return FactsOf(q.op).topRow + kQuestionRows + int(RowsBeforeAnswer(q).size()); }
 
 class PagePainter {
 public:
@@ -135,11 +142,22 @@ public:
         number_(q.n, 0, Qt::black);
         number_(q.m, 1, Qt::black);
         Text(kDigitFont, 1.3 * digit, box(across, 1), Qt::AlignCenter, ShownSign(q.op), Qt::black);
-        // The rule under the addends and the line under the answer.
+        // The rule under the two numbers, a second one under the lines
+        // written before the answer, if any, and the line under the answer.
+        const std::vector<QString> before = RowsBeforeAnswer(q);
+        const int answerRow = 2 + int(before.size());
         Line({left, y0 + 2 * b}, {left + across * b, y0 + 2 * b}, 6, Qt::black);
-        Line({left, y0 + 3 * b}, {left + across * b, y0 + 3 * b}, 4, Qt::black);
+        if (!before.empty())
+            Line({left, y0 + answerRow * b}, {left + across * b, y0 + answerRow * b}, 6, Qt::black);
+        Line({left, y0 + (answerRow + 1) * b}, {left + across * b, y0 + (answerRow + 1) * b}, 4, Qt::black);
         if (!withAnswer) return;
-        number_(AnswerOf(q), 2, Color(TAlphaColors::Blue));
+        for (std::size_t r = 0; r < before.size(); ++r) {
+            const QString& line = before[r];
+            for (int i = 0; i < line.size(); ++i)
+                Text(kDigitFont, digit, box(int(line.size()) - i, 2 + int(r)), Qt::AlignCenter, line.mid(i, 1),
+                     Color(TAlphaColors::Blue));
+        }
+        number_(AnswerOf(q), answerRow, Color(TAlphaColors::Blue));
         Marks(q, b, [&](int fromRight) { return box(fromRight, 0); },
               [&](int column) { return left + (across - column - 1) * b; }, y0);
     }
@@ -232,12 +250,16 @@ private:
     int dpi_;
 };
 
-// Boxes across a question: the widest question's digits and one more.
+// Boxes across a question: the widest question's digits and one more, and
+// as many as the longest line it writes (a product may be longer still).
 int BoxesWide(const TQuestionSet& set)
 {
-    int columns = 1;
-    for (const TQuestion& q : set.questions) columns = std::max(columns, DigitCount(q));
-    return columns + 1;
+    int boxes = 2;
+    for (const TQuestion& q : set.questions) {
+        boxes = std::max({boxes, DigitCount(q) + 1, int(QString::number(AnswerOf(q)).size())});
+        for (const QString& line : RowsBeforeAnswer(q)) boxes = std::max(boxes, int(line.size()));
+    }
+    return boxes;
 }
 
 // Rows of boxes a question of the set takes on the page: the most any has.

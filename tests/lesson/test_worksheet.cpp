@@ -223,6 +223,37 @@ TEST_F(WorksheetPdf, TheKeyWritesWhatEachCarryIs)
     }
 }
 
+// A two-digit multiplier's key is written as the walkthrough works it: the
+// units row and the tens row (its 0 written) under the rule, then the product
+// under a second rule. The pupils' page has boxes for them and no answer.
+TEST_F(WorksheetPdf, TheKeyOfATwoDigitMultiplierShowsItsRows)
+{
+    const struct {
+        TQuestion q;
+        std::vector<const char*> key;  // the key's rows, top to bottom
+    } cases[] = {
+        {{47, 36, kMultiplication}, {"47", "36", "282", "1410", "1692"}},
+        {{250, 40, kMultiplication}, {"250", "40", "000", "10000", "10000"}},
+        {{99999, 99, kMultiplication}, {"99999", "99", "899991", "8999910", "9899901"}},
+        {{347, 6, kMultiplication}, {"347", "6", "2082"}},
+    };
+    auto withoutSign = [](std::vector<QString> rows) {
+        for (QString& row : rows) row.remove(QChar(0x00D7));
+        return rows;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QuestionText(c.q).toStdString());
+        const QString pdf = dir.filePath(QStringLiteral("rows.pdf"));
+        ASSERT_FALSE(WriteWorksheetPdf({{c.q}, {}}, pdf));
+        const std::vector<Page> pages = ReadWords(pdf);
+        ASSERT_EQ(pages.size(), 2u);
+        std::vector<QString> expected;
+        for (const char* row : c.key) expected.push_back(U(row));
+        EXPECT_EQ(withoutSign(ReadBack(pages[1], 1).rows), expected);
+        EXPECT_EQ(withoutSign(ReadBack(pages[0], 1).rows), (std::vector<QString>{expected[0], expected[1]}));
+    }
+}
+
 // The heading (and the PDF's title, the key's heading) names the set's
 // operation: a sheet of differences is no addition practice.
 TEST_F(WorksheetPdf, TheHeadingNamesTheSetsOperation)
