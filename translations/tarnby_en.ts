@@ -1422,8 +1422,8 @@
         <translation>Addition practice</translation>
     </message>
     <message>
-        <source>加減法練習</source>
-        <translation>Addition and subtraction practice</translation>
+        <source>計算練習</source>
+        <translation>Calculation practice</translation>
     </message>
     <message>
         <source>減法練習</source>

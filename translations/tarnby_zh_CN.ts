@@ -1422,8 +1422,8 @@
         <translation>加法练习</translation>
     </message>
     <message>
-        <source>加減法練習</source>
-        <translation>加减法练习</translation>
+        <source>計算練習</source>
+        <translation>计算练习</translation>
     </message>
     <message>
         <source>減法練習</source>

@@ -41,6 +41,6 @@ std::optional<TOperation> OperationOfSign(QChar sign)
 
 TOperation OperationAt(int index) { return kOperations[std::size_t(index)]; }
 
-const char* const kMixedWorksheetTitle = QT_TRANSLATE_NOOP("Worksheet", "加減法練習");
+const char* const kMixedWorksheetTitle = QT_TRANSLATE_NOOP("Worksheet", "計算練習");
 
 }  // namespace uf_Tarnby

@@ -19,8 +19,8 @@ std::optional<TOperation> OperationOfId(const QString& id);
 std::optional<TOperation> OperationOfSign(QChar sign);
 TOperation OperationAt(int index);
 
-// A worksheet's title when its questions are of more than one operation
-// (context "Worksheet").
+// A worksheet's title when its questions are of more than one operation,
+// whichever they are (context "Worksheet"): 「計算練習」.
 extern const char* const kMixedWorksheetTitle;
 
 }  // namespace uf_Tarnby

@@ -13,7 +13,8 @@ class QPagedPaintDevice;
 namespace uf_Tarnby {
 
 // The sheet's heading, which is also the PDF's title: the set's operation
-// (「加法練習」, 「減法練習」), or both when the set mixes them.
+// (「加法練習」, 「減法練習」, 「乘法練習」), or 「計算練習」 when the set mixes
+// operations.
 QString WorksheetTitle(const TQuestionSet& set);
 
 // How many pages the questions take, and the key after them.

@@ -8,6 +8,7 @@
 #include "lesson/marking/marking_dialog.h"
 #include "lesson/own_questions/question_set_dialog.h"
 #include "lesson/addition/addition_part.h"
+#include "lesson/multiplication/multiplication_part.h"
 #include "lesson/window/pattern_hint.h"
 #include "lesson/questions/question_set.h"
 #include "lesson/worksheet/worksheet.h"
@@ -59,15 +60,17 @@ struct LanguageCase {
     const char* worksheet;     // the worksheet's heading
     const char* carryHint;     // the hint of pattern 0110
     const char* setWindow;     // the set window's title
+    const char* products;      // the heading of a worksheet of multiplications
+    const char* mixed;         // of one that mixes operations
 };
 
 const LanguageCase kCases[] = {
     {Language::TraditionalChinese, "加法計算示例", "四位數", "展示計算過程", "自訂題目", "儲存", "加法練習",
-     "十位、百位進位", "題組"},
+     "十位、百位進位", "題組", "乘法練習", "計算練習"},
     {Language::English, "Column Addition", "4\u00a0digits", "Show working", "My question", "Save", "Addition practice",
-     "Carry from the tens, hundreds", "Question set"},
+     "Carry from the tens, hundreds", "Question set", "Multiplication practice", "Calculation practice"},
     {Language::SimplifiedChinese, "加法计算示例", "四位数", "显示计算过程", "自定题目", "保存", "加法练习",
-     "十位、百位进位", "题组"},
+     "十位、百位进位", "题组", "乘法练习", "计算练习"},
 };
 
 class InterfaceLanguageTest : public LessonTest, public ::testing::WithParamInterface<LanguageCase> {
@@ -108,6 +111,9 @@ TEST_P(InterfaceLanguageTest, TheWindowQtsDialogsAndTheWorksheetSpeakTheLanguage
     QFile pdf(path);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().contains(Utf16Be(U(c.worksheet)))) << c.worksheet;
+    const uf_Tarnby::TQuestion product{47, 36, uf_Tarnby::kMultiplication};
+    EXPECT_EQ(uf_Tarnby::WorksheetTitle({{product, {347, 6, uf_Tarnby::kMultiplication}}, {}}), U(c.products));
+    EXPECT_EQ(uf_Tarnby::WorksheetTitle({{product, {58, 67}}, {}}), U(c.mixed));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, InterfaceLanguageTest, ::testing::ValuesIn(kCases),

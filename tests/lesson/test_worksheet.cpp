@@ -258,13 +258,17 @@ TEST_F(WorksheetPdf, TheKeyOfATwoDigitMultiplierShowsItsRows)
 // operation: a sheet of differences is no addition practice.
 TEST_F(WorksheetPdf, TheHeadingNamesTheSetsOperation)
 {
-    const TQuestion sum{58, 67}, difference{702, 258, kSubtraction};
+    const TQuestion sum{58, 67}, difference{702, 258, kSubtraction}, product{347, 6, kMultiplication};
     const std::pair<std::vector<TQuestion>, const char*> cases[] = {
         {{sum, {4573, 2869}}, "加法練習"},
         {{difference, {934, 869, kSubtraction}}, "減法練習"},
-        {{difference, sum}, "加減法練習"},
+        {{product, {47, 36, kMultiplication}}, "乘法練習"},
+        // A mix is headed by what fits all it holds, whichever it mixes.
+        {{difference, sum}, "計算練習"},
+        {{product, sum}, "計算練習"},
+        {{sum, difference, product}, "計算練習"},
     };
-    const char* const headings[] = {"加法練習", "減法練習", "加減法練習"};
+    const char* const headings[] = {"加法練習", "減法練習", "乘法練習", "加減法練習", "計算練習"};
     for (const auto& [questions, heading] : cases) {
         SCOPED_TRACE(heading);
         const QString pdf = dir.filePath(U(heading) + QStringLiteral(".pdf"));
