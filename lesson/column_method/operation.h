@@ -83,6 +83,9 @@ struct TWorkedMethod {
     // and "1410"), with a second rule under them; none: the answer is
     // written straight under the rule.
     std::vector<QString> (*rowsBeforeAnswer)(long long first, long long second) = nullptr;
+    // The columns of the pupil's answer row, the last carry's cell left out;
+    // none: the longer number's digits, as a sum's and a difference's.
+    int (*answerColumns)(long long first, long long second) = nullptr;
 };
 
 // Its texts elsewhere in the lesson, each in its context.

@@ -68,6 +68,13 @@ std::vector<QString> RowsBeforeProduct(long long first, long long second)
     return rows;
 }
 
+// A product has at most as many digits as its two numbers together: the
+// answer row's columns and the last carry's cell hold the longest.
+int ProductColumns(long long first, long long second)
+{
+    return int(QString::number(first).size() + QString::number(second).size()) - 1;
+}
+
 // "*" from the keypad, Shift+8 on the main keys ("Shift+*"), and the x that looks like ×.
 const char* const kKeys[] = {"*", "Shift+*", "X"};
 const char* const kDescriptions[] = {
@@ -85,7 +92,7 @@ const TOperationPart kMultiplication{
                  QT_TRANSLATE_NOOP("CarryHint", "不用進位"), QT_TRANSLATE_NOOP("CarryHint", "%1進位")},
     .window = {kKeys, kDescriptions},
     .walkthrough = RecordMultiplicationWalkthrough,
-    .worked = {CarryMarks, true, RowsBeforeProduct},
+    .worked = {CarryMarks, true, RowsBeforeProduct, ProductColumns},
     .texts = {QT_TRANSLATE_NOOP("QuestionEntryDialog", "輸入被乘數（一至五位）和乘數（一至兩位）："),
               QT_TRANSLATE_NOOP("OwnQuestion", "請輸入被乘數和乘數"), QT_TRANSLATE_NOOP("PracticeChoice", "進位模式"),
               QT_TRANSLATE_NOOP("Worksheet", "乘法練習"), "a carry pattern (1 to 5 digits, each 0 or 1)"},

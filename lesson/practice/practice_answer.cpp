@@ -13,8 +13,17 @@ std::optional<int> DigitOf(QChar c)
     return std::nullopt;
 }
 
+namespace {
+// The answer row's columns besides the last carry's cell, as the part says.
+int AnswerColumns(const TQuestion& q)
+{
+    const auto columns = q.op->worked.answerColumns;
+    return columns ? columns(q.n, q.m) : DigitCount(q);
+}
+}  // namespace
+
 PracticeAnswer::PracticeAnswer(TQuestion question)
-    : question_(question), columns_(DigitCount(question)), carries_(std::size_t(columns_ + 1), false)
+    : question_(question), columns_(AnswerColumns(question)), carries_(std::size_t(columns_ + 1), false)
 {
 }
 

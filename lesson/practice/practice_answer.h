@@ -15,8 +15,10 @@ public:
     explicit PracticeAnswer(TQuestion question);
 
     const TQuestion& Question() const { return question_; }
-    // The answer row's cells: one per column, and one for the last carry of a
-    // method that carries (a difference is never longer than its minuend).
+    // The answer row's cells: one per column (the longer number's, a
+    // product's as many as its two numbers' digits less one), and one for the
+    // last carry of a method that carries (a difference is never longer than
+    // its minuend): as many as the answer can have.
     int Cells() const { return columns_ + (HasCarryPlaces() ? 1 : 0); }
     // Whether the question has carry places (a sum's; a difference's borrow
     // marks are the walkthrough's to show).

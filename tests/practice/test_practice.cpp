@@ -1,6 +1,7 @@
 // The pupils' turn without the window: an answer written from the units
 // leftwards, checked column by column, and a run's outcomes and answers.
 #include "lesson/diagnosis/answers_file.h"
+#include "lesson/multiplication/multiplication_part.h"
 #include "lesson/subtraction/subtraction_part.h"
 #include "lesson/practice/practice_run.h"
 
@@ -182,6 +183,35 @@ TEST(PracticeAnswer, AWholeAnswerHasADigitInEveryColumnItNeeds)
     };
     for (const auto& [q, keys, whole] : cases)
         EXPECT_EQ(Written(q, keys).Whole(), whole) << QuestionText(q).toStdString() << " typed " << keys;
+}
+
+// The answer row has as many cells as the answer can have digits: a sum one
+// more than the longer number, a product as many as its two numbers together.
+TEST(PracticeAnswer, TheRowHoldsTheLongestAnswerOfTheQuestionsDigits)
+{
+    const struct {
+        TQuestion q;
+        int cells;
+        const char* keys;  // the answer, the units first, and one digit more
+        TAnswer value;
+    } cases[] = {
+        {{58, 67}, 3, "5211", 125},
+        {{702, 258, kSubtraction}, 3, "4441", 444},
+        {{347, 6, kMultiplication}, 4, "28021", 2082},
+        {{47, 36, kMultiplication}, 4, "29611", 1692},
+        {{123, 3, kMultiplication}, 4, "96301", 369},  // shorter than the row can hold
+        {{99999, 99, kMultiplication}, 7, "10999891", 9899901},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QuestionText(c.q).toStdString());
+        int refused = 0;
+        const PracticeAnswer answer = Written(c.q, c.keys, &refused);
+        EXPECT_EQ(answer.Cells(), c.cells);
+        EXPECT_EQ(refused, 1) << "the digit beyond the row";
+        EXPECT_EQ(answer.Value(), c.value);
+        EXPECT_TRUE(answer.Whole());
+        EXPECT_TRUE(answer.Mark().right);
+    }
 }
 
 }  // namespace
