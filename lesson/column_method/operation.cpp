@@ -8,6 +8,13 @@ const TOperationFacts& FactsOf(TOperation op) { return op->facts; }
 
 QString OperationText(const char* text) { return Tr("Operation", text); }
 
+QString PatternCaption(TOperation op, const QString& pattern)
+{
+    for (const TPatternButtonPlace& place : op->patterns.buttons)
+        if (place.caption && pattern == QString::fromUtf8(place.pattern)) return Tr("PatternButton", place.caption);
+    return pattern;
+}
+
 QString ShownSign(TOperation op) { return QString::fromUtf8(FactsOf(op).shownSign); }
 
 long long ResultOf(TOperation op, long long first, long long second) { return op->questions.result(first, second); }

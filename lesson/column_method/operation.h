@@ -159,6 +159,10 @@ bool IsColumnQuestion(TOperation op, long long first, long long second);
 QString ColumnPatternOf(TOperation op, long long first, long long second);
 QString BusiestPattern(TOperation op, int columns);
 bool IsOfferedPattern(TOperation op, const QString& pattern);
+// A pattern as the lesson names it to the teacher: a button's caption in the
+// interface's language for a pattern that is no column pattern (「乘兩位數」,
+// "× 2 digits"), the pattern itself for a column pattern.
+QString PatternCaption(TOperation op, const QString& pattern);
 // Whether a pattern is one of 0s and 1s for one to five columns, whatever
 // the operation makes of it.
 bool IsColumnPattern(const QString& pattern);

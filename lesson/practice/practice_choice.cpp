@@ -114,8 +114,9 @@ void PracticeChoice::Offer(const QStringList& patterns, const QString& current, 
     SetCounts();
     if (const int offered = testOperation_->findData(OperationIndex(op)); offered >= 0)
         testOperation_->setCurrentIndex(offered);
+    // Each pattern as the teacher reads it, the pattern itself as the choice's.
     pattern_->clear();
-    pattern_->addItems(patterns);
+    for (const QString& pattern : patterns) pattern_->addItem(uf_Tarnby::PatternCaption(op, pattern), pattern);
     pattern_->setCurrentIndex(std::max(0, int(patterns.indexOf(current))));
     bySet_->setText(setQuestions > 0 ? Tr("PracticeChoice", "題組視窗的 %1 題").arg(setQuestions)
                                      : Tr("PracticeChoice", "題組視窗的題目（未有題組）"));
@@ -128,7 +129,7 @@ PracticeChoice::Choice PracticeChoice::Chosen() const
 {
     Choice c;
     c.source = bySet_->isChecked() ? Source::Set : byTest_->isChecked() ? Source::Diagnostic : Source::Pattern;
-    c.pattern = pattern_->currentText();
+    c.pattern = pattern_->currentData().toString();
     c.count = count_->value();
     c.digits = testDigits_->value();
     c.operation = TestOperation();

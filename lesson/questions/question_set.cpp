@@ -213,7 +213,7 @@ TQuestionSet MakeQuestionSet(const std::vector<TSetPattern>& patterns, int count
     for (TOperation op : Operations()) {
         QStringList ofOp;
         for (const TSetPattern& p : patterns)
-            if (p.op == op) ofOp += p.pattern;
+            if (p.op == op) ofOp += PatternCaption(op, p.pattern);
         if (!ofOp.isEmpty())
             made += Tr("QuestionSet", "%1 %2")
                         .arg(OperationText(FactsOf(op).patternWord), ofOp.join(Tr("QuestionSet", "、")));

@@ -8,7 +8,9 @@
 #include "lesson/marking/marking_dialog.h"
 #include "lesson/own_questions/question_set_dialog.h"
 #include "lesson/addition/addition_part.h"
+#include "lesson/multiplication/multiplication_buttons.h"
 #include "lesson/multiplication/multiplication_part.h"
+#include "lesson/practice/practice_choice.h"
 #include "lesson/window/pattern_hint.h"
 #include "lesson/questions/question_set.h"
 #include "lesson/worksheet/worksheet.h"
@@ -17,6 +19,7 @@
 #include "platform/widgets.h"
 
 #include <QCoreApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFile>
@@ -62,15 +65,17 @@ struct LanguageCase {
     const char* setWindow;     // the set window's title
     const char* products;      // the heading of a worksheet of multiplications
     const char* mixed;         // of one that mixes operations
+    const char* twoDigits;     // the two-digit multiplier's pattern, as the teacher reads it
 };
 
 const LanguageCase kCases[] = {
     {Language::TraditionalChinese, "加法計算示例", "四位數", "展示計算過程", "自訂題目", "儲存", "加法練習",
-     "十位、百位進位", "題組", "乘法練習", "計算練習"},
+     "十位、百位進位", "題組", "乘法練習", "計算練習", "乘兩位數"},
     {Language::English, "Column Addition", "4\u00a0digits", "Show working", "My question", "Save", "Addition practice",
-     "Carry from the tens, hundreds", "Question set", "Multiplication practice", "Calculation practice"},
+     "Carry from the tens, hundreds", "Question set", "Multiplication practice", "Calculation practice",
+     "\u00D7 2 digits"},
     {Language::SimplifiedChinese, "加法计算示例", "四位数", "显示计算过程", "自定题目", "保存", "加法练习",
-     "十位、百位进位", "题组", "乘法练习", "计算练习"},
+     "十位、百位进位", "题组", "乘法练习", "计算练习", "乘两位数"},
 };
 
 class InterfaceLanguageTest : public LessonTest, public ::testing::WithParamInterface<LanguageCase> {
@@ -114,6 +119,19 @@ TEST_P(InterfaceLanguageTest, TheWindowQtsDialogsAndTheWorksheetSpeakTheLanguage
     const uf_Tarnby::TQuestion product{47, 36, uf_Tarnby::kMultiplication};
     EXPECT_EQ(uf_Tarnby::WorksheetTitle({{product, {347, 6, uf_Tarnby::kMultiplication}}, {}}), U(c.products));
     EXPECT_EQ(uf_Tarnby::WorksheetTitle({{product, {58, 67}}, {}}), U(c.mixed));
+
+    // The two-digit multiplier's pattern in the practice's list and in how a set was made.
+    const QString twoDigits = U(uf_Tarnby::kTwoDigitMultiplierButton);
+    PracticeChoice choice;
+    choice.Offer({QStringLiteral("111"), twoDigits}, twoDigits, 0, 3, uf_Tarnby::kMultiplication);
+    auto* list = choice.findChild<QComboBox*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->itemText(0), QStringLiteral("111"));
+    EXPECT_EQ(list->itemText(1), U(c.twoDigits));
+    EXPECT_EQ(choice.Chosen().pattern, twoDigits) << "the pattern chosen, whatever it is called";
+    const QString origin = uf_Tarnby::MakeQuestionSet({{uf_Tarnby::kMultiplication, twoDigits}}, 2, 5).origin;
+    EXPECT_TRUE(origin.contains(U(c.twoDigits))) << origin.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, InterfaceLanguageTest, ::testing::ValuesIn(kCases),
